@@ -17,3 +17,6 @@ find_library(SQLITECPP SQLiteCpp REQUIRED)
 if(QUILLMOOR_TESTS)
   find_package(GTest REQUIRED)
 endif()
+
+find_file(DISPLAY_FONT CherryBomb-Regular.otf PATH_SUFFIXES share/fonts/opentype/cherrybomb REQUIRED)
+find_file(BODY_FONT Mplus2-ExtraBold.otf PATH_SUFFIXES share/fonts/opentype/mplus REQUIRED)
