@@ -1,0 +1,47 @@
+#pragma once
+
+#include <deque>
+#include <filesystem>
+#include <fstream>
+#include <map>
+
+#include "engine/draw/atlas_index.h"
+#include "engine/draw/picture.h"
+#include "engine/draw/shelf_packer.h"
+
+namespace qm {
+
+/// The baked pictures and the pages that they lie on. Opening it reads the index alone: a picture's pixels reach its
+/// page when it is first drawn, so no frame has to decode a whole page. Game code goes through `Picture`.
+class Atlas {
+ public:
+  struct Place {
+    Texture* texture = nullptr;
+    Texels corner{0};
+  };
+
+  /// What the build baked. Throws std::runtime_error when that is missing or damaged.
+  static Atlas& Baked();
+
+  const AtlasIndex& Index() const { return index; }
+  TextureRegion Region(const BakedPicture& picture, Picture::Variant variant);
+  /// Free room on that page, or else on another.
+  Place Reserve(int page, Texels size);
+
+ private:
+  struct Page {
+    Texture texture;
+    ShelfPacker spare;
+  };
+
+  explicit Atlas(const std::filesystem::path& folder);
+  Page& AddPage(Texels size, int usedHeight);
+  Bitmap LoadPixels(const BakedPicture& picture);
+
+  AtlasIndex index;
+  std::ifstream pixelFile;
+  std::deque<Page> pages;
+  std::unordered_map<const BakedPicture*, std::array<TextureRegion, 3>> regions;
+};
+
+}  // namespace qm

@@ -1,0 +1,28 @@
+#include "engine/draw/texture.h"
+
+namespace qm {
+
+Texture::Texture(Texels size) : size(size) {
+  Write(Texels(0), Texels(kWhiteCorner), [] { return Bitmap(Texels(kWhiteCorner), {255, 255, 255, 255}); });
+}
+
+TextureRegion Texture::Region(Texels corner, Texels area) const {
+  const Vec2 bottomLeft(corner.x, corner.y + area.y);
+  const Vec2 topRight(corner.x + area.x, corner.y);
+  return {this, {bottomLeft / Vec2(size), topRight / Vec2(size)}};
+}
+
+void Texture::Write(Texels corner, Texels area, std::function<Bitmap()> pixels) {
+  const int serial = patches.empty() ? 1 : patches.back().serial + 1;
+  std::erase_if(patches, [&](const Patch& old) {
+    const Texels overhang = old.corner + old.size - (corner + area);
+    return old.corner.x >= corner.x && old.corner.y >= corner.y && overhang.x <= 0 && overhang.y <= 0;
+  });
+  patches.push_back({serial, corner, area, std::move(pixels)});
+}
+
+std::span<const Texture::Patch> Texture::PatchesAfter(int serial) const {
+  return {std::ranges::upper_bound(patches, serial, {}, &Patch::serial), patches.end()};
+}
+
+}  // namespace qm

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <functional>
+#include <span>
+#include <vector>
+
+#include "engine/draw/bitmap.h"
+
+namespace qm {
+
+class Texture;
+
+/// A rectangle of a texture. Without a texture it is plain white.
+struct TextureRegion {
+  const Texture* texture = nullptr;
+  /// The texture coordinates of the bottom left corner (`min`) and of the top right one (`max`).
+  Rect uv;
+
+  /// The texture coordinates of a point, given as fractions of the region from its bottom left.
+  Vec2 At(Vec2 fraction) const { return uv.min + uv.Size() * fraction; }
+  TextureRegion Part(const Rect& fractions) const { return {texture, {At(fractions.min), At(fractions.max)}}; }
+};
+
+/// What a texture should hold, as a list of patches whose pixels are made only when a window asks for them. A run that
+/// draws nothing therefore decodes nothing. The atlas owns every texture.
+class Texture {
+ public:
+  /// The top left corner of every texture is white, so that plain colour joins whichever draw call is open.
+  static constexpr int kWhiteCorner = 4;
+
+  struct Patch {
+    /// Counts up with every write.
+    int serial = 0;
+    Texels corner, size;
+    std::function<Bitmap()> pixels;
+  };
+
+  explicit Texture(Texels size);
+
+  Texels Size() const { return size; }
+  TextureRegion Region(Texels corner, Texels area) const;
+  Vec2 WhiteUv() const { return Vec2(kWhiteCorner / 2) / Vec2(size); }
+
+  void Write(Texels corner, Texels area, std::function<Bitmap()> pixels);
+  /// What was written after the patch with this serial; after 0, all that the texture holds.
+  std::span<const Patch> PatchesAfter(int serial) const;
+
+ private:
+  Texels size;
+  std::vector<Patch> patches;
+};
+
+}  // namespace qm
