@@ -1,13 +1,16 @@
 # A thin front for the CMake presets. Every target installs what it lacks first.
 JOBS ?= $(shell nproc)
 
-.PHONY: all run test lint format packages clean
+.PHONY: all run sheets test lint format packages clean
 
 all: build/release/build.ninja
 	cmake --build --preset release -j $(JOBS)
 
 run: all
 	build/release/bin/quillmoor
+
+sheets: all
+	build/release/bin/quillmoor-sheets $(IDS)
 
 test: build/test/build.ninja
 	cmake --build --preset test -j $(JOBS)

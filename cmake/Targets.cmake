@@ -25,8 +25,10 @@ endfunction()
 function(add_program name main)
   add_executable(${name} ${main})
   target_link_libraries(${name} PRIVATE game_flavour CLI11::CLI11 ${ARGN})
+  add_dependencies(${name} assets)
 endfunction()
 
 # Programs find their assets at ../assets (the sources) and ../baked (what the baker made of them).
 file(CREATE_LINK ${PROJECT_SOURCE_DIR}/assets ${PROJECT_BINARY_DIR}/assets SYMBOLIC)
 set(BAKED_DIR ${PROJECT_BINARY_DIR}/baked)
+add_custom_target(assets ALL)

@@ -1,5 +1,9 @@
 // Precompiled for every source file. Only system headers belong here: they never change.
+// The library's own stable_sort calls a function that it has deprecated.
+#pragma clang diagnostic push
+#pragma clang diagnostic ignored "-Wdeprecated-declarations"
 #include <algorithm>
+#pragma clang diagnostic pop
 #include <any>
 #include <array>
 #include <chrono>

@@ -32,7 +32,7 @@ Atlas::Atlas(const std::filesystem::path& folder) : pixelFile(folder / AtlasInde
 }
 
 TextureRegion Atlas::Region(const BakedPicture& picture, Picture::Variant variant) {
-  TextureRegion& region = regions[&picture][static_cast<size_t>(variant)];
+  TextureRegion& region = regions[picture.offset][static_cast<size_t>(variant)];
   if (region.texture) return region;
   const Place place = variant == Picture::Variant::Plain ? Place{&pages[picture.page].texture, picture.corner}
                                                          : Reserve(picture.page, picture.texels);

@@ -41,7 +41,8 @@ class Atlas {
   AtlasIndex index;
   std::ifstream pixelFile;
   std::deque<Page> pages;
-  std::unordered_map<const BakedPicture*, std::array<TextureRegion, 3>> regions;
+  /// By the offset of the pixels, which equal pictures share, and then by variant.
+  std::unordered_map<std::uint32_t, std::array<TextureRegion, 3>> regions;
 };
 
 }  // namespace qm

@@ -39,6 +39,8 @@ struct AtlasIndex {
   static constexpr std::string_view kIndexFile = "atlas.index";
   static constexpr std::string_view kPixelFile = "atlas.pixels";
   static constexpr int kInterfacePage = 0;
+  /// Narrower pages hold a single large picture.
+  static constexpr int kSharedPageWidth = 4096;
 
   struct Page {
     Texels size{0};

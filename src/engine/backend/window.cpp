@@ -1,0 +1,153 @@
+#include "engine/backend/window.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <sanitizer/lsan_interface.h>
+
+#include "engine/draw/atlas_index.h"
+
+namespace qm {
+namespace {
+
+constexpr Texels kSmallestSize{640, 360};
+constexpr SDL_Color kInk{0x24, 0x18, 0x30, 0xff};
+/// A backdrop's texture is given up after so many frames without it. Atlas pages stay: they are slow to fill again.
+constexpr int kIdleFrames = 1800;
+
+// Graphics drivers never free what they allocate as they start and as they first draw.
+#if __has_feature(address_sanitizer)
+using IgnoredLeaks = __lsan::ScopedDisabler;
+#else
+struct IgnoredLeaks {};
+#endif
+
+template <class T>
+using Owned = std::unique_ptr<T, void (*)(T*)>;
+
+[[noreturn]] void Fail(std::string_view what) { throw std::runtime_error(fmt::format("{}: {}", what, SDL_GetError())); }
+
+template <class T>
+Owned<T> Own(T* created, void (*destroy)(T*), std::string_view failure) {
+  if (!created) Fail(failure);
+  return {created, destroy};
+}
+
+class Video {
+ public:
+  explicit Video(bool offscreen) {
+    // Left to itself, SDL would fall back on a driver that shows nothing.
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, offscreen ? "offscreen" : "x11,wayland",
+                            offscreen ? SDL_HINT_OVERRIDE : SDL_HINT_NORMAL);
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("There is no display to open the window on");
+  }
+  ~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+  Video(const Video&) = delete;
+  Video& operator=(const Video&) = delete;
+};
+
+}  // namespace
+
+struct Window::Native {
+  struct Uploaded {
+    Owned<SDL_Texture> texture;
+    int serial = 0;
+    int lastFrame = 0;
+  };
+
+  explicit Native(const Options& options)
+      : video(options.offscreen),
+        window(Own(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                    options.size.x, options.size.y, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE),
+                   SDL_DestroyWindow, "The window cannot be opened")),
+        renderer(Own(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC),
+                     SDL_DestroyRenderer, "OpenGL cannot be started")) {
+    if (!options.offscreen) SDL_SetWindowMinimumSize(window.get(), kSmallestSize.x, kSmallestSize.y);
+  }
+
+  Owned<SDL_Texture> CreateTexture(Texels size, SDL_TextureAccess access) const {
+    auto texture = Own(SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_RGBA32, access, size.x, size.y),
+                       SDL_DestroyTexture, "A texture cannot be made");
+    const SDL_BlendMode premultiplied =
+        SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
+                                   SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+    SDL_SetTextureBlendMode(texture.get(), premultiplied);
+    return texture;
+  }
+
+  void Upload(const Texture& texture) {
+    if (!textures.contains(&texture)) {
+      textures.emplace(&texture, Uploaded{CreateTexture(texture.Size(), SDL_TEXTUREACCESS_STATIC)});
+    }
+    Uploaded& uploaded = textures.at(&texture);
+    uploaded.lastFrame = frame;
+    for (const Texture::Patch& patch : texture.PatchesAfter(uploaded.serial)) {
+      const SDL_Rect area{patch.corner.x, patch.corner.y, patch.size.x, patch.size.y};
+      SDL_UpdateTexture(uploaded.texture.get(), &area, patch.pixels().pixels.data(), area.w * int{sizeof(Pixel)});
+      uploaded.serial = patch.serial;
+    }
+  }
+
+  void Render(const DrawList& list, float height) {
+    ++frame;
+    for (const DrawList::DrawCall& call : list.DrawCalls()) Upload(*call.texture);
+    std::erase_if(textures, [&](const auto& entry) {
+      return entry.first->Size().x < AtlasIndex::kSharedPageWidth && frame - entry.second.lastFrame > kIdleFrames;
+    });
+
+    vertices.clear();
+    for (const auto& [position, uv, color] : list.Vertices()) {
+      vertices.push_back({{position.x, height - position.y}, {color.r, color.g, color.b, color.a}, {uv.x, uv.y}});
+    }
+    [[maybe_unused]] const IgnoredLeaks driverLeaks;
+    SDL_SetRenderDrawColor(renderer.get(), kInk.r, kInk.g, kInk.b, kInk.a);
+    SDL_RenderClear(renderer.get());
+    for (const DrawList::DrawCall& call : list.DrawCalls()) {
+      SDL_RenderGeometry(renderer.get(), textures.at(call.texture).texture.get(), &vertices[call.firstVertex],
+                         call.vertexCount, &list.Indices()[call.firstIndex], call.indexCount);
+    }
+    SDL_RenderFlush(renderer.get());
+  }
+
+  Video video;
+  Owned<SDL_Window> window;
+  Owned<SDL_Renderer> renderer;
+  std::unordered_map<const Texture*, Uploaded> textures;
+  std::vector<SDL_Vertex> vertices;
+  int frame = 0;
+};
+
+Window::Window(const Options& options) {
+  [[maybe_unused]] const IgnoredLeaks driverLeaks;
+  native = std::make_unique<Native>(options);
+}
+
+Window::~Window() = default;
+
+Vec2 Window::Size() const {
+  Texels size;
+  SDL_GetWindowSize(native->window.get(), &size.x, &size.y);
+  return size;
+}
+
+void Window::Show(const DrawList& list) {
+  native->Render(list, Size().y);
+  SDL_RenderPresent(native->renderer.get());
+}
+
+void Window::SavePng(const DrawList& list, const std::filesystem::path& file) {
+  const Texels size = Size();
+  SDL_Renderer* renderer = native->renderer.get();
+  const auto target = native->CreateTexture(size, SDL_TEXTUREACCESS_TARGET);
+  const auto surface = Own(SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 0, SDL_PIXELFORMAT_RGB24), SDL_FreeSurface,
+                           "There is no memory for a screenshot");
+  SDL_SetRenderTarget(renderer, target.get());
+  native->Render(list, Size().y);
+  const bool read =
+      SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGB24, surface->pixels, surface->pitch) == 0;
+  SDL_SetRenderTarget(renderer, nullptr);
+  if (!read || IMG_SavePNG(surface.get(), file.c_str()) != 0) Fail(fmt::format("{} cannot be written", file.string()));
+}
+
+}  // namespace qm

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/draw/draw_list.h"
+
+namespace qm {
+
+/// The resizable window, and the renderer that shows draw lists in it. Its events arrive in SDL's queue.
+class Window {
+ public:
+  struct Options {
+    std::string title;
+    Texels size{1280, 720};
+    /// Shows nothing and needs no display: for screenshots.
+    bool offscreen = false;
+  };
+
+  /// Throws std::runtime_error, with one line for the player, when there is no display or no way to draw on it.
+  explicit Window(const Options& options);
+  ~Window();
+
+  /// In pixels.
+  Vec2 Size() const;
+  /// Waits for the display's next refresh where the driver can.
+  void Show(const DrawList& list);
+  /// Draws the list into a file, leaving the window as it is. Throws std::runtime_error when that cannot be written.
+  void SavePng(const DrawList& list, const std::filesystem::path& file);
+
+ private:
+  struct Native;
+  std::unique_ptr<Native> native;
+};
+
+}  // namespace qm

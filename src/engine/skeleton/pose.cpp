@@ -1,0 +1,93 @@
+#include "engine/skeleton/pose.h"
+
+namespace qm {
+namespace {
+
+using Channel = SkeletonAnimation::Channel;
+
+/// How far one bone is from rest.
+struct Offset {
+  void Set(Channel channel, Vec4 value) {
+    switch (channel) {
+      case Channel::Rotate:
+        degrees = value.x;
+        break;
+      case Channel::Move:
+        move = value;
+        break;
+      case Channel::Scale:
+        scale = value;
+        break;
+      case Channel::Fade:
+        opacity = Clamp01(value.x);
+        break;
+      case Channel::Tint:
+        tint = value;
+        break;
+    }
+  }
+
+  float degrees = 0;
+  Vec2 move{0}, scale{1};
+  std::optional<float> opacity;
+  Color tint = kWhite;
+};
+
+}  // namespace
+
+Pose::Pose(SkeletonAsset asset, const SkeletonSkin& skin, std::span<const Moment> moments) : skin(skin) {
+  const std::vector<Rig::Bone>& rest = skin.rig.Bones();
+  std::vector<Offset> offsets(rest.size());
+  Vec2 scale(asset->file.scale);
+  for (const auto& [animation, time] : moments) {
+    if (!animation) continue;
+    if (animation->mirrored) scale.x = -asset->file.scale;
+    for (const SkeletonAnimation::Timeline& timeline : animation->timelines) {
+      if (const auto bone = skin.rig.Find(timeline.bone)) offsets[*bone].Set(timeline.channel, timeline.keys.At(time));
+    }
+  }
+
+  const PosedBone whole{Affine::From(-rest.front().pivot * scale, 0, scale)};
+  bones.reserve(rest.size());
+  for (size_t i = 0; i < rest.size(); ++i) {
+    const Offset& offset = offsets[i];
+    const PosedBone& parent = rest[i].parent < 0 ? whole : bones[rest[i].parent];
+    Affine local = Affine::From(rest[i].pivot + offset.move, offset.degrees, offset.scale);
+    local.origin -= local.Vector(rest[i].pivot);
+    const Color fade(1, 1, 1, offset.opacity.value_or(rest[i].hidden ? 0 : 1));
+    bones.push_back({parent.transform * local, parent.color * offset.tint * fade});
+  }
+}
+
+std::optional<Affine> Pose::Bone(std::string_view name) const {
+  const std::optional<int> bone = skin.rig.Find(name);
+  if (!bone) return std::nullopt;
+  return bones[*bone].transform * Affine{.origin = skin.rig.Bones()[*bone].pivot};
+}
+
+Rect Pose::Bounds() const {
+  std::optional<Rect> all;
+  for (const SkeletonSkin::Slot& slot : skin.slots) {
+    if (bones[slot.bone].color.a <= 0) continue;
+    const Rect one = bones[slot.bone].transform.Bounds(slot.picture.Bounds());
+    all = all ? Rect{glm::min(all->min, one.min), glm::max(all->max, one.max)} : one;
+  }
+  return all.value_or(Rect());
+}
+
+void Pose::Draw(DrawList& list, const SkeletonMaterial& material) const {
+  const DrawList::Scope scope(list);
+  const Affine toWindow = list.state.transform;
+  for (const SkeletonSkin::Slot& slot : skin.slots) {
+    const PosedBone& bone = bones[slot.bone];
+    if (bone.color.a <= 0) continue;
+    list.state.transform = toWindow * bone.transform;
+    list.state.blend = slot.blend;
+    list.Quad(material.grey ? slot.picture.Grey() : slot.picture, slot.picture.Bounds(), bone.color);
+    if (material.overlay.a > 0 && slot.blend == Blend::Normal) {
+      list.Quad(slot.picture.Silhouette(), slot.picture.Bounds(), material.overlay * Color(1, 1, 1, bone.color.a));
+    }
+  }
+}
+
+}  // namespace qm
