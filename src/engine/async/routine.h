@@ -17,8 +17,8 @@ struct RoutineState;
 }
 
 /// A sequence that waits in game time, real time or frames. `Component::StartRoutine` runs it at once up to its first
-/// wait; it stops when the component's node is deactivated or destroyed. One routine may await another, which then stops
-/// with it.
+/// wait; it stops when the component's node is deactivated or destroyed. One routine may await another, which then
+/// stops with it.
 class [[nodiscard]] Routine {
  public:
   struct promise_type {

@@ -76,7 +76,8 @@ concept TaskPromise = requires(Promise& promise) {
 /// exception that nobody awaits is logged.
 ///
 /// A task that is a member function of a component is owned by it. Once the owner is destroyed a wait on a `Delay` ends
-/// the task, whose destructors run; any other wait still resumes, and what was destroyed is harmless to touch till then.
+/// the task, whose destructors run; any other wait still resumes, and what was destroyed is harmless to touch till
+/// then.
 template <class T = void>
 class Task {
  public:

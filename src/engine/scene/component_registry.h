@@ -30,4 +30,5 @@ struct ComponentClass {
 }  // namespace qm
 
 /// Lets scene files name a component class. Stands once, in the class's source file, inside its namespace.
-#define QM_COMPONENT(Class) [[maybe_unused]] static const bool kRegistered##Class = ::qm::ComponentClass::Register<Class>(#Class)
+#define QM_COMPONENT(Class) \
+  [[maybe_unused]] static const bool kRegistered##Class = ::qm::ComponentClass::Register<Class>(#Class)

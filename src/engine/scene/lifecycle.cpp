@@ -92,7 +92,8 @@ void Lifecycle::DestroyDue() {
 void Lifecycle::Destroy(Node& node) {
   node.SetActive(false);
   for (const Ref<Component>& component : node.GetAllInChildren<Component>()) {
-    if (component->created && component->node->IsWithin(node)) Guarded(component->node, [&] { component->OnDestroy(); });
+    if (component->created && component->node->IsWithin(node))
+      Guarded(component->node, [&] { component->OnDestroy(); });
   }
   node.MarkTreeDestroyed();
   node.RefreshActive();  // In case a callback switched it on again.

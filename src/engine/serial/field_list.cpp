@@ -68,8 +68,8 @@ bool FieldList::ReadNamed(std::string_view name, const FieldSource& source, void
     field->Read(source, object);
     return true;
   }
-  return std::ranges::any_of(bases,
-                             [&](const auto& base) { return base.first->ReadNamed(name, source, base.second(object)); });
+  return std::ranges::any_of(
+      bases, [&](const auto& base) { return base.first->ReadNamed(name, source, base.second(object)); });
 }
 
 void FieldList::RunAfterRead(void* object) const {

@@ -37,7 +37,9 @@ struct Printer {
   void operator()(std::monostate) { out += "null"; }
   void operator()(std::integral auto whole) { out += fmt::to_string(whole); }
   void operator()(std::floating_point auto number) { out += fmt::to_string(std::isfinite(number) ? number : 0); }
-  void operator()(const std::string& text) { out += Parsed(text).dump(-1, ' ', false, Parsed::error_handler_t::replace); }
+  void operator()(const std::string& text) {
+    out += Parsed(text).dump(-1, ' ', false, Parsed::error_handler_t::replace);
+  }
   void operator()(const Json::Array& items) { List('[', items, ']'); }
   void operator()(const Json::Members& members) { List('{', members, '}'); }
 

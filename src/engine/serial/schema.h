@@ -19,7 +19,8 @@ const FieldList& FieldsOf();
 /// Where a class lists its fields, once, for the JSON reader and writer or for the scene loader.
 ///
 ///     void NotePopup::Describe(Schema<NotePopup>& schema) {
-///       schema.Base<Popup>().Field("noteInput", &NotePopup::noteInput).Handler("OnClickSend", &NotePopup::OnClickSend);
+///       schema.Base<Popup>().Field("noteInput", &NotePopup::noteInput).Handler("OnClickSend",
+///       &NotePopup::OnClickSend);
 ///     }
 template <class T>
 class Schema {
