@@ -1,0 +1,49 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/services/http.h"
+
+namespace qm::driver {
+
+/// The network as a script sees it: real HTTP, with faults on demand and a record of what was sent. A request runs to
+/// its end inside the call that sends it. So the virtual clock stands still meanwhile, and the server meets requests
+/// in the order they were sent; the game still gets the answer in a later frame.
+class ScriptedNetwork {
+ public:
+  /// A transport for one launch of the game. It must not outlive this object.
+  std::unique_ptr<HttpTransport> Connect();
+
+  /// The next request for this path, or for one below it, never reaches the server. `kind` is a status number,
+  /// "hang", "empty", "garbage" or "no-data".
+  void AddFault(std::string path, std::string_view kind);
+  /// The next request for this path gets this answer in the server's place; without one it hangs.
+  void AddAnswer(std::string path, std::optional<HttpResponse> response);
+
+  /// While this is off, no request gets an answer.
+  void SetOnline(bool value) { online = value; }
+  bool Online() const { return online; }
+
+  const std::vector<HttpRequest>& Sent() const { return sent; }
+  /// Those for this path, or for one below it.
+  std::vector<HttpRequest> SentTo(std::string_view path) const;
+
+ private:
+  class Transport;
+  struct Answer {
+    std::string path;
+    std::optional<HttpResponse> response;
+  };
+
+  std::optional<HttpResponse> Exchange(const HttpRequest& request, HttpTransport& wire);
+
+  std::vector<Answer> answers;
+  std::vector<HttpRequest> sent;
+  bool online = true;
+};
+
+}  // namespace qm::driver
