@@ -5,8 +5,20 @@
 #include "engine/scene/guarded.h"
 #include "engine/scene/lifecycle.h"
 #include "engine/scene/scenes.h"
+#include "engine/services/services.h"
 
 namespace qm {
+namespace {
+
+/// Gives the platform's services their turn in the frame.
+class ServiceTurn final : public System {
+  void Step(Phase phase) override {
+    if (phase != Phase::Requests) return;
+    Platform().Update(Time::Now(Clock::Real), std::chrono::floor<std::chrono::seconds>(Time::UtcNow()));
+  }
+};
+
+}  // namespace
 
 Engine::Engine(const ClockSource& clock, RandomSource& random) {
   if (current) throw std::logic_error("an engine is running already");
@@ -16,6 +28,7 @@ Engine::Engine(const ClockSource& clock, RandomSource& random) {
   Get<Scheduler>();
   Get<Scenes>();
   Get<Lifecycle>();
+  Get<ServiceTurn>();
 }
 
 Engine::~Engine() {

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "engine/base/files.h"
+#include "engine/serial/markup_codec.h"
 
 namespace qm {
 
@@ -16,5 +17,10 @@ std::optional<Sound> Sound::Find(std::string_view id) {
 }
 
 std::filesystem::path Sound::BakedFile() const { return BakedFolder() / fmt::format("sounds/{}.wav", Id()); }
+
+void ReadField(const FieldSource& source, Sound& value) {
+  value = Sound::Find(source.text).value_or(Sound());
+  if (!value && !source.text.empty()) source.Fail("a sound");
+}
 
 }  // namespace qm

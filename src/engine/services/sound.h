@@ -7,6 +7,8 @@
 
 namespace qm {
 
+struct FieldSource;
+
 /// Names an effect or a piece of music by the id of its recipe in assets/sounds. As cheap to copy as a pointer.
 class Sound {
  public:
@@ -26,5 +28,8 @@ class Sound {
 
   const std::string* id = nullptr;
 };
+
+/// The sound's id; the empty text leaves it unset.
+void ReadField(const FieldSource& source, Sound& value);
 
 }  // namespace qm

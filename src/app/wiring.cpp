@@ -1,0 +1,7 @@
+#include "app/wiring.h"
+
+namespace qm {
+
+void ConnectFeatures() {}
+
+}  // namespace qm
