@@ -21,7 +21,7 @@ struct Options {
   int port = 0;
   /// Called from the server's threads, by one request at a time.
   std::function<std::chrono::system_clock::time_point()> clock = std::chrono::system_clock::now;
-  /// Fixes the dice. Each address has a sequence of its own, so requests that race each other still roll the same.
+  /// Fixes the dice. Each route has a sequence of its own, so requests that race each other still roll the same.
   /// Tokens and one-time codes are always random.
   std::optional<std::uint64_t> seed;
 };
@@ -57,8 +57,8 @@ class LocalServer {
   /// Where one-time codes are delivered: a file "<address>.txt" whose first line is the code.
   std::filesystem::path OutboxFolder() const;
 
-  /// Writes the prepared profile "new" or "veteran" into the database, over an earlier copy, and returns its login
-  /// token. Throws for an unknown profile or server.
+  /// Writes the prepared profile "new", "veteran" or "guest" (which has no e-mail address) into the database, over an
+  /// earlier copy, and returns its login token. Throws for an unknown profile or server.
   std::string WriteProfile(std::string_view profile, int serverId = 1);
 
   /// The address with which a written profile logs in, such as "veteran@example.com".

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+namespace qm::localserver {
+
+enum class Status { Ok = 200, BadRequest = 400, Unauthorized = 401, NotFound = 404, Broken = 500 };
+
+/// Ends a request and undoes what it changed. The client shows the message to the player.
+struct Refusal : std::runtime_error {
+  explicit Refusal(const std::string& message, Status status = Status::BadRequest)
+      : std::runtime_error(message), status(status) {}
+
+  Status status;
+};
+
+/// A refusal whose changes are kept, so that a failed attempt can be counted.
+struct CountedRefusal : Refusal {
+  using Refusal::Refusal;
+};
+
+[[noreturn]] inline void Refuse(const std::string& message, Status status = Status::BadRequest) {
+  throw Refusal(message, status);
+}
+
+inline void Require(bool condition, const std::string& message, Status status = Status::BadRequest) {
+  if (!condition) Refuse(message, status);
+}
+
+}  // namespace qm::localserver

@@ -1,0 +1,50 @@
+#include "localserver/game/growth.h"
+
+#include <cmath>
+#include <numeric>
+
+namespace qm::localserver {
+namespace {
+
+constexpr std::array kLevelsByStar{30, 40, 50, 60, 80, 100};
+
+/// Every level the plant has ever gained, those of its earlier stars included.
+int LevelsGained(const Plant& plant) {
+  return std::accumulate(kLevelsByStar.begin(), kLevelsByStar.begin() + plant.star - 1, plant.level - 1);
+}
+
+}  // namespace
+
+int LevelMax(const Plant& plant) { return kLevelsByStar.at(plant.star - 1); }
+
+int ExpTarget(const Plant& plant) {
+  const int levels = LevelsGained(plant);
+  return 350 * levels + 5 * levels * (levels + 1) + 350;
+}
+
+int OrbSlots(const Plant& plant) { return (plant.star + 1) / 2; }
+
+void GainExp(Plant& plant, int exp) {
+  if (plant.level >= LevelMax(plant)) return;
+  plant.exp += exp;
+  const int overflow = plant.exp - ExpTarget(plant);
+  if (overflow <= 0) return;
+  ++plant.level;
+  plant.exp = std::min(overflow, ExpTarget(plant) / 4);
+}
+
+double Strength(const Growth& growth, const Plant& plant) {
+  return (1 + growth.perLevel * std::pow(LevelsGained(plant), growth.exponent)) * growth.byRarity.at(plant.rarity - 1);
+}
+
+void SetHealth(Plant& plant, double health, Time now, const Config& config) {
+  plant.health = std::min(health, kFullHealth);
+  if (plant.IsAlive()) {
+    plant.diedAt = plant.revivesAt = 0;
+  } else if (plant.diedAt == 0) {
+    plant.diedAt = now;
+    plant.revivesAt = now + config.revivalTime;
+  }
+}
+
+}  // namespace qm::localserver

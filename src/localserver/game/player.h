@@ -1,0 +1,153 @@
+#pragma once
+
+#include <algorithm>
+#include <array>
+#include <compare>
+#include <map>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "localserver/base/calendar.h"
+#include "localserver/base/json.h"
+
+namespace qm::localserver {
+
+inline constexpr int kMaxEnergy = 60;
+inline constexpr double kFullHealth = 100;
+
+struct LevelId {
+  auto operator<=>(const LevelId&) const = default;
+  /// Such as "1-15".
+  std::string Text() const;
+
+  int chapter = 1;
+  int level = 1;
+  JSON_FIELDS(LevelId, chapter, level)
+};
+
+struct Plant {
+  bool IsAlive() const { return health > 0; }
+  void Revive();
+
+  std::string id;
+  std::string code;
+  int rarity = 1;
+  int star = 1;
+  int level = 1;
+  int exp = 0;
+  /// Percent of the maximum.
+  double health = kFullHealth;
+  Time diedAt = 0;
+  Time revivesAt = 0;
+  /// Orb ids by slot, and the pet's id.
+  std::vector<std::string> orbs;
+  std::string pet;
+  JSON_FIELDS(Plant, id, code, rarity, star, level, exp, health, diedAt, revivesAt, orbs, pet)
+};
+
+/// An orb or a pet.
+struct Equipment {
+  std::string id;
+  std::string code;
+  int rarity = 1;
+  int star = 1;
+  JSON_FIELDS(Equipment, id, code, rarity, star)
+};
+
+struct OrbBox {
+  std::string id;
+  std::string grade;
+  JSON_FIELDS(OrbBox, id, grade)
+};
+
+/// Plant ids and item types by slot; the empty text marks an empty slot.
+struct Lineup {
+  bool HasPlant(std::string_view id) const { return !id.empty() && std::ranges::count(plants, id) > 0; }
+
+  std::array<std::string, 4> plants;
+  std::array<std::string, 3> items;
+  JSON_FIELDS(Lineup, plants, items)
+};
+
+/// The battle last started. It stays after it is settled, for the offers that follow a win.
+struct Battle {
+  std::string id;
+  LevelId level;
+  Lineup lineup;
+  std::map<std::string, int> itemsUsed;
+  bool settled = false;
+  int goldWon = 0;
+  JSON_FIELDS(Battle, id, level, lineup, itemsUsed, settled, goldWon)
+};
+
+/// All that one game server knows of one account. An operation that the player cannot afford refuses the request.
+struct Player {
+  /// Applies what time alone does: energy refills, plants revive and the day's quotas start afresh.
+  void CatchUp(Time now);
+  /// 0 when the energy is full.
+  int SecondsToRefill(Time now) const;
+
+  /// Takes "gold", "gem", "gmoxa" or "energy".
+  void Charge(std::string_view currency, double amount);
+  /// Takes gold, and what is short of it in gems.
+  void ChargeGoldOrGems(int amount);
+  void TakeItem(const std::string& type, int quantity = 1);
+
+  Plant& GetPlant(std::string_view plantId);
+  bool HasCleared(LevelId level) const { return level < frontier; }
+  /// An id such as "orb-104" that this player has not had before.
+  std::string NewId(std::string_view kind);
+
+  /// Kept by the database beside the state below.
+  std::int64_t id = 0;
+  std::int64_t accountId = 0;
+  std::string email;
+
+  std::string name = "sprout";
+  std::string avatar = "101_1";
+  std::string language = "en";
+  int renames = 0;
+  std::string linkedDevice;
+
+  int gold = 0;
+  int gem = 0;
+  double gmoxa = 0;
+  int energy = kMaxEnergy;
+  /// When the refill step now running began.
+  Time refillFrom = 0;
+  Time doubleRewardUntil = 0;
+
+  /// The first level not yet won; past the last chapter when all are.
+  LevelId frontier;
+  int wins = 0;
+  int losses = 0;
+  std::set<int> tutorials;
+  std::set<std::string> claimedLevels;
+  Lineup lineup;
+  Battle battle;
+
+  std::vector<Plant> plants;
+  std::vector<Equipment> orbs;
+  std::vector<Equipment> pets;
+  std::vector<OrbBox> boxes;
+  /// Quantities by reward type, such as "revival", "greenShard" and "chestB".
+  std::map<std::string, int> items;
+  std::map<std::string, int> crystals;
+  std::map<std::string, int> chests;
+
+  /// Adverts watched on `day`, by name.
+  std::map<std::string, int> advertViews;
+  Time day = 0;
+  int lastId = 200;
+
+  JSON_FIELDS(Player, name, avatar, language, renames, linkedDevice, gold, gem, gmoxa, energy, refillFrom,
+              doubleRewardUntil, frontier, wins, losses, tutorials, claimedLevels, lineup, battle, plants, orbs, pets,
+              boxes, items, crystals, chests, advertViews, day, lastId)
+};
+
+/// 0 for a key that was never counted.
+int CountOf(const std::map<std::string, int>& counts, const std::string& key);
+
+}  // namespace qm::localserver

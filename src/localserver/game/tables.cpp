@@ -1,0 +1,64 @@
+#include "localserver/game/tables.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+
+#include "localserver/base/refusal.h"
+
+namespace qm::localserver {
+namespace {
+
+Json Read(const std::filesystem::path& file) {
+  try {
+    return Json::parse(std::ifstream(file));
+  } catch (const Json::exception& error) {
+    throw std::runtime_error(fmt::format("Cannot read the table {}: {}", file.string(), error.what()));
+  }
+}
+
+}  // namespace
+
+double Chapter::At(const Curve& curve, int level) const {
+  return std::lerp(curve[0], curve[1], (level - 1.0) / (levels - 1));
+}
+
+Tables::Tables(const std::filesystem::path& folder) : profiles(Read(folder / "profiles.json")) {
+  Read(folder / "config.json").get_to(config);
+  Read(folder / "monsters.json").get_to(monsters);
+  Read(folder / "chapters.json").get_to(chapters);
+
+  const Json garden = Read(folder / "plants.json");
+  garden.at("growth").get_to(growth);
+  garden.at("plants").get_to(plants);
+  garden.at("skills").get_to(skills);
+  garden.at("orbs").get_to(orbs);
+  garden.at("pets").get_to(pets);
+
+  const Json goods = Read(folder / "items.json");
+  goods.at("items").get_to(items);
+  goods.at("chests").get_to(chests);
+  goods.at("crystalColors").get_to(crystalColors);
+  for (ItemKind& item : items) {
+    if (item.type.empty()) item.type = item.id;
+  }
+}
+
+const ItemKind* Tables::FindItem(std::string_view id) const {
+  const auto item = std::ranges::find(items, id, &ItemKind::id);
+  return item == items.end() ? nullptr : &*item;
+}
+
+const ChestKind* Tables::FindChest(std::string_view type) const {
+  const auto chest = std::ranges::find(chests, type, &ChestKind::type);
+  return chest == chests.end() ? nullptr : &*chest;
+}
+
+const Chapter& Tables::GetChapter(int number) const {
+  Require(number >= 1 && number <= ChapterCount(), "There is no such chapter.", Status::NotFound);
+  return chapters[number - 1];
+}
+
+}  // namespace qm::localserver

@@ -1,0 +1,207 @@
+#pragma once
+
+#include <array>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "localserver/base/json.h"
+
+namespace qm::localserver {
+
+struct AdvertRule {
+  std::string name;
+  int perDay = 0;
+  int cooldown = 0;
+  JSON_FIELDS(AdvertRule, name, perDay, cooldown)
+};
+
+struct Config {
+  /// Clients fetch the chapters and monsters again when this rises.
+  int dataVersion = 1;
+  double specialMonsterScaleRate = 1;
+  int revivalTime = 0;
+  int revivalTimeForAds = 0;
+  int revivalTimeForGem = 0;
+  int revivalPriceForGem = 0;
+  int renamePrice = 0;
+  int bonusSyncData = 0;
+  double gmoxaPerGem = 1;
+  std::vector<AdvertRule> adverts;
+  Json boosterData;
+  std::string specialEvent;
+  std::string bossEvent;
+  /// Lines by channel.
+  std::map<std::string, std::vector<std::string>> news;
+  JSON_FIELDS(Config, dataVersion, specialMonsterScaleRate, revivalTime, revivalTimeForAds, revivalTimeForGem,
+              revivalPriceForGem, renamePrice, bonusSyncData, gmoxaPerGem, adverts, boosterData, specialEvent,
+              bossEvent, news)
+};
+
+struct Growth {
+  double perLevel = 0;
+  double exponent = 1;
+  std::array<double, 5> byRarity{};
+  double skillPerStar = 0;
+  double skillFromPet = 0;
+  JSON_FIELDS(Growth, perLevel, exponent, byRarity, skillPerStar, skillFromPet)
+};
+
+/// The numbers are those of a common plant of one star at level 1.
+struct PlantKind {
+  std::string name;
+  int classType = 0;
+  std::string skill;
+  double health = 0;
+  double attack = 0;
+  double speed = 1;
+  double defence = 0;
+  double farmRate = 5;
+  int mana = 100;
+  double manaRegen = 3;
+  JSON_FIELDS(PlantKind, name, classType, skill, health, attack, speed, defence, farmRate, mana, manaRegen)
+};
+
+struct SkillKind {
+  /// The key of `active` that stars and pets raise.
+  std::string grows;
+  Json active;
+  Json passive;
+  JSON_FIELDS(SkillKind, grows, active, passive)
+};
+
+struct OrbKind {
+  std::string name;
+  std::string description;
+  int classType = 0;
+  int health = 0;
+  int attack = 0;
+  int defence = 0;
+  JSON_FIELDS(OrbKind, name, description, classType, health, attack, defence)
+};
+
+struct PetKind {
+  std::string name;
+  std::string description;
+  int classType = 0;
+  Json active;
+  Json passive;
+  JSON_FIELDS(PetKind, name, description, classType, active, passive)
+};
+
+struct ItemKind {
+  /// Whether it is kept in the storage, rather than turned into something else when bought.
+  bool IsStored() const { return !purpose.empty(); }
+
+  std::string id;
+  /// The id, unless the table says otherwise.
+  std::string type;
+  std::string name;
+  std::string description;
+  std::string purpose;
+  int value = 0;
+  /// Uses in one battle.
+  int limit = 0;
+  int price = 0;
+  std::string currency;
+  JSON_FIELDS(ItemKind, id, type, name, description, purpose, value, limit, price, currency)
+};
+
+struct ChestKind {
+  std::string type;
+  std::string name;
+  std::string description;
+  /// Percent by rarity.
+  std::array<int, 5> rates{};
+  JSON_FIELDS(ChestKind, type, name, description, rates)
+};
+
+/// One role that every chapter casts; the numbers are those at strength 1.
+struct MonsterKind {
+  bool IsBoss() const { return kind >= 18; }
+  bool IsMiniBoss() const { return kind > 10 && !IsBoss(); }
+
+  /// The id within a chapter.
+  int kind = 0;
+  /// By chapter, or one for all.
+  std::vector<std::string> names;
+  /// The level of the first chapter from which waves hold it; 0 for those that waves do not draw.
+  int debut = 0;
+  double health = 0;
+  double attack = 0;
+  double speed = 1;
+  double defence = 0;
+  double pace = 1;
+  double range = 0;
+  double skillDamage = 0;
+  double stunDamage = 0;
+  double stunTime = 0;
+  double healPercent = 0;
+  double defencePercent = 0;
+  /// The kinds that a boss calls at each of its health marks.
+  std::vector<std::vector<int>> minions;
+  JSON_FIELDS(MonsterKind, kind, names, debut, health, attack, speed, defence, pace, range, skillDamage, stunDamage,
+              stunTime, healPercent, defencePercent, minions)
+};
+
+struct LevelChest {
+  int level = 0;
+  std::string type;
+  /// The item, chest, orb or crystal colour that `type` stands for.
+  std::string of;
+  std::vector<std::string> plants;
+  int quantity = 1;
+  int rarity = 1;
+  int star = 1;
+  JSON_FIELDS(LevelChest, level, type, of, plants, quantity, rarity, star)
+};
+
+struct Chapter {
+  /// A value at the chapter's first level and at its last.
+  using Curve = std::array<double, 2>;
+  double At(const Curve& curve, int level) const;
+
+  std::string name;
+  int levels = 0;
+  /// One for each boss, in the order of the monster table.
+  std::vector<int> bossLevels;
+  /// How many times stronger than a new player's lineup a lineup should be.
+  Curve strength{};
+  Curve waves{};
+  /// Enemies in a wave.
+  Curve crowd{};
+  Curve gold{};
+  Curve exp{};
+  std::vector<LevelChest> rewards;
+  JSON_FIELDS(Chapter, name, levels, bossLevels, strength, waves, crowd, gold, exp, rewards)
+};
+
+/// The game's numbers, read once from the tables folder. Reading throws when a file is missing or malformed.
+struct Tables {
+  explicit Tables(const std::filesystem::path& folder);
+
+  /// Nothing for an unknown id or type.
+  const ItemKind* FindItem(std::string_view id) const;
+  const ChestKind* FindChest(std::string_view type) const;
+  /// Counted from 1; refuses the request for any other number.
+  const Chapter& GetChapter(int number) const;
+  int ChapterCount() const { return static_cast<int>(chapters.size()); }
+
+  Config config;
+  Growth growth;
+  std::map<std::string, PlantKind> plants;
+  std::map<std::string, SkillKind> skills;
+  std::map<std::string, OrbKind> orbs;
+  std::map<std::string, PetKind> pets;
+  std::vector<ItemKind> items;
+  std::vector<ChestKind> chests;
+  std::vector<std::string> crystalColors;
+  std::vector<MonsterKind> monsters;
+  std::vector<Chapter> chapters;
+  /// Player states by name: "guest" is how everyone starts, and the others say how they differ from it.
+  Json profiles;
+};
+
+}  // namespace qm::localserver

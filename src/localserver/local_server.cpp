@@ -1,0 +1,162 @@
+#include "localserver/local_server.h"
+
+#include <fmt/format.h>
+
+#include <fstream>
+#include <mutex>
+
+#include "localserver/database.h"
+#include "localserver/game/profiles.h"
+#include "localserver/listener.h"
+#include "localserver/routes/routes.h"
+
+namespace qm::localserver {
+namespace {
+
+constexpr int kGameServers = 2;
+constexpr std::size_t kShortenerKeyLength = 39;
+
+/// Made at the first start, and kept: the client's files are enciphered with them.
+struct Keys {
+  std::string cipherKey;
+  std::string cipherIv;
+  std::string shortenerKey;
+  JSON_FIELDS(Keys, cipherKey, cipherIv, shortenerKey)
+};
+
+Keys LoadKeys(const std::filesystem::path& folder) {
+  MakePrivateFolder(folder);
+  const std::filesystem::path file = folder / "keys.json";
+  if (!std::filesystem::exists(file)) {
+    WritePrivateFile(file, Dump(Keys{RandomText(Cipher::kKeyLength), RandomText(Cipher::kIvLength),
+                                     RandomText(kShortenerKeyLength)}));
+  }
+  const Json stored = Json::parse(std::ifstream(file), nullptr, false);
+  Keys keys = stored.is_object() ? stored.get<Keys>() : Keys{};
+  if (keys.cipherKey.size() != Cipher::kKeyLength || keys.cipherIv.size() != Cipher::kIvLength) {
+    throw std::runtime_error(fmt::format("The keys in {} are damaged", file.string()));
+  }
+  return keys;
+}
+
+ClientSettings MakeSettings(const std::string& origin, const Keys& keys) {
+  ClientSettings settings{.accountDomain = origin + kAccountRoot,
+                          .trackingDomain = origin + kTrackingRoot,
+                          .shortenerDomain = origin + kShortenerRoot,
+                          .shortenerKey = keys.shortenerKey,
+                          .cipherKey = keys.cipherKey,
+                          .cipherIv = keys.cipherIv};
+  for (int id = 1; id <= kGameServers; ++id) {
+    settings.servers.push_back({id, fmt::format("server_{}", id), fmt::format("{}{}/{}", origin, kGameRoot, id)});
+  }
+  return settings;
+}
+
+Reply ErrorReply(Status status, std::string_view message) {
+  return {status, Dump({{"statusCode", status}, {"message", message}})};
+}
+
+}  // namespace
+
+class LocalServer::Host {
+ public:
+  explicit Host(Options given)
+      : options(std::move(given)),
+        keys(LoadKeys(options.dataFolder)),
+        cipher{keys.cipherKey, keys.cipherIv},
+        outbox(options.dataFolder / "outbox"),
+        tables(options.tablesFolder),
+        database(options.dataFolder / "server.db"),
+        router(MakeRouter()),
+        seed(options.seed.value_or(std::random_device()())),
+        listener(options.port) {
+    MakePrivateFolder(outbox);
+    settings = MakeSettings(listener.Origin(), keys);
+    listener.Serve([this](const Request& request) { return Answer(request); });
+  }
+
+  const ClientSettings& Settings() const { return settings; }
+  const std::filesystem::path& Outbox() const { return outbox; }
+
+  std::string WriteProfile(std::string_view profile, int serverId) {
+    if (serverId < 1 || serverId > kGameServers) throw std::invalid_argument(fmt::format("No server {}", serverId));
+    const std::scoped_lock lock(turn);
+    const Player player = MakePlayer(tables, profile, Now());
+    SQLite::Transaction transaction = database.Begin();
+    const AccountId account = profile == kGuestProfile ? database.AccountOfDevice(RandomText(Cipher::kKeyLength))
+                                                       : database.AccountOfEmail(ProfileEmail(profile));
+    std::string token = database.IssueToken(database.PutPlayer(account, serverId, player));
+    transaction.commit();
+    return token;
+  }
+
+ private:
+  Time Now() const { return std::chrono::system_clock::to_time_t(options.clock()); }
+
+  Reply Answer(const Request& request) {
+    const std::scoped_lock lock(turn);
+    try {
+      return {Status::Ok, Dump(Transact(request))};
+    } catch (const Refusal& refusal) {
+      return ErrorReply(refusal.status, refusal.what());
+    } catch (const std::exception& error) {
+      fmt::print(stderr, "The local server failed: {}\n", error.what());
+      return ErrorReply(Status::Broken, "Something went wrong on the server.");
+    }
+  }
+
+  Json Transact(const Request& request) {
+    auto [route, params] = router.Find(request.method, request.path);
+    Call call{.tables = tables,
+              .settings = settings,
+              .cipher = cipher,
+              .outbox = outbox,
+              .database = database,
+              .dice = dice.try_emplace(route.name, seed, route.name).first->second,
+              .now = Now(),
+              .params = std::move(params),
+              .query = request.query,
+              .bearer = request.bearer,
+              .body = request.body.empty() ? Json() : ParseBody(request.body)};
+    SQLite::Transaction transaction = database.Begin();
+    try {
+      Json answer = route.handler(call);
+      transaction.commit();
+      return answer;
+    } catch (const CountedRefusal&) {
+      transaction.commit();
+      throw;
+    }
+  }
+
+  const Options options;
+  const Keys keys;
+  const Cipher cipher;
+  const std::filesystem::path outbox;
+  const Tables tables;
+  Database database;
+  const Router router;
+  const std::uint64_t seed;
+  /// By route.
+  std::map<std::string, Dice> dice;
+  ClientSettings settings;
+  std::mutex turn;
+  /// Last, so that it stops before anything that its requests use is destroyed.
+  Listener listener;
+};
+
+LocalServer::LocalServer(Options options) : host(std::make_unique<Host>(std::move(options))) {}
+
+LocalServer::~LocalServer() = default;
+
+const ClientSettings& LocalServer::Settings() const { return host->Settings(); }
+
+std::filesystem::path LocalServer::OutboxFolder() const { return host->Outbox(); }
+
+std::string LocalServer::WriteProfile(std::string_view profile, int serverId) {
+  return host->WriteProfile(profile, serverId);
+}
+
+std::string LocalServer::ProfileEmail(std::string_view profile) { return fmt::format("{}@example.com", profile); }
+
+}  // namespace qm::localserver

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+
+#include "localserver/call.h"
+
+namespace qm::localserver {
+
+/// Something that is counted: "gold", "gem", "gmoxa", "energy", or such as "revival", "chestB", "boxA", "greenShard".
+struct Reward {
+  std::string type;
+  int amount = 1;
+  JSON_FIELDS(Reward, type, amount)
+};
+
+/// Throws for a type that is nothing a player can own.
+void Grant(PlayerCall& call, const Reward& reward);
+
+/// These two return the view of what they gave.
+Json GrantPlant(PlayerCall& call, Plant plant);
+Json GrantOrb(PlayerCall& call, Equipment orb);
+
+/// The reward type of a "crystal" or a "shard" of a colour.
+std::string CrystalReward(const std::string& type, const std::string& color);
+
+}  // namespace qm::localserver

@@ -1,0 +1,17 @@
+#include "localserver/routes/routes.h"
+
+namespace qm::localserver {
+
+Router MakeRouter() {
+  Router router;
+  AddAccountRoutes(router);
+  AddBattleRoutes(router);
+  AddItemRoutes(router);
+  AddLevelRoutes(router);
+  AddOutsideRoutes(router);
+  AddStartRoutes(router);
+  AddStorageRoutes(router);
+  return router;
+}
+
+}  // namespace qm::localserver

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "localserver/router.h"
+
+namespace qm::localserver {
+
+/// A router with every group below. Each group has a file of its own.
+Router MakeRouter();
+
+void AddAccountRoutes(Router& router);
+void AddBattleRoutes(Router& router);
+void AddItemRoutes(Router& router);
+void AddLevelRoutes(Router& router);
+void AddOutsideRoutes(Router& router);
+void AddStartRoutes(Router& router);
+void AddStorageRoutes(Router& router);
+
+}  // namespace qm::localserver

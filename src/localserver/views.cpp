@@ -1,0 +1,227 @@
+#include "localserver/views.h"
+
+#include <fmt/format.h>
+
+#include <cmath>
+
+#include "localserver/game/growth.h"
+
+namespace qm::localserver {
+namespace {
+
+/// Makes the first player's id look like anybody else's.
+constexpr std::int64_t kFirstShownId = 10'428'000;
+
+std::string ShownId(const Player& player) { return std::to_string(kFirstShownId + player.id); }
+
+std::string Capitalised(std::string text) {
+  if (!text.empty()) text[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(text[0])));
+  return text;
+}
+
+const Equipment* Find(const std::vector<Equipment>& owned, const std::string& id) {
+  const auto found = std::ranges::find(owned, id, &Equipment::id);
+  return found == owned.end() ? nullptr : &*found;
+}
+
+/// The numbers that levels and orbs change.
+struct Might {
+  int health = 0;
+  int attack = 0;
+  int defence = 0;
+};
+
+Might PlantMight(const Tables& tables, const Plant& plant) {
+  const PlantKind& kind = tables.plants.at(plant.code);
+  const double strength = Strength(tables.growth, plant);
+  // Defence takes a share off each hit, so it must grow more slowly than what it meets.
+  return {static_cast<int>(std::lround(kind.health * strength)), static_cast<int>(std::lround(kind.attack * strength)),
+          static_cast<int>(std::lround(kind.defence * std::sqrt(strength)))};
+}
+
+Might OrbMight(const Tables& tables, const Equipment& orb) {
+  const OrbKind& kind = tables.orbs.at(orb.code);
+  const int grade = orb.rarity + orb.star - 1;
+  return {kind.health * grade, kind.attack * grade, kind.defence * grade};
+}
+
+Json StatsView(const PlantKind& kind, const Plant& plant, const Might& might) {
+  return {{"HP", plant.health},   {"MaxHP", might.health}, {"ATK", might.attack},  {"AS", kind.speed},
+          {"DEF", might.defence}, {"FR", kind.farmRate},   {"MR", kind.manaRegen}, {"MANA", kind.mana}};
+}
+
+/// A pet raises the skill of a plant of its own class.
+Json SkillView(const Tables& tables, const Plant& plant, const Equipment* pet) {
+  const PlantKind& kind = tables.plants.at(plant.code);
+  const SkillKind& skill = tables.skills.at(kind.skill);
+  const bool raised = pet && tables.pets.at(pet->code).classType == kind.classType;
+  const double factor = 1 + tables.growth.skillPerStar * (plant.star - 1) + (raised ? tables.growth.skillFromPet : 0);
+  Json active = skill.active;
+  active[skill.grows] = std::round(10 * factor * active.at(skill.grows).get<double>()) / 10;
+  return {{"skillId", kind.skill},
+          {"classType", kind.classType},
+          {"hasUpFromPET", raised},
+          {"active", active},
+          {"passive", skill.passive}};
+}
+
+const char* WornStatus(const Player& player, const Equipment& equipment) {
+  const bool worn = std::ranges::any_of(player.plants, [&](const Plant& plant) {
+    return plant.pet == equipment.id || std::ranges::count(plant.orbs, equipment.id) > 0;
+  });
+  return worn ? "used" : "unused";
+}
+
+}  // namespace
+
+Json UserView(const PlayerCall& call) {
+  const Player& player = call.player;
+  return {{"id", ShownId(player)},
+          {"name", player.name},
+          {"avatar", player.avatar},
+          {"email", player.email},
+          {"refCode", fmt::format("QM{:X}", kFirstShownId + player.id)},
+          {"country", "GB"},
+          {"lang", player.language},
+          {"status", "active"},
+          {"userType", 1},
+          {"changeNameCount", player.renames},
+          {"gold", player.gold},
+          {"gem", player.gem},
+          {"gmoxa", player.gmoxa},
+          {"energy", player.energy},
+          {"recuperateEnergyTime", player.SecondsToRefill(call.now)},
+          {"nextChapter", player.frontier.chapter},
+          {"nextLevel", player.frontier.level},
+          {"totalPVE", player.wins + player.losses},
+          {"win", {{"pve", player.wins}, {"pvp", 0}}},
+          {"lost", {{"pve", player.losses}, {"pvp", 0}}},
+          {"x2RewardTime", std::max<Time>(0, player.doubleRewardUntil - call.now)},
+          {"endTimeX2", TimeText(player.doubleRewardUntil)},
+          {"boosterData", call.tables.config.boosterData}};
+}
+
+Json EnergyView(const PlayerCall& call) {
+  return {{"energy", call.player.energy}, {"recuperateEnergyTime", call.player.SecondsToRefill(call.now)}};
+}
+
+Json LineupView(const PlayerCall& call) {
+  return {{"id", "lineup-pve"},
+          {"userId", ShownId(call.player)},
+          {"type", "pve"},
+          {"heros", call.player.lineup.plants},
+          {"items", call.player.lineup.items}};
+}
+
+Json PlantView(const PlayerCall& call, const Plant& plant) {
+  const PlantKind& kind = call.tables.plants.at(plant.code);
+  const Equipment* pet = Find(call.player.pets, plant.pet);
+  const Might base = PlantMight(call.tables, plant);
+
+  Might total = base;
+  Json orbs = Json::array();
+  for (const std::string& id : plant.orbs) {
+    const Equipment* orb = Find(call.player.orbs, id);
+    orbs.push_back(orb ? OrbView(call, *orb) : Json{{"star", 0}});
+    const Might bonus = orb ? OrbMight(call.tables, *orb) : Might{};
+    total = {total.health + bonus.health, total.attack + bonus.attack, total.defence + bonus.defence};
+  }
+
+  Json view{{"id", plant.id},
+            {"code", plant.code},
+            {"name", kind.name},
+            {"skin", plant.code + "_1"},
+            {"classType", kind.classType},
+            {"rarity", plant.rarity},
+            {"star", plant.star},
+            {"level", plant.level},
+            {"levelMax", LevelMax(plant)},
+            {"exp", plant.exp},
+            {"expTarget", ExpTarget(plant)},
+            {"baseStats", StatsView(kind, plant, base)},
+            {"stats", StatsView(kind, plant, total)},
+            {"skill", SkillView(call.tables, plant, pet)},
+            {"orbslot", OrbSlots(plant)},
+            {"orbs", orbs},
+            {"status", plant.IsAlive() ? "used" : "died"},
+            {"isLive", plant.IsAlive()},
+            {"diedTime", TimeText(plant.diedAt)},
+            {"revivalTime", TimeText(plant.revivesAt)},
+            {"inStrategicPVE", call.player.lineup.HasPlant(plant.id)}};
+  if (pet) view["pet"] = PetView(call, *pet);
+  return view;
+}
+
+Json PlantListView(const PlayerCall& call) {
+  return ArrayOf(call.player.plants, [&](const Plant& plant) { return PlantView(call, plant); });
+}
+
+Json OrbView(const PlayerCall& call, const Equipment& orb) {
+  const OrbKind& kind = call.tables.orbs.at(orb.code);
+  const Might might = OrbMight(call.tables, orb);
+  return {{"id", orb.id},
+          {"name", kind.name},
+          {"description", kind.description},
+          {"skinId", orb.code},
+          {"classType", kind.classType},
+          {"rarity", orb.rarity},
+          {"star", orb.star},
+          {"status", WornStatus(call.player, orb)},
+          {"stats", {{"HP", might.health}, {"MaxHP", might.health}, {"ATK", might.attack}, {"DEF", might.defence}}},
+          {"skill", Json::object()}};
+}
+
+Json PetView(const PlayerCall& call, const Equipment& pet) {
+  const PetKind& kind = call.tables.pets.at(pet.code);
+  return {{"id", pet.id},
+          {"name", kind.name},
+          {"description", kind.description},
+          {"skinId", fmt::format("{}_{}", pet.code, (pet.star + 1) / 2)},
+          {"classType", kind.classType},
+          {"rarity", pet.rarity},
+          {"star", pet.star},
+          {"status", WornStatus(call.player, pet)},
+          {"skill", {{"active", kind.active}, {"passive", kind.passive}}}};
+}
+
+Json ItemView(const ItemKind& item, int quantity) {
+  return {{"id", item.id},          {"img", item.id},       {"type", item.type},
+          {"name", item.name},      {"quantity", quantity}, {"description", item.description},
+          {"pupose", item.purpose}, {"value", item.value},  {"limit", item.limit},
+          {"price", item.price},    {"unit", item.currency}};
+}
+
+Json ChestView(const ChestKind& chest, int quantity) {
+  const auto [common, uncommon, rare, mythical, legendary] = chest.rates;
+  const Json rate{
+      {"common", common}, {"uncommon", uncommon}, {"rare", rare}, {"mythical", mythical}, {"legendary", legendary}};
+  return {{"type", chest.type},
+          {"name", chest.name},
+          {"description", chest.description},
+          {"quantity", quantity},
+          {"rate", rate}};
+}
+
+Json CrystalView(const std::string& type, const std::string& color, int quantity) {
+  return {{"type", type},
+          {"color", color},
+          {"name", Capitalised(color) + ' ' + Capitalised(type)},
+          {"description", type == "shard" ? "A splinter of a crystal." : "The moor's own light, grown hard."},
+          {"quantity", quantity},
+          {"condition", Json::array()}};
+}
+
+Json LevelRewardsView(const PlayerCall& call, int chapter) {
+  const Json rewards = ArrayOf(call.tables.GetChapter(chapter).rewards, [&](const LevelChest& chest) {
+    const LevelId level{chapter, chest.level};
+    const bool received = call.player.claimedLevels.contains(level.Text());
+    return Json{{"level", chest.level},
+                {"type", chest.type},
+                {"quantity", chest.quantity},
+                {"received", received},
+                {"allowClaim", !received && call.player.HasCleared(level)}};
+  });
+  return {{"chapter", chapter}, {"rewards", rewards}};
+}
+
+}  // namespace qm::localserver
