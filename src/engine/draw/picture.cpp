@@ -2,6 +2,7 @@
 
 #include "engine/base/log.h"
 #include "engine/draw/atlas.h"
+#include "engine/serial/markup_codec.h"
 
 namespace qm {
 
@@ -22,6 +23,11 @@ Insets Picture::Slice() const { return entry ? entry->second.slice : Insets(); }
 
 TextureRegion Picture::Region() const {
   return entry ? Atlas::Baked().Region(entry->second, variant) : TextureRegion();
+}
+
+void ReadField(const FieldSource& source, Picture& value) {
+  value = Picture::Find(source.text);
+  if (!value && !source.text.empty()) source.Fail("a picture");
 }
 
 }  // namespace qm

@@ -9,6 +9,7 @@
 namespace qm {
 
 struct BakedPicture;
+struct FieldSource;
 
 /// Names one baked picture, or none. It is as cheap to copy as a pointer, and needs neither a window nor the pixels.
 class Picture {
@@ -48,5 +49,8 @@ class Picture {
   const Entry* entry = nullptr;
   Variant variant = Variant::Plain;
 };
+
+/// A picture's id; the empty text is no picture.
+void ReadField(const FieldSource& source, Picture& value);
 
 }  // namespace qm

@@ -77,12 +77,12 @@ Rect Pose::Bounds() const {
 
 void Pose::Draw(DrawList& list, const SkeletonMaterial& material) const {
   const DrawList::Scope scope(list);
-  const Affine toWindow = list.state.transform;
+  const DrawList::State outer = list.state;
   for (const SkeletonSkin::Slot& slot : skin.slots) {
     const PosedBone& bone = bones[slot.bone];
     if (bone.color.a <= 0) continue;
-    list.state.transform = toWindow * bone.transform;
-    list.state.blend = slot.blend;
+    list.state.transform = outer.transform * bone.transform;
+    list.state.blend = slot.blend == Blend::Add ? Blend::Add : outer.blend;
     list.Quad(material.grey ? slot.picture.Grey() : slot.picture, slot.picture.Bounds(), bone.color);
     if (material.overlay.a > 0 && slot.blend == Blend::Normal) {
       list.Quad(slot.picture.Silhouette(), slot.picture.Bounds(), material.overlay * Color(1, 1, 1, bone.color.a));

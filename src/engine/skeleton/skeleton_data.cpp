@@ -3,6 +3,7 @@
 #include "engine/base/files.h"
 #include "engine/base/log.h"
 #include "engine/draw/atlas.h"
+#include "engine/serial/markup_codec.h"
 
 namespace qm {
 
@@ -50,6 +51,11 @@ SkeletonAsset SkeletonAsset::Find(std::string_view id) {
     found = loaded.try_emplace(key, key, SkeletonFile::Read(AssetFolder() / "skeletons", id)).first;
   }
   return SkeletonAsset(found->second);
+}
+
+void ReadField(const FieldSource& source, SkeletonAsset& value) {
+  value = SkeletonAsset::Find(source.text);
+  if (!value && !source.text.empty()) source.Fail("a skeleton");
 }
 
 }  // namespace qm

@@ -50,4 +50,7 @@ class SkeletonAsset {
   const SkeletonData* data = nullptr;
 };
 
+/// A skeleton's id; the empty text is no skeleton.
+void ReadField(const FieldSource& source, SkeletonAsset& value);
+
 }  // namespace qm
