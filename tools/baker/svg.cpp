@@ -1,8 +1,6 @@
 #include "tools/baker/svg.h"
 
-#include <sstream>
-
-#include "engine/base/xml_file.h"
+#include "engine/serial/attributes.h"
 #include "engine/skeleton/rig.h"
 
 namespace qm {
@@ -10,137 +8,122 @@ namespace {
 
 constexpr int kLargestSide = 8000;
 const std::set<std::string_view> kShapes = {"path", "rect", "circle", "ellipse", "polygon", "polyline", "line"};
-const std::set<std::string_view> kOtherElements = {"g",     "defs", "linearGradient", "radialGradient", "stop",
-                                                   "title", "desc"};
+const std::set<std::string_view> kOtherElements = {"svg",  "g",     "defs", "linearGradient", "radialGradient",
+                                                   "stop", "title", "desc"};
 
-/// Calls `visit` for every element below `parent`, in the order in which they open.
-void ForEachElement(pugi::xml_node parent, const std::function<void(pugi::xml_node)>& visit) {
-  for (const pugi::xml_node child : parent.children()) {
-    if (child.type() != pugi::node_element) continue;
-    visit(child);
-    ForEachElement(child, visit);
-  }
+void ForEachElement(Element& element, const std::function<void(Element&)>& visit) {
+  visit(element);
+  for (Element& child : element.children) ForEachElement(child, visit);
 }
 
-bool IsNamedGroup(pugi::xml_node node) { return std::string_view(node.name()) == "g" && node.attribute("id"); }
+/// Empty for anything but a named group.
+std::string_view GroupName(const Element& element) { return element.name == "g" ? element.Value("id") : ""; }
 
-std::string_view GroupAround(pugi::xml_node node) {
-  for (node = node.parent(); node; node = node.parent()) {
-    if (IsNamedGroup(node)) return node.attribute("id").value();
-  }
-  return Rig::kRoot;
-}
-
-bool IsWithin(pugi::xml_node node, const char* attribute, std::string_view value) {
-  return node && (node.attribute(attribute).value() == value || IsWithin(node.parent(), attribute, value));
-}
-
-void CheckElements(const XmlFile& file) {
+void CheckElements(Element& root) {
   std::set<std::string> references;
-  ForEachElement(file.Root(), [&](pugi::xml_node node) {
-    if (!kShapes.contains(node.name()) && !kOtherElements.contains(node.name())) {
-      file.Fail(node, fmt::format("the rasteriser does not know <{}>", node.name()));
+  ForEachElement(root, [&](const Element& element) {
+    if (!kShapes.contains(element.name) && !kOtherElements.contains(element.name)) {
+      throw AssetError(element.where, fmt::format("the rasteriser does not know <{}>", element.name));
     }
-    if (node.attribute("id")) references.insert(fmt::format("url(#{})", node.attribute("id").value()));
+    references.insert(fmt::format("url(#{})", element.Value("id")));
   });
-  ForEachElement(file.Root(), [&](pugi::xml_node node) {
-    for (const pugi::xml_attribute attribute : node.attributes()) {
-      if (std::string_view(attribute.value()).starts_with("url(") && !references.contains(attribute.value())) {
-        file.Fail(node, fmt::format("{} names nothing", attribute.value()));
+  ForEachElement(root, [&](const Element& element) {
+    for (const Attribute& attribute : element.attributes) {
+      if (attribute.value.starts_with("url(") && !references.contains(attribute.value)) {
+        throw AssetError(element.where, fmt::format("{} names nothing", attribute.value));
       }
     }
   });
 }
 
-/// Checks the file, and sizes its root in texels.
-Drawing Prepare(const XmlFile& file, float resolution) {
-  pugi::xml_node root = file.Root();
-  CheckElements(file);
-  Drawing drawing{.source = file.Path()};
-  drawing.size = {file.Number(root, "width").value_or(0), file.Number(root, "height").value_or(0)};
+/// Checks the SVG, and sizes its root in texels.
+Drawing Prepare(Element& root, float resolution) {
+  CheckElements(root);
+  Drawing drawing{.source = root.where.file};
+  drawing.size = {NumberAttribute(root, "width").value_or(0), NumberAttribute(root, "height").value_or(0)};
   drawing.texels = glm::ceil(drawing.size * resolution);
   if (std::min(drawing.texels.x, drawing.texels.y) < 1 || std::max(drawing.texels.x, drawing.texels.y) > kLargestSide) {
-    file.Fail(root, fmt::format("width and height must come to between 1 and {} texels", kLargestSide));
+    throw AssetError(root.where, fmt::format("width and height must come to between 1 and {} texels", kLargestSide));
   }
 
-  const Vec4 view = file.Numbers(root, "viewBox", 4).value_or(Vec4(0, 0, drawing.size));
+  const Vec4 view = BoxAttribute(root, "viewBox").value_or(Vec4(0, 0, drawing.size));
   drawing.pivot = -Vec2(view);
-  if (!root.attribute("viewBox")) root.append_attribute("viewBox") = fmt::format("0 0 {} {}", view.z, view.w).c_str();
-  root.attribute("width") = drawing.texels.x;
-  root.attribute("height") = drawing.texels.y;
+  root.Set({"viewBox", fmt::format("{} {} {} {}", view[0], view[1], view[2], view[3])});
+  root.Set({"width", std::to_string(drawing.texels.x)});
+  root.Set({"height", std::to_string(drawing.texels.y)});
   return drawing;
 }
 
-std::string Print(pugi::xml_node root) {
-  std::ostringstream text;
-  root.print(text, "", pugi::format_raw);
-  return std::move(text).str();
+void Print(const Element& element, std::string& text) {
+  text += '<' + element.name;
+  for (const Attribute& attribute : element.attributes)
+    text += fmt::format(" {}=\"{}\"", attribute.name, attribute.value);
+  text += '>';
+  for (const Element& child : element.children) Print(child, text);
+  text += "</" + element.name + '>';
 }
 
-/// The SVG with the shapes of one slot alone. Empty when there are none.
-std::string PrintSlot(pugi::xml_node root, std::string_view slot, const std::vector<std::string>& hide) {
-  pugi::xml_document copy;
-  std::vector<pugi::xml_node> others;
-  bool anyKept = false;
-  ForEachElement(copy.append_copy(root), [&](pugi::xml_node node) {
-    if (!kShapes.contains(node.name())) return;
-    const auto hides = [&](const std::string& id) { return IsWithin(node, "id", id); };
-    if (GroupAround(node) == slot && std::ranges::none_of(hide, hides)) {
-      anyKept = true;
-    } else {
-      others.push_back(node);
+/// Removes the shapes that belong to other slots or lie in a hidden group, and says whether any is left.
+bool KeepSlot(Element& element, std::string_view owner, std::string_view slot, const std::vector<std::string>& hide) {
+  if (!GroupName(element).empty()) owner = GroupName(element);
+  if (std::ranges::count(hide, owner) > 0) slot = "";
+  std::erase_if(element.children, [&](const Element& child) { return kShapes.contains(child.name) && owner != slot; });
+  bool anyKept = kShapes.contains(element.name);
+  for (Element& child : element.children) anyKept |= KeepSlot(child, owner, slot, hide);
+  return anyKept;
+}
+
+void CollectGroups(const Element& element, BakedGroup around, std::vector<BakedGroup>& groups) {
+  around.additive |= element.Value("data-blend") == "add";
+  if (const std::string_view name = GroupName(element); !name.empty() && name != Rig::kRoot) {
+    if (std::ranges::count(groups, name, &BakedGroup::name) > 0) {
+      throw AssetError(element.where, fmt::format("the group \"{}\" is there already", name));
     }
-  });
-  for (const pugi::xml_node node : others) node.parent().remove_child(node);
-  return anyKept ? Print(copy.document_element()) : "";
+    groups.push_back({.name = std::string(name),
+                      .parent = around.name,
+                      .pivot = PointAttribute(element, "data-pivot"),
+                      .additive = around.additive,
+                      .hidden = element.Value("data-hidden") == "true"});
+    around = groups.back();
+  }
+  for (const Element& child : element.children) CollectGroups(child, around, groups);
 }
 
 }  // namespace
 
-Drawing ReadPicture(const std::filesystem::path& path, std::string id) {
-  const XmlFile file(path);
-  const pugi::xml_node root = file.Root();
-  Drawing drawing = Prepare(file, file.Number(root, "data-resolution").value_or(1));
+Drawing ReadPicture(const std::filesystem::path& file, std::string id) {
+  Element root = LoadMarkup(file);
+  Drawing drawing = Prepare(root, NumberAttribute(root, "data-resolution").value_or(1));
   drawing.id = std::move(id);
-  drawing.svg = Print(root);
-  const std::optional<Vec2> pivot = file.Point(root, "data-pivot");
+  Print(root, drawing.svg);
+  const std::optional<Vec2> pivot = PointAttribute(root, "data-pivot");
   drawing.pivot = pivot ? drawing.pivot + *pivot : drawing.size / 2.f;
-  const Vec4 slice = file.Numbers(root, "data-slice", 4).value_or(Vec4(0));
+  const Vec4 slice = BoxAttribute(root, "data-slice").value_or(Vec4(0));
   drawing.slice = {slice[0], slice[1], slice[2], slice[3]};
   if (slice[0] + slice[2] > drawing.size.x || slice[1] + slice[3] > drawing.size.y) {
-    file.Fail(root, "the slice insets overlap");
+    throw AssetError(root.where, "the slice insets overlap");
   }
   return drawing;
 }
 
 SkinDrawings ReadSkin(const SkeletonFile::Skin& skin, std::string_view skinId, float resolution) {
-  const XmlFile file(skin.art);
-  Drawing whole = Prepare(file, resolution);
-  whole.isSlot = true;
-
-  SkinDrawings drawings{.groups = {{.name = std::string(Rig::kRoot)}}};
-  ForEachElement(file.Root(), [&](pugi::xml_node node) {
-    for (pugi::xml_attribute attribute : node.attributes()) {
-      if (const auto swap = skin.recolor.find(attribute.value()); swap != skin.recolor.end()) {
-        attribute = swap->second.c_str();
-      }
+  Element root = LoadMarkup(skin.art);
+  const Drawing whole = Prepare(root, resolution);
+  ForEachElement(root, [&](Element& element) {
+    for (Attribute& attribute : element.attributes) {
+      if (skin.recolor.contains(attribute.value)) attribute.value = skin.recolor.at(attribute.value);
     }
-    const std::string name = node.attribute("id").value();
-    if (!IsNamedGroup(node) || name == Rig::kRoot) return;
-    if (std::ranges::count(drawings.groups, name, &BakedGroup::name) > 0) {
-      file.Fail(node, fmt::format("the group \"{}\" is there already", name));
-    }
-    drawings.groups.push_back({.name = name,
-                               .parent = std::string(GroupAround(node)),
-                               .pivot = file.Point(node, "data-pivot"),
-                               .additive = IsWithin(node, "data-blend", "add"),
-                               .hidden = node.attribute("data-hidden").as_bool()});
   });
 
+  SkinDrawings drawings{.groups = {{.name = std::string(Rig::kRoot)}}};
+  CollectGroups(root, drawings.groups.front(), drawings.groups);
   for (const BakedGroup& group : drawings.groups) {
-    whole.id = AtlasIndex::SlotId(skinId, group.name);
-    whole.svg = PrintSlot(file.Root(), group.name, skin.hide);
-    if (!whole.svg.empty()) drawings.slots.push_back(whole);
+    Element alone = root;
+    if (!KeepSlot(alone, Rig::kRoot, group.name, skin.hide)) continue;
+    Drawing& slot = drawings.slots.emplace_back(whole);
+    slot.id = AtlasIndex::SlotId(skinId, group.name);
+    slot.isSlot = true;
+    Print(alone, slot.svg);
   }
   return drawings;
 }

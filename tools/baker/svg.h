@@ -29,7 +29,7 @@ struct SkinDrawings {
   std::vector<Drawing> slots;
 };
 
-// Both throw std::runtime_error, with file and line, for an SVG that is broken or that the rasteriser would get wrong.
+// Both throw AssetError for an SVG that is broken or that the rasteriser would get wrong.
 Drawing ReadPicture(const std::filesystem::path& file, std::string id);
 SkinDrawings ReadSkin(const SkeletonFile::Skin& skin, std::string_view skinId, float resolution);
 

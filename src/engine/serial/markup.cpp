@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <mutex>
 #include <pugixml.hpp>
 #include <set>
 
@@ -12,6 +13,8 @@ namespace {
 
 std::string_view KeepForever(std::string_view name) {
   static std::set<std::string, std::less<>> names;
+  static std::mutex mutex;  // The baker reads on many threads.
+  const std::scoped_lock lock(mutex);
   return *names.emplace(name).first;
 }
 

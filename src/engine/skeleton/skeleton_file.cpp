@@ -1,7 +1,7 @@
 #include "engine/skeleton/skeleton_file.h"
 
 #include "engine/base/text.h"
-#include "engine/base/xml_file.h"
+#include "engine/serial/attributes.h"
 
 namespace qm {
 namespace {
@@ -29,98 +29,101 @@ class SkeletonReader {
   struct Copy {
     std::string original;
     bool mirrored;
-    std::string where;
+    SourceLine where;
   };
 
   std::filesystem::path PathOf(std::string_view id) const { return folder / fmt::format("{}.xml", id); }
 
   void Merge(std::string_view id) {
-    const XmlFile file(PathOf(id));
-    const pugi::xml_node root = file.Root();
-    if (std::string_view(root.name()) != "Skeleton") file.Fail(root, "the root must be <Skeleton>");
-    if (!visited.emplace(id).second) file.Fail(root, "the skeleton inherits from itself");
-    file.Allow(root, {"from", "origin", "scale", "resolution"});
-    if (const std::string_view base = root.attribute("from").value(); !base.empty()) {
-      if (!exists(PathOf(base))) file.Fail(root, fmt::format("there is no skeleton \"{}\"", base));
+    const Element root = LoadMarkup(PathOf(id));
+    if (root.name != "Skeleton") throw AssetError(root.where, "the root must be <Skeleton>");
+    if (!visited.emplace(id).second) throw AssetError(root.where, "the skeleton inherits from itself");
+    AllowAttributes(root, {"from", "origin", "scale", "resolution"});
+    if (const std::string_view base = root.Value("from"); !base.empty()) {
+      if (!exists(PathOf(base))) throw AssetError(root.where, fmt::format("there is no skeleton \"{}\"", base));
       Merge(base);
       skeleton.skins.clear();
     }
-    skeleton.origin = file.Point(root, "origin").value_or(skeleton.origin);
-    skeleton.scale = file.Number(root, "scale").value_or(skeleton.scale);
-    skeleton.resolution = file.Number(root, "resolution").value_or(skeleton.resolution);
-    if (skeleton.scale <= 0 || skeleton.resolution <= 0) file.Fail(root, "scale and resolution must be above 0");
+    skeleton.origin = PointAttribute(root, "origin").value_or(skeleton.origin);
+    skeleton.scale = NumberAttribute(root, "scale").value_or(skeleton.scale);
+    skeleton.resolution = NumberAttribute(root, "resolution").value_or(skeleton.resolution);
+    if (skeleton.scale <= 0 || skeleton.resolution <= 0)
+      throw AssetError(root.where, "scale and resolution must be above 0");
 
-    for (const pugi::xml_node child : root.children()) {
-      const std::string_view kind = child.name();
+    for (const Element& child : root.children) {
+      const std::string_view kind = child.name;
       if (kind == "Skin") {
-        ReadSkin(file, child);
+        ReadSkin(child, PathOf(id).parent_path());
       } else if (kind == "Bone") {
-        file.Allow(child, {"name", "parent", "pivot"});
-        skeleton.bones[file.Required(child, "name")] = {child.attribute("parent").value(), file.Point(child, "pivot")};
+        AllowAttributes(child, {"name", "parent", "pivot"});
+        skeleton.bones[RequiredAttribute(child, "name")] = {std::string(child.Value("parent")),
+                                                            PointAttribute(child, "pivot")};
       } else if (kind == "Animation") {
-        ReadAnimation(file, child);
+        ReadAnimation(child);
       } else {
-        file.Fail(child, fmt::format("a skeleton cannot hold <{}>", kind));
+        throw AssetError(child.where, fmt::format("a skeleton cannot hold <{}>", kind));
       }
     }
   }
 
-  void ReadSkin(const XmlFile& file, pugi::xml_node node) {
-    file.Allow(node, {"name", "art", "hide", "recolor"});
-    SkeletonFile::Skin skin{file.Required(node, "name"), file.Path().parent_path() / file.Required(node, "art")};
-    if (!exists(skin.art)) file.Fail(node, fmt::format("there is no file {}", skin.art.filename().string()));
+  void ReadSkin(const Element& node, const std::filesystem::path& artFolder) {
+    AllowAttributes(node, {"name", "art", "hide", "recolor"});
+    SkeletonFile::Skin skin{RequiredAttribute(node, "name"), artFolder / RequiredAttribute(node, "art")};
+    if (!exists(skin.art))
+      throw AssetError(node.where, fmt::format("there is no file {}", skin.art.filename().string()));
     if (std::ranges::count(skeleton.skins, skin.name, &SkeletonFile::Skin::name) > 0) {
-      file.Fail(node, fmt::format("the skin \"{}\" is there already", skin.name));
+      throw AssetError(node.where, fmt::format("the skin \"{}\" is there already", skin.name));
     }
-    for (const std::string_view group : Words(node.attribute("hide").value())) skin.hide.emplace_back(group);
-    for (const std::string_view swap : Words(node.attribute("recolor").value())) {
+    for (const std::string_view group : Words(node.Value("hide"))) skin.hide.emplace_back(group);
+    for (const std::string_view swap : Words(node.Value("recolor"))) {
       const std::vector<std::string> colors = Split(swap, '=');
-      if (colors.size() != 2) file.Fail(node, fmt::format("\"{}\" is not old=new", swap));
+      if (colors.size() != 2) throw AssetError(node.where, fmt::format("\"{}\" is not old=new", swap));
       skin.recolor[colors[0]] = colors[1];
     }
     skeleton.skins.push_back(std::move(skin));
   }
 
-  void ReadAnimation(const XmlFile& file, pugi::xml_node node) {
-    const std::string name = file.Required(node, "name");
+  void ReadAnimation(const Element& node) {
+    const std::string name = RequiredAttribute(node, "name");
     skeleton.animations.erase(name);
     copies.erase(name);
-    if (const bool mirrored = node.attribute("mirror"); mirrored || node.attribute("same")) {
+    if (const bool mirrored = node.Find("mirror"); mirrored || node.Find("same")) {
       const char* kind = mirrored ? "mirror" : "same";
-      file.Allow(node, {"name", kind});
-      if (node.first_child()) file.Fail(node, "a copy of an animation holds nothing of its own");
-      copies[name] = {file.Required(node, kind), mirrored, file.Where(node)};
+      AllowAttributes(node, {"name", kind});
+      if (!node.children.empty()) throw AssetError(node.where, "a copy of an animation holds nothing of its own");
+      copies[name] = {RequiredAttribute(node, kind), mirrored, node.where};
       return;
     }
 
-    file.Allow(node, {"name", "duration"});
+    AllowAttributes(node, {"name", "duration"});
     SkeletonAnimation& animation = skeleton.animations[name] = {.name = name};
-    for (const pugi::xml_node child : node.children()) {
-      if (std::string_view(child.name()) == "Event") {
-        file.Allow(child, {"name", "time"});
-        animation.events.push_back({file.Required(child, "name"), file.Number(child, "time").value_or(0)});
+    for (const Element& child : node.children) {
+      if (child.name == "Event") {
+        AllowAttributes(child, {"name", "time"});
+        animation.events.push_back({RequiredAttribute(child, "name"), NumberAttribute(child, "time").value_or(0)});
         animation.duration = std::max(animation.duration, animation.events.back().time);
       } else {
-        animation.timelines.push_back(ReadTimeline(file, child));
+        animation.timelines.push_back(ReadTimeline(child));
         animation.duration = std::max(animation.duration, animation.timelines.back().keys.Duration());
       }
     }
-    animation.duration = file.Number(node, "duration").value_or(animation.duration);
+    animation.duration = NumberAttribute(node, "duration").value_or(animation.duration);
     std::ranges::stable_sort(animation.events, {}, &SkeletonAnimation::Event::time);
     if (!animation.events.empty() && animation.events.back().time > animation.duration) {
-      file.Fail(node, fmt::format("the event \"{}\" comes after the end", animation.events.back().name));
+      throw AssetError(node.where, fmt::format("the event \"{}\" comes after the end", animation.events.back().name));
     }
   }
 
-  static SkeletonAnimation::Timeline ReadTimeline(const XmlFile& file, pugi::xml_node node) {
-    const auto channel = kChannels.find(node.name());
-    if (channel == kChannels.end()) file.Fail(node, fmt::format("an animation cannot hold <{}>", node.name()));
-    const char* target = node.attribute("slot") ? "slot" : "bone";
-    file.Allow(node, {target, "keys"});
+  static SkeletonAnimation::Timeline ReadTimeline(const Element& node) {
+    const auto channel = kChannels.find(node.name);
+    if (channel == kChannels.end())
+      throw AssetError(node.where, fmt::format("an animation cannot hold <{}>", node.name));
+    const char* target = node.Find("slot") ? "slot" : "bone";
+    AllowAttributes(node, {target, "keys"});
     try {
-      return {channel->second, file.Required(node, target), Keyframes(file.Required(node, "keys"))};
+      return {channel->second, RequiredAttribute(node, target), Keyframes(RequiredAttribute(node, "keys"))};
     } catch (const std::invalid_argument& error) {
-      file.Fail(node, error.what());
+      throw AssetError(node.where, error.what());
     }
   }
 
@@ -129,7 +132,7 @@ class SkeletonReader {
     if (copies.contains(copy.original)) Resolve(copy.original);
     const auto original = skeleton.animations.find(copy.original);
     if (original == skeleton.animations.end()) {
-      throw std::runtime_error(fmt::format("{}: there is no animation \"{}\"", copy.where, copy.original));
+      throw AssetError(copy.where, fmt::format("there is no animation \"{}\"", copy.original));
     }
     SkeletonAnimation& animation = skeleton.animations[name] = original->second;
     animation.name = std::move(name);

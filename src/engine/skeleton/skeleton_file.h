@@ -43,7 +43,7 @@ struct SkeletonFile {
     std::optional<Vec2> pivot;
   };
 
-  /// Throws std::runtime_error, with file and line, for a broken one.
+  /// Throws AssetError for a broken one.
   static SkeletonFile Read(const std::filesystem::path& folder, std::string_view id);
 
   Vec2 origin{0};
