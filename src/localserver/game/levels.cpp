@@ -155,6 +155,7 @@ Json LevelView(const Level& level) {
 }
 
 Json MonsterView(const Tables& tables, int chapter, const MonsterKind& kind) {
+  const int id = MonsterId(chapter, kind.kind);
   const double strength = MonsterStrength(tables, chapter, kind);
   const int health = RoundToTens(kind.health * strength);
   const Json stats{{"HP", health},     {"MaxHP", health},     {"ATK", Round(kind.attack * strength)},
@@ -165,11 +166,11 @@ Json MonsterView(const Tables& tables, int chapter, const MonsterKind& kind) {
                    {"skillBuff", {{"hpPercent", kind.healPercent}, {"defPercent", kind.defencePercent}}}};
   const Json minions = ArrayOf(kind.minions, [&](const auto& kinds) { return WaveText(chapter, kinds, 1); });
   const Json drops = ArrayOf(kSpecialRewards, [](const char* type) { return Json{{"type", type}, {"amount", 1}}; });
-  return {{"monsterId", MonsterId(chapter, kind.kind)},
+  return {{"monsterId", id},
           {"name", kind.names.at((chapter - 1) % kind.names.size())},
           {"stats", stats},
           {"meta_data", {{"waves", minions}, {"skill", skill}, {"rewards", drops}}},
-          {"skinId", "default"},
+          {"skinId", kind.skin.empty() ? std::to_string(id) : kind.skin},
           {"drop", {{"shard", 0}, {"crystal", 1}, {"holycrystal", 0}}},
           {"isBoss", kind.IsBoss()}};
 }

@@ -127,6 +127,8 @@ struct MonsterKind {
   int kind = 0;
   /// By chapter, or one for all.
   std::vector<std::string> names;
+  /// Empty for a monster whose skin is named after its id.
+  std::string skin;
   /// The level of the first chapter from which waves hold it; 0 for those that waves do not draw.
   int debut = 0;
   double health = 0;
@@ -142,7 +144,7 @@ struct MonsterKind {
   double defencePercent = 0;
   /// The kinds that a boss calls at each of its health marks.
   std::vector<std::vector<int>> minions;
-  JSON_FIELDS(MonsterKind, kind, names, debut, health, attack, speed, defence, pace, range, skillDamage, stunDamage,
+  JSON_FIELDS(MonsterKind, kind, names, skin, debut, health, attack, speed, defence, pace, range, skillDamage, stunDamage,
               stunTime, healPercent, defencePercent, minions)
 };
 
