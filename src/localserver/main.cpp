@@ -15,7 +15,8 @@ namespace {
 constexpr int kDefaultPort = 8470;
 
 std::filesystem::path DefaultDataFolder() {
-  if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data) return std::filesystem::path(data) / "quillmoor-server";
+  if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data)
+    return std::filesystem::path(data) / "quillmoor-server";
   const char* home = std::getenv("HOME");
   return std::filesystem::path(home ? home : ".") / ".local/share/quillmoor-server";
 }
@@ -62,11 +63,13 @@ int main(int argc, char** argv) {
   CLI::App app("Quillmoor's local server. It listens on loopback only.");
   app.option_defaults()->always_capture_default();
   app.add_option("--port", options.port, "The port; 0 takes a free one")->check(CLI::Range(0, 65535));
-  app.add_option("--data-dir", options.dataFolder, "Holds the database, the keys, the outbox and the client's settings");
+  app.add_option("--data-dir", options.dataFolder,
+                 "Holds the database, the keys, the outbox and the client's settings");
   CLI11_PARSE(app, argc, argv);
 
   try {
-    options.tablesFolder = std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "assets/tables";
+    options.tablesFolder =
+        std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "assets/tables";
     ServeUntilInterrupted(options);
     return EXIT_SUCCESS;
   } catch (const std::exception& error) {

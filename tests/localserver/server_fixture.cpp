@@ -21,7 +21,8 @@ Answer ServerTest::Send(const std::string& url, const std::optional<std::string>
   client.set_url_encode(false);
   client.set_tcp_nodelay(true);
   const httplib::Headers headers{{"Authorization", "Bearer " + token}};
-  const httplib::Result result = body ? client.Post(path, headers, *body, "application/json") : client.Get(path, headers);
+  const httplib::Result result =
+      body ? client.Post(path, headers, *body, "application/json") : client.Get(path, headers);
   if (!result) throw std::runtime_error("No answer from " + url);
 
   Answer answer{result->status, Json::parse(result->body)};

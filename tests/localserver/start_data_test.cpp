@@ -123,7 +123,8 @@ TEST_F(StartDataTest, RequestsThatArriveTogetherLoseNothing) {
   Become("new");
   std::vector<std::future<Json>> saves;
   for (int id = 0; id < 24; ++id) {
-    saves.push_back(std::async(std::launch::async, [=, this] { return Get(fmt::format("/api/users/saveTutorial/{}", id)); }));
+    saves.push_back(
+        std::async(std::launch::async, [=, this] { return Get(fmt::format("/api/users/saveTutorial/{}", id)); }));
   }
   for (auto& save : saves) save.get();
   EXPECT_EQ(Get("/api/startgame/tutorial").size(), saves.size());

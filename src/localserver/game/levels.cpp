@@ -12,9 +12,10 @@ namespace {
 constexpr double kPowerAtStrengthOne = 1200;
 
 constexpr int kFirstWavePause = 2;
-constexpr int kWavePause = 9;
+/// Added to the pause between groups.
+constexpr int kRestAfterWave = 5;
 /// About what a fairly matched lineup needs to fell one enemy.
-constexpr double kSecondsPerEnemy = 2.5;
+constexpr int kSecondsPerEnemy = 3;
 constexpr int kGroupsPerWave = 3;
 
 constexpr int kMiniBossEvery = 5;
@@ -95,8 +96,8 @@ void AddWaves(const Tables& tables, Level& level, const MonsterKind* miniBoss) {
       level.specialPlaces += crowd;
     }
     level.waves.push_back(WaveText(id.chapter, kinds, groupSize));
-    level.groupPauses.push_back(static_cast<int>(std::ceil(groupSize * kSecondsPerEnemy)));
-    level.wavePauses.push_back(wave == 0 ? kFirstWavePause : kWavePause);
+    level.groupPauses.push_back(groupSize * kSecondsPerEnemy);
+    level.wavePauses.push_back(wave == 0 ? kFirstWavePause : level.groupPauses.back() + kRestAfterWave);
   }
 
   if (id.level % kSpecialEvery == 0) {

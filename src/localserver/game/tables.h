@@ -144,8 +144,8 @@ struct MonsterKind {
   double defencePercent = 0;
   /// The kinds that a boss calls at each of its health marks.
   std::vector<std::vector<int>> minions;
-  JSON_FIELDS(MonsterKind, kind, names, skin, debut, health, attack, speed, defence, pace, range, skillDamage, stunDamage,
-              stunTime, healPercent, defencePercent, minions)
+  JSON_FIELDS(MonsterKind, kind, names, skin, debut, health, attack, speed, defence, pace, range, skillDamage,
+              stunDamage, stunTime, healPercent, defencePercent, minions)
 };
 
 struct LevelChest {
