@@ -83,10 +83,13 @@ void Pose::Draw(DrawList& list, const SkeletonMaterial& material) const {
     if (bone.color.a <= 0) continue;
     list.state.transform = outer.transform * bone.transform;
     list.state.blend = slot.blend == Blend::Add ? Blend::Add : outer.blend;
-    list.Quad(material.grey ? slot.picture.Grey() : slot.picture, slot.picture.Bounds(), bone.color);
-    if (material.overlay.a > 0 && slot.blend == Blend::Normal) {
-      list.Quad(slot.picture.Silhouette(), slot.picture.Bounds(), material.overlay * Color(1, 1, 1, bone.color.a));
-    }
+    // The part is dimmed by as much as the overlay then adds, which mixes the two without seams between the parts.
+    const float strength = slot.blend == Blend::Normal ? material.overlay.a : 0;
+    const Picture picture = material.grey ? slot.picture.Grey() : slot.picture;
+    list.Quad(picture, picture.Bounds(), bone.color * Color(Vec3(1 - strength), 1));
+    if (strength <= 0) continue;
+    list.state.blend = Blend::Add;
+    list.Quad(picture.Silhouette(), picture.Bounds(), material.overlay * Color(1, 1, 1, bone.color.a));
   }
 }
 

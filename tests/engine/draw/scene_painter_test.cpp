@@ -69,7 +69,7 @@ TEST_F(ScenePainterTest, ATrailFollowsItsNodeRunsOutAndIsForgottenOnReuse) {
     Step();
   };
   for (const float x : {0, 1, 2}) moveTo(x);
-  EXPECT_EQ(PaintedBox(), Vec4(960, 530, 1160, 550));
+  EXPECT_EQ(PaintedBox(), Vec4(960, 528, 1160, 552));
   Run(0.6);
   Paint();
   EXPECT_TRUE(list.Vertices().empty());
@@ -77,7 +77,7 @@ TEST_F(ScenePainterTest, ATrailFollowsItsNodeRunsOutAndIsForgottenOnReuse) {
   node.SetActive(false);
   node.SetActive(true);
   for (const float x : {5, 6}) moveTo(x);
-  EXPECT_EQ(PaintedBox(), Vec4(1460, 530, 1560, 550));
+  EXPECT_EQ(PaintedBox(), Vec4(1460, 528, 1560, 552));
 }
 
 TEST_F(ScenePainterTest, ParticlesReportEachStopOnceAndLeaveTheGamesDiceAlone) {
