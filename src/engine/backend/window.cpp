@@ -36,7 +36,8 @@ class Video {
  public:
   explicit Video(bool offscreen) {
     // Left to itself, SDL would fall back on a driver that shows nothing.
-    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, offscreen ? "offscreen" : "x11,wayland",
+    const char* onScreen = SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11";
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, offscreen ? "offscreen" : onScreen,
                             offscreen ? SDL_HINT_OVERRIDE : SDL_HINT_NORMAL);
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
