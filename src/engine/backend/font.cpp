@@ -8,7 +8,7 @@
 #include <stdexcept>
 #include <unordered_map>
 
-#include "engine/text/markup.h"
+#include "engine/text/rich_text.h"
 
 namespace qm {
 namespace {

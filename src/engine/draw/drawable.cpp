@@ -2,6 +2,7 @@
 
 #include "engine/scene/guarded.h"
 #include "engine/serial/schema.h"
+#include "engine/ui/canvas.h"
 
 namespace qm {
 
@@ -19,6 +20,6 @@ void Drawable::Paint(DrawList& list) {
   if (list.state.tint.a > 0) Guarded(&GetNode(), [&] { Draw(list); });
 }
 
-float Drawable::PixelSize() const { return 1 / kPixelsPerUnit; }
+float Drawable::PixelSize() const { return GetNode().GetInParents<Canvas>() ? 1 : 1 / kPixelsPerUnit; }
 
 }  // namespace qm

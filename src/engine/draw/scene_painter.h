@@ -4,8 +4,7 @@
 
 namespace qm {
 
-/// Fills the list with one frame of all loaded scenes, for a window of `Screen::Size()`. The world's drawables and the
-/// camera-space canvases go by sort order, then depth, then the order of the tree; overlay canvases follow.
+/// Fills the list with one frame of all loaded scenes, for a window of `Screen::Size()`, in their DrawOrder.
 void PaintScenes(DrawList& list);
 
 }  // namespace qm

@@ -68,7 +68,8 @@ const GlyphPicture& FindGlyph(Font font, char32_t code, GlyphLayer layer, float 
   const int variant = size << 2 | static_cast<int>(font) << 1 | static_cast<int>(layer);
   const auto [glyph, isNew] = glyphs.try_emplace(std::uint64_t{code} << 32 | variant);
   if (isNew) {
-    glyph->second = Pack(layer == GlyphLayer::Ink ? RasteriseInk(font, code, size) : RasteriseGlyph(font, code, size, 0), size);
+    glyph->second =
+        Pack(layer == GlyphLayer::Ink ? RasteriseInk(font, code, size) : RasteriseGlyph(font, code, size, 0), size);
   }
   return glyph->second;
 }

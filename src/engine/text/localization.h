@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/scene/signal.h"
+#include "engine/base/signal.h"
 #include "engine/text/format.h"
 
 namespace qm {

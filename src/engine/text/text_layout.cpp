@@ -68,7 +68,7 @@ bool Fits(const Paragraph& paragraph, const TextFormat& format, Vec2 box) {
 
 TextLayout LayOutText(std::string_view markup, const TextFormat& format, Vec2 box) {
   TextLayout layout;
-  for (const MarkedCharacter& character : ParseMarkup(markup)) layout.characters.push_back({character});
+  for (const MarkedCharacter& character : ParseRichText(markup)) layout.characters.push_back({character});
 
   TextFormat fitted = format;
   Paragraph paragraph = BreakLines(layout.characters, fitted, box.x);

@@ -6,7 +6,7 @@
 
 #include "engine/base/math.h"
 #include "engine/text/font.h"
-#include "engine/text/markup.h"
+#include "engine/text/rich_text.h"
 
 namespace qm {
 

@@ -42,7 +42,7 @@ TEST(Format, FillsEachPlaceholderOnce) {
 
 TEST(Markup, ColoursNestAndNeedNotClose) {
   std::vector<std::optional<Color>> colors;
-  for (const auto& character : ParseMarkup("</color>a<color=red>b<color=#00FF00>c</color>d")) {
+  for (const auto& character : ParseRichText("</color>a<color=red>b<color=#00FF00>c</color>d")) {
     colors.push_back(character.color);
   }
   EXPECT_THAT(colors, ElementsAre(std::nullopt, ParseColor("red"), Color(0, 1, 0, 1), ParseColor("red")));

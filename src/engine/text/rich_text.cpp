@@ -1,4 +1,4 @@
-#include "engine/text/markup.h"
+#include "engine/text/rich_text.h"
 
 #include <bit>
 
@@ -68,7 +68,7 @@ std::string EscapeMarkup(std::string_view text) {
   return escaped;
 }
 
-std::vector<MarkedCharacter> ParseMarkup(std::string_view text) {
+std::vector<MarkedCharacter> ParseRichText(std::string_view text) {
   std::vector<MarkedCharacter> characters;
   std::vector<std::optional<Color>> colors{std::nullopt};
   while (!text.empty()) {
@@ -85,7 +85,7 @@ std::vector<MarkedCharacter> ParseMarkup(std::string_view text) {
 
 std::string StripMarkup(std::string_view text) {
   std::u32string codes;
-  for (const MarkedCharacter& character : ParseMarkup(text)) codes += character.code;
+  for (const MarkedCharacter& character : ParseRichText(text)) codes += character.code;
   return EncodeUtf8(codes);
 }
 

@@ -23,7 +23,7 @@ struct MarkedCharacter {
 
 /// The characters of a text with <color=#RRGGBB> or <color=name> tags. Tags nest and need not be closed; anything
 /// else in angle brackets is ordinary text.
-std::vector<MarkedCharacter> ParseMarkup(std::string_view text);
+std::vector<MarkedCharacter> ParseRichText(std::string_view text);
 
 /// The text as the player reads it.
 std::string StripMarkup(std::string_view text);
