@@ -1,0 +1,90 @@
+#include "tools/driver/session.h"
+
+#include "engine/backend/window.h"
+#include "engine/base/files.h"
+#include "engine/draw/scene_painter.h"
+#include "engine/draw/screen.h"
+#include "engine/scene/blueprint_library.h"
+#include "tools/driver/script.h"
+
+namespace qm::driver {
+namespace fs = std::filesystem;
+
+Session::Session(Options options) : options(std::move(options)), dice(this->options.seed) {
+  if (this->options.dataFolder.empty()) this->options.dataFolder = scratch.Path();
+  BlueprintLibrary::AddFolder(fs::canonical(AssetFolder()).parent_path() / "tests/assets");
+}
+
+Session::~Session() = default;
+
+App& Session::Game() {
+  if (app) return *app;
+  app.emplace(clock, App::Options{.settings = options.settings,
+                                  .services = {.dataFolder = options.dataFolder,
+                                               .identity = {.deepLink = deepLink},
+                                               .transport = network.Connect()},
+                                  .seed = options.seed});
+  Screen::SetSize(windowSize);
+  Platform().device.SetReachable(network.Online());
+  return *app;
+}
+
+void Session::Launch(const std::string& scene) {
+  launched = true;
+  Game().Launch(scene);
+  app->Step();
+}
+
+void Session::Quit() {
+  app.reset();
+  launched = false;
+}
+
+void Session::Frame() {
+  if (!launched) Launch();
+  clock.Advance(frameSeconds);
+  app->Step();
+}
+
+void Session::Wait(double seconds) {
+  WaitUntil([] { return false; }, seconds);
+}
+
+bool Session::WaitUntil(const std::function<bool()>& condition, double seconds) {
+  if (!launched) Launch();
+  const double end = clock.Seconds() + seconds - frameSeconds / 2;
+  while (!condition()) {
+    if (clock.Seconds() >= end) return false;
+    Frame();
+  }
+  return true;
+}
+
+void Session::SetFrameRate(int framesPerSecond) {
+  if (framesPerSecond <= 0) throw StepFailure("the frame rate must be above 0");
+  frameSeconds = 1. / framesPerSecond;
+}
+
+void Session::SetWindowSize(Vec2 size) {
+  if (size.x <= 0 || size.y <= 0) throw StepFailure("the window needs a width and a height");
+  windowSize = size;
+  window.reset();
+  if (app) Screen::SetSize(size);
+  if (launched) Frame();
+}
+
+void Session::Shoot(const fs::path& file) {
+  if (options.skipShots) return;
+  if (!window) window = std::make_unique<Window>(Window::Options{.size = Texels(windowSize), .offscreen = true});
+  if (file.has_parent_path()) fs::create_directories(file.parent_path());
+  DrawList list;
+  PaintScene(list);
+  window->SavePng(list, file);
+}
+
+void Session::SetOnline(bool online) {
+  network.SetOnline(online);
+  if (app) Platform().device.SetReachable(online);
+}
+
+}  // namespace qm::driver
