@@ -59,7 +59,7 @@ void PlayOnDesktop(DesktopOptions options) {
     network.Update();
     app.Step();
     list.Clear();
-    PaintScene(list);
+    PaintScenes(list);
     window.Show(list);
     std::this_thread::sleep_until(frameStart + kShortestFrame);
   }

@@ -78,7 +78,7 @@ void Session::Shoot(const fs::path& file) {
   if (!window) window = std::make_unique<Window>(Window::Options{.size = Texels(windowSize), .offscreen = true});
   if (file.has_parent_path()) fs::create_directories(file.parent_path());
   DrawList list;
-  PaintScene(list);
+  PaintScenes(list);
   window->SavePng(list, file);
 }
 
