@@ -58,7 +58,6 @@ void PlayOnDesktop(DesktopOptions options) {
     Screen::SetSize(window.Size());
     network.Update();
     app.Step();
-    list.Clear();
     PaintScenes(list);
     window.Show(list);
     std::this_thread::sleep_until(frameStart + kShortestFrame);

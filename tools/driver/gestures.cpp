@@ -1,6 +1,7 @@
 #include "tools/driver/gestures.h"
 
 #include "engine/ui/input.h"
+#include "engine/ui/inspect.h"
 #include "tools/driver/targets.h"
 
 namespace qm::driver {
@@ -25,13 +26,13 @@ void Point(Session& session, PointerInput::Kind kind, Vec2 point) {
 }
 
 Vec2 Aim(Session& session, const Word& target) {
-  Sighting sighting;
-  const auto inReach = [&] { return (sighting = Locate(target)).point.has_value(); };
+  Reach reach;
+  const auto inReach = [&] { return (reach = Locate(target)).point.has_value(); };
   const auto awaitReach = [&] {
-    if (!session.WaitUntil(inReach, kPatienceSeconds)) throw StepFailure("{}", sighting.obstacle);
+    if (!session.WaitUntil(inReach, kPatienceSeconds)) throw StepFailure("{}", reach.obstacle);
   };
   awaitReach();
-  if (sighting.inInterface) {
+  if (reach.inInterface) {
     std::optional<Vec2> before;
     session.WaitUntil(
         [&] {
@@ -41,7 +42,7 @@ Vec2 Aim(Session& session, const Word& target) {
         kSettleSeconds);
     awaitReach();
   }
-  return *sighting.point;
+  return *reach.point;
 }
 
 void HoldAt(Session& session, Vec2 point, double seconds) {
@@ -61,8 +62,8 @@ void Glide(Session& session, Vec2 from, Vec2 to) {
 
 Vec2 RandomSpot(Session& session) {
   RandomSource& dice = session.Dice();
-  const std::vector<Landmark> spots = Tappables();
-  if (!spots.empty()) return spots[dice.Int(0, static_cast<int>(spots.size()))].point;
+  const std::vector<Sighting> spots = Tappables();
+  if (!spots.empty()) return spots[dice.Int(0, static_cast<int>(spots.size()))].rect.Center();
   return {dice.Float(0, session.WindowSize().x), dice.Float(0, session.WindowSize().y)};
 }
 

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "app/app.h"
+#include "engine/base/math.h"
 #include "engine/base/temporary_folder.h"
 #include "tools/driver/scripted_network.h"
 

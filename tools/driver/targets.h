@@ -2,7 +2,6 @@
 
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "engine/base/math.h"
 #include "tools/driver/script.h"
@@ -11,7 +10,7 @@
 // the top, as a screenshot does.
 namespace qm::driver {
 
-struct Sighting {
+struct Reach {
   /// Where a finger reaches the target.
   std::optional<Vec2> point;
   /// Otherwise, why it does not.
@@ -20,17 +19,10 @@ struct Sighting {
 };
 
 /// A target is a visible "text", a #node or a point x,y.
-Sighting Locate(const Word& target);
+Reach Locate(const Word& target);
 
 /// Whether some visible text contains the quoted word, or the #node is on the screen, covered or not.
 bool IsShown(const Word& target);
-
-struct Landmark {
-  std::string name;
-  Vec2 point;
-};
-/// The nodes that react to a pointer and are not covered.
-std::vector<Landmark> Tappables();
 
 /// The scenes, the visible texts and what can be tapped, one a line.
 std::string DescribeScreen();

@@ -1,0 +1,134 @@
+#include <sstream>
+
+#include "engine/scene/component_registry.h"
+#include "engine/ui/text.h"
+#include "tests/support/game_test.h"
+#include "tools/driver/player.h"
+#include "tools/driver/script.h"
+
+namespace qm {
+namespace {
+
+using namespace testing;
+
+class Stage : public Component {
+ public:
+  static void Describe(Schema<Stage>& schema) {
+    schema.Field("status", &Stage::status).Field("cover", &Stage::cover);
+    schema.Handler("OnClickOpen", &Stage::OnClickOpen).Handler("OnClickRoll", &Stage::OnClickRoll);
+    schema.Handler("OnClickFetch", &Stage::OnClickFetch);
+  }
+
+  Ref<Text> status;
+
+ private:
+  void OnClickOpen() { cover->SetActive(true); }
+  void OnClickRoll() { status->SetText(status->GetText() + fmt::format(" {}", Random::Range(0, 1000))); }
+  void OnClickFetch() {
+    Platform().http.Send({.url = GameSettings().servers.at(0).domain + "/api/time/now?version=1.0.0", .timeout = 7},
+                         [status = status](const HttpResponse& response) {
+                           status->SetText(fmt::format("got {} {}", response.status, response.body));
+                         });
+  }
+  void OnFocus(bool focused) override {
+    if (!focused) Log::Error("lost the focus");
+  }
+
+  Ref<Node> cover;
+};
+QM_COMPONENT(Stage);
+
+/// How the script fails on the stage; empty when it passes.
+std::string FailureOf(const std::string& steps) {
+  driver::Session session({});
+  std::istringstream script("scene DriverStage\n" + steps);
+  try {
+    driver::PlayScript(session, script, "script");
+  } catch (const driver::StepFailure& failure) {
+    return failure.what();
+  }
+  return "";
+}
+
+TEST(Driver, AFailureNamesItsLineAndItsCause) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"tap \"Open\"\ntap #roll", "script:3: tap #roll: it is covered by DriverStage/Canvas/cover"},
+      {"tap \"last\"", "it is not shown"},
+      {"tap #cover", "it is not shown"},
+      {"expect #row:3", "it is not shown"},
+      {"expect-not \"dle\"  # a comment", "it is shown"},
+      {"expect \"nothing\"", "#Canvas/status  \"idle\""},
+      {"wait-scene Elsewhere 1", "did not come"},
+      {"pref a 1", "before the launch"},
+      {"hold #roll", "write: hold TARGET SECONDS"},
+      {"jump", "there is no step jump"},
+      {"focus off", "script:2: focus off: an error was logged: lost the focus"},
+  };
+  for (const auto& [steps, failure] : cases) EXPECT_THAT(FailureOf(steps), HasSubstr(failure));
+  EXPECT_EQ(FailureOf("allow-error \"focus\"\nfocus off"), "");
+  EXPECT_THAT(TakeLoggedErrors(), SizeIs(2));
+}
+
+using DriverTest = GameTest;
+
+TEST_F(DriverTest, GesturesGoThroughTheRealInput) {
+  Play(R"(window 960 720
+          scene DriverStage
+          drag #list/row:2 #roll
+          expect "last"
+          expect-not "first"
+          tap 230,360
+          expect #cover)");
+}
+
+TEST_F(DriverTest, TheServerKeepsTheVirtualClockAndFaultsStrikeOnce) {
+  Play(R"(scene DriverStage
+          skip 86400
+          fault /api/time 602
+          fault /api/time/now hang
+          tap #fetch
+          wait-for "got 602" 0.1
+          tap #fetch
+          wait 6.9
+          expect "got 602"
+          wait-for "got 0" 0.3
+          tap #fetch
+          wait-for "2026-06-16T09:00:07" 0.1
+          expect-sent /api/time/now 3)");
+}
+
+TEST_F(DriverTest, AProfileAndPreferencesOutliveARestart) {
+  Play(R"(pref volume 0.5
+          profile veteran
+          scene DriverStage
+          restart
+          scene DriverStage)");
+  EXPECT_EQ(Platform().preferences.GetFloat("volume"), 0.5f);
+  EXPECT_NE(Platform().preferences.GetSealed("token_login"), "");
+}
+
+TEST_F(DriverTest, AnAdvertCoversThePausedGameUntilItsCountdownEnds) {
+  Play("scene DriverStage");
+  Time::SetScale(0);
+  Platform().adverts.Initialize();
+  Play("wait 0.1");
+  Platform().adverts.Show(AdvertKind::Rewarded);
+  Play(R"(wait-for "Reward in 5" 0.1
+          tap 307,360
+          wait-gone "Reward in" 5.1
+          expect-not #cover)");
+}
+
+TEST(Driver, TheSeedDecidesTheRun) {
+  const auto run = [](std::uint64_t seed) {
+    driver::Session session({.seed = seed});
+    for (const char* line : {"scene DriverStage", "tap #roll", "monkey 8"}) driver::PlayLine(session, line);
+    return fmt::format("{} at frame {}", FindFirst<Stage>()->status->GetText(), Time::Frame());
+  };
+  const std::string first = run(1);
+  EXPECT_EQ(run(1), first);
+  EXPECT_NE(run(2), first);
+}
+
+}  // namespace
+}  // namespace qm
