@@ -11,9 +11,9 @@ int main(int argc, char** argv) {
   commandLine.add_option("--link", link, "The link that the game is opened with");
 
   return qm::RunProgram(commandLine, argc, argv, [&] {
-    qm::PlayOnDesktop({.settings = settingsFile.empty() ? qm::Settings() : qm::ReadSettingsFile(settingsFile),
-                       .dataFolder = dataFolder.empty() ? qm::DataFolder::UsualPath("quillmoor")
-                                                        : std::filesystem::path(dataFolder),
-                       .deepLink = link});
+    qm::PlayOnDesktop(
+        {.settings = settingsFile.empty() ? qm::Settings() : qm::ReadSettingsFile(settingsFile),
+         .dataFolder = dataFolder.empty() ? qm::DataFolder::UsualPath("quillmoor") : std::filesystem::path(dataFolder),
+         .deepLink = link});
   });
 }

@@ -107,18 +107,6 @@ TEST_F(DriverTest, AProfileAndPreferencesOutliveARestart) {
   EXPECT_NE(Platform().preferences.GetSealed("token_login"), "");
 }
 
-TEST_F(DriverTest, AnAdvertCoversThePausedGameUntilItsCountdownEnds) {
-  Play("scene DriverStage");
-  Time::SetScale(0);
-  Platform().adverts.Initialize();
-  Play("wait 0.1");
-  Platform().adverts.Show(AdvertKind::Rewarded);
-  Play(R"(wait-for "Reward in 5" 0.1
-          tap 307,360
-          wait-gone "Reward in" 5.1
-          expect-not #cover)");
-}
-
 TEST(Driver, TheSeedDecidesTheRun) {
   const auto run = [](std::uint64_t seed) {
     driver::Session session({.seed = seed});

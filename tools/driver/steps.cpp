@@ -118,7 +118,8 @@ void ExpectSent(Session& session, Arguments words) {
 const Step kSteps[] = {
     {"pref KEY VALUE", BeforeLaunch, SetPreference},
     {"profile NAME", BeforeLaunch, UseProfile},
-    {"window WIDTH HEIGHT", Anytime, [](Session& s, Arguments a) { s.SetWindowSize({a[0].Integer(), a[1].Integer()}); }},
+    {"window WIDTH HEIGHT", Anytime,
+     [](Session& s, Arguments a) { s.SetWindowSize({a[0].Integer(), a[1].Integer()}); }},
     {"frame-rate N", Anytime, [](Session& s, Arguments a) { s.SetFrameRate(a[0].Integer()); }},
     {"scene NAME", Anytime, OpenScene},
     {"restart", Running, [](Session& s, Arguments) { s.Quit(); }},

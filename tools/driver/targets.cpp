@@ -13,7 +13,7 @@ namespace {
 using Order = std::vector<Shown>;
 
 /// Where a finger tries a rectangle, as shares of it: the middle, then around it.
-constexpr Vec2 kTries[] = {{0.5f, 0.5f}, {0.5f, 0.2f}, {0.5f, 0.8f}, {0.2f, 0.5f},  {0.8f, 0.5f},
+constexpr Vec2 kTries[] = {{0.5f, 0.5f},   {0.5f, 0.2f},   {0.5f, 0.8f},   {0.2f, 0.5f},  {0.8f, 0.5f},
                            {0.05f, 0.05f}, {0.95f, 0.05f}, {0.05f, 0.95f}, {0.95f, 0.95f}};
 
 Vec2 Flipped(Vec2 point) { return {point.x, Screen::Size().y - point.y}; }
@@ -95,9 +95,10 @@ Ref<Node> CoverOf(const Ref<Node>& node, Vec2 point, const Order& order) {
 std::string DescribeSighting(const Sighting& sighting) {
   const Vec2 middle = Flipped(sighting.rect.Center());
   const Node& node = *sighting.node;
-  return fmt::format("  {:>9}  #{}/{}{}\n", fmt::format("{:.0f},{:.0f}", middle.x, middle.y),
-                     node.Parent() ? node.Parent()->Name() : "", node.Name(),
-                     sighting.text.empty() ? "" : fmt::format("  \"{}\"", fmt::join(Split(sighting.text, '\n'), "\\n")));
+  return fmt::format(
+      "  {:>9}  #{}/{}{}\n", fmt::format("{:.0f},{:.0f}", middle.x, middle.y),
+      node.Parent() ? node.Parent()->Name() : "", node.Name(),
+      sighting.text.empty() ? "" : fmt::format("  \"{}\"", fmt::join(Split(sighting.text, '\n'), "\\n")));
 }
 
 }  // namespace
