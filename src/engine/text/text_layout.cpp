@@ -59,8 +59,8 @@ Paragraph BreakLines(std::span<PlacedCharacter> characters, const TextFormat& fo
 }
 
 bool Fits(const Paragraph& paragraph, const TextFormat& format, Vec2 box) {
-  // The room between lines is not needed above the first and below the last.
-  const float height = paragraph.size.y - format.size * (format.lineHeight - 1);
+  // A single line does without the room that keeps lines apart.
+  const float height = paragraph.lines.size() > 1 ? paragraph.size.y : format.size;
   return !paragraph.cutsWord && paragraph.size.x <= box.x + kTolerance && height <= box.y + kTolerance;
 }
 

@@ -1,0 +1,86 @@
+#include "engine/draw/camera.h"
+#include "engine/draw/scene_painter.h"
+#include "engine/draw/screen.h"
+#include "engine/text/localization.h"
+#include "engine/ui/inspect.h"
+#include "engine/ui/text.h"
+#include "tests/engine/ui/ui_test.h"
+
+namespace qm {
+namespace {
+
+class LayoutTest : public UiTest {
+ protected:
+  Vec2 PlaceOf(std::string_view path) { return At(path).LocalPosition(); }
+};
+
+TEST_F(LayoutTest, ACanvasKeepsTheWholeDesignAreaOnAnyScreen) {
+  Show("");
+  const Node& inWorld = Build(R"(<Node><Canvas mode="camera"/></Node>)");
+  for (const auto& [screen, size] : {std::pair<Vec2, Vec2>{{1200, 540}, {2400, 1080}}, {{960, 720}, {1920, 1440}}}) {
+    Screen::SetSize(screen);
+    Step();
+    EXPECT_EQ(canvas->Size(), size);
+    EXPECT_EQ(ScreenRect(canvas), (Rect{Vec2(0), screen}));
+    EXPECT_NEAR(inWorld.WorldRect().Width(), Camera::View().Width(), 1e-4);
+  }
+}
+
+TEST_F(LayoutTest, ARowSharesItsSpareLengthAndClosesGapsWithinTheFrame) {
+  Show(R"(<Node name="row" size="500 100"><Row spacing="10" padding="20" align="top-left"/>
+            <Node name="a" size="100 40" pivot="bottom-left"/>
+            <Node name="off" size="100" active="false"/>
+            <Node name="free" size="100" x="7"><LayoutItem ignore="true"/></Node>
+            <Node name="b" height="20"><LayoutItem flex="1"/></Node></Node>)");
+  EXPECT_EQ(PlaceOf("row/a"), Vec2(-230, -10));
+  EXPECT_EQ(PlaceOf("row/free"), Vec2(7, 0));
+  EXPECT_EQ(PlaceOf("row/b"), Vec2(55, 20));
+  At("row/a").Destroy();
+  Step();
+  EXPECT_EQ(At("row/b").Size().x, 460);
+}
+
+TEST_F(LayoutTest, AForcedRebuildSizesNestedLayoutsAtOnceEvenWhileHidden) {
+  Show(R"(<Node name="list" width="200" pivot="top" active="false"><Column spacing="10" stretch="true" fit="height"/>
+            <Node name="note"><Text size="20" fit="height"/></Node>
+            <Node name="grid"><Grid columns="2" cell="50 40" spacing="4 6" fit="height"/>
+              <Node/><Node/><Node name="third"/></Node></Node>)");
+  At("list/note").Get<Text>()->SetText("0000000000 0000000000 0000000000");
+  RebuildLayout(At("list"));
+  EXPECT_EQ(At("list").Size(), Vec2(200, 3 * 25 + 10 + 86));
+  EXPECT_EQ(PlaceOf("list/grid"), Vec2(0, -128));
+  EXPECT_EQ(PlaceOf("list/grid/third"), Vec2(-27, -23));
+}
+
+TEST_F(LayoutTest, AKeyedTextFollowsTheLocaleUntilItIsGivenAnother) {
+  Show(R"(<Node name="a"><Text key="Common/showcase_title" fit="both"/></Node>
+          <Node name="b"><Text key="Common/showcase_title"/></Node>)");
+  const float englishWidth = At("a").Size().x;
+  At("b").Get<Text>()->SetText(12);
+  Localization::SetLocale("es");
+  Step();
+  EXPECT_EQ(At("a").Get<Text>()->GetText(), "¡Nuevos reclutas!");
+  EXPECT_GT(At("a").Size().x, englishWidth);
+  EXPECT_EQ(At("b").Get<Text>()->GetText(), "12");
+  Localization::SetLocale("en");
+}
+
+TEST_F(LayoutTest, ATextIsAsLargeInTheWorldAsOnACanvas) {
+  Show(R"(<Node><Text text="Moor" align="left"/></Node>)");
+  Build(R"(<Node><Text text="Moor" align="left"/></Node>)");
+  const auto texts = VisibleTexts();
+  ASSERT_EQ(texts.size(), 2);
+  EXPECT_NEAR(texts[0].rect.min.x, kMiddle.x, 0.01);
+  EXPECT_NEAR(glm::distance(texts[0].rect.max, texts[1].rect.max), 0, 0.01);
+}
+
+TEST_F(LayoutTest, TheShowcaseDrawsInAFewCalls) {
+  Scenes::LoadNow("Showcase");
+  Step(2);
+  DrawList list;
+  PaintScenes(list);
+  EXPECT_THAT(list.DrawCalls(), testing::SizeIs(testing::AllOf(testing::Ge(1), testing::Le(4))));
+}
+
+}  // namespace
+}  // namespace qm
