@@ -58,14 +58,14 @@ class Component : public Object {
   friend class Lifecycle;
   friend class Node;
 
-  enum Tick { kUpdate, kAnimate, kLateUpdate, kTickCount };
+  enum Tick { kUpdateTick, kAnimateTick, kLateUpdateTick, kTickCount };
 
   // The callbacks of each frame, in this order. These defaults take the component off the list, so that one without
   // the callback costs nothing; they are private so that an override cannot call them.
-  virtual void Update() { skips[kUpdate] = true; }
+  virtual void Update() { skips[kUpdateTick] = true; }
   /// For what plays animations: after the routines, and before LateUpdate.
-  virtual void Animate() { skips[kAnimate] = true; }
-  virtual void LateUpdate() { skips[kLateUpdate] = true; }
+  virtual void Animate() { skips[kAnimateTick] = true; }
+  virtual void LateUpdate() { skips[kLateUpdateTick] = true; }
 
   void CreateIfActive();
   void RefreshLive();

@@ -34,11 +34,11 @@ void Lifecycle::Step(Phase phase) {
     case Phase::Starts:
       return RunStarts();
     case Phase::Update:
-      return RunTicks(Component::kUpdate, &Component::Update);
+      return RunTicks(Component::kUpdateTick, &Component::Update);
     case Phase::Animate:
-      return RunTicks(Component::kAnimate, &Component::Animate);
+      return RunTicks(Component::kAnimateTick, &Component::Animate);
     case Phase::LateUpdate:
-      return RunTicks(Component::kLateUpdate, &Component::LateUpdate);
+      return RunTicks(Component::kLateUpdateTick, &Component::LateUpdate);
     case Phase::Destroy:
       DestroyDue();
       if (graveyard.empty()) return;

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace qm {
+
+/// The base of a dialog that is made from a template when it is wanted and destroys itself when it is closed. Its node
+/// has an animator with the state "Off", as ui/popup has.
+class Popup : public Component {
+ public:
+  static void Describe(Schema<Popup>& schema);
+
+  /// What the close button does.
+  virtual void OnClickClose() { Close(); }
+
+ protected:
+  /// Plays "Off" and destroys the node 0.2 s later, also while the game is paused. A second call does nothing.
+  Task<> Close();
+  bool IsClosing() const { return closing; }
+
+ private:
+  bool closing = false;
+};
+
+}  // namespace qm
