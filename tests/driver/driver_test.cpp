@@ -1,5 +1,7 @@
 #include <sstream>
 
+#include "engine/base/files.h"
+#include "engine/scene/blueprint_library.h"
 #include "engine/scene/component_registry.h"
 #include "engine/ui/text.h"
 #include "tests/support/game_test.h"
@@ -38,6 +40,12 @@ class Stage : public Component {
 };
 QM_COMPONENT(Stage);
 
+/// The stage lies beside this file, since no other program knows its component.
+class DriverTest : public GameTest {
+ protected:
+  DriverTest() { BlueprintLibrary::AddFolder(std::filesystem::canonical(AssetFolder()).parent_path() / "tests/driver"); }
+};
+
 /// How the script fails on the stage; empty when it passes.
 std::string FailureOf(const std::string& steps) {
   driver::Session session({});
@@ -50,7 +58,7 @@ std::string FailureOf(const std::string& steps) {
   return "";
 }
 
-TEST(Driver, AFailureNamesItsLineAndItsCause) {
+TEST_F(DriverTest, AFailureNamesItsLineAndItsCause) {
   const std::pair<const char*, const char*> cases[] = {
       {"tap \"Open\"\ntap #roll", "script:3: tap #roll: it is covered by DriverStage/Canvas/cover"},
       {"tap \"last\"", "it is not shown"},
@@ -68,8 +76,6 @@ TEST(Driver, AFailureNamesItsLineAndItsCause) {
   EXPECT_EQ(FailureOf("allow-error \"focus\"\nfocus off"), "");
   EXPECT_THAT(TakeLoggedErrors(), SizeIs(2));
 }
-
-using DriverTest = GameTest;
 
 TEST_F(DriverTest, GesturesGoThroughTheRealInput) {
   Play(R"(window 960 720
@@ -107,7 +113,7 @@ TEST_F(DriverTest, AProfileAndPreferencesOutliveARestart) {
   EXPECT_NE(Platform().preferences.GetSealed("token_login"), "");
 }
 
-TEST(Driver, TheSeedDecidesTheRun) {
+TEST_F(DriverTest, TheSeedDecidesTheRun) {
   const auto run = [](std::uint64_t seed) {
     driver::Session session({.seed = seed});
     for (const char* line : {"scene DriverStage", "tap #roll", "monkey 8"}) driver::PlayLine(session, line);
