@@ -43,7 +43,9 @@ QM_COMPONENT(Stage);
 /// The stage lies beside this file, since no other program knows its component.
 class DriverTest : public GameTest {
  protected:
-  DriverTest() { BlueprintLibrary::AddFolder(std::filesystem::canonical(AssetFolder()).parent_path() / "tests/driver"); }
+  DriverTest() {
+    BlueprintLibrary::AddFolder(std::filesystem::canonical(AssetFolder()).parent_path() / "tests/driver");
+  }
 };
 
 /// How the script fails on the stage; empty when it passes.
