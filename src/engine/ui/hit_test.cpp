@@ -1,7 +1,10 @@
 #include "engine/ui/hit_test.h"
 
+#include "engine/contacts/collider.h"
+#include "engine/draw/camera.h"
 #include "engine/draw/draw_order.h"
 #include "engine/ui/hit_area.h"
+#include "engine/ui/pointer.h"
 
 namespace qm {
 
@@ -19,6 +22,14 @@ Ref<Node> UiNodeAt(Vec2 point, const Node* passOver) {
   return nullptr;
 }
 
-Ref<Node> NodeAt(Vec2 point, const Node* passOver) { return UiNodeAt(point, passOver); }
+Ref<Node> NodeAt(Vec2 point, const Node* passOver) {
+  if (const Ref<Node> node = UiNodeAt(point, passOver)) return node;
+  const auto colliders = Collider::At(Camera::ScreenToWorld(point));
+  for (auto collider = colliders.rbegin(); collider != colliders.rend(); ++collider) {
+    Node& node = (*collider)->GetNode();
+    if (FindHandler<PressHandler>(node) || FindHandler<ClickHandler>(node)) return node;
+  }
+  return nullptr;
+}
 
 }  // namespace qm

@@ -119,6 +119,15 @@ TEST_F(PointerTest, HitsFollowOrderMasksGroupsAndCutOuts) {
       ElementsAre("raised", "masked", "floor", "floor", "floor", "dim"));
 }
 
+TEST_F(PointerTest, TheWorldIsTappedOnlyWhereTheInterfaceLeavesItFree) {
+  Show(R"(<Node x="250" size="100"><Image/></Node>)");
+  Build(R"(<Node name="leaf" x="2"><Collider radius="1"/></Node>)").Add<TapSpy>(heard);
+  Build(R"(<Node name="bullet" x="2"><Collider radius="1"/></Node>)");
+  Tap({250, 0});
+  Tap({150, 0});
+  EXPECT_THAT(Take(), ElementsAre("leaf down", "leaf up", "leaf click"));
+}
+
 TEST_F(PointerTest, AButtonShrinksKeepsAPressAtItsEdgeAndCanBeDisabled) {
   Show(R"(<Node name="go" size="100" scale="2"><Button/><Text text="&lt;color=red>Go"/></Node>)");
   const auto button = At("go").Get<Button>();
