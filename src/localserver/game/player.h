@@ -140,11 +140,13 @@ struct Player {
   /// Adverts watched on `day`, by name.
   std::map<std::string, int> advertViews;
   Time day = 0;
+  /// The digest of the id of the rewarded video that is playing.
+  std::string advertViewing;
   int lastId = 200;
 
   JSON_FIELDS(Player, name, avatar, language, renames, linkedDevice, gold, gem, gmoxa, energy, refillFrom,
               doubleRewardUntil, frontier, wins, losses, tutorials, claimedLevels, lineup, battle, plants, orbs, pets,
-              boxes, items, crystals, chests, advertViews, day, lastId)
+              boxes, items, crystals, chests, advertViews, day, advertViewing, lastId)
 };
 
 /// 0 for a key that was never counted.

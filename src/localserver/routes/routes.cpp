@@ -5,6 +5,7 @@ namespace qm::localserver {
 Router MakeRouter() {
   Router router;
   AddAccountRoutes(router);
+  AddAdvertRoutes(router);
   AddBattleRoutes(router);
   AddItemRoutes(router);
   AddLevelRoutes(router);

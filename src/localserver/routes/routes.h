@@ -8,6 +8,7 @@ namespace qm::localserver {
 Router MakeRouter();
 
 void AddAccountRoutes(Router& router);
+void AddAdvertRoutes(Router& router);
 void AddBattleRoutes(Router& router);
 void AddItemRoutes(Router& router);
 void AddLevelRoutes(Router& router);
