@@ -1,0 +1,34 @@
+#pragma once
+
+#include "data/records/player/server_config_data.h"
+
+// What the start data sets going in the tiers above. The scene file of the services connects them.
+namespace qm {
+
+class AdvertQuotas {
+ public:
+  /// Starts the counts and cooldowns afresh.
+  virtual void UpdateAdsCollecttion(const RecordList<AdsSetting>& adsSettings) = 0;
+
+ protected:
+  ~AdvertQuotas() = default;
+};
+
+class PlayerSegments {
+ public:
+  virtual void LoadData() = 0;
+
+ protected:
+  ~PlayerSegments() = default;
+};
+
+class TutorialTriggers {
+ public:
+  /// Starts to load the tutorial progress and to arm the tutorials that are still to come.
+  virtual void InitiateGameEvent() = 0;
+
+ protected:
+  ~TutorialTriggers() = default;
+};
+
+}  // namespace qm
