@@ -112,7 +112,8 @@ double AdsController::CooldownLeft(AdsTypeEnum adsType) {
 
 bool AdsController::CanShowIntersAds(AdsFullPosition position) {
   // While the ad-free video cannot be offered, because it was just watched or is used up, the player is left in peace.
-  if (!adsFullCondition || !CanShowAds(AdsTypeEnum::no_interstitial) || User().IsExemptFromInterstitials()) return false;
+  if (!adsFullCondition || !CanShowAds(AdsTypeEnum::no_interstitial) || User().IsExemptFromInterstitials())
+    return false;
   return gate.Ask(*adsFullCondition, {User().nextChapter, User().nextLevel}, position, Time::Now());
 }
 

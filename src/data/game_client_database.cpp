@@ -2,8 +2,8 @@
 
 #include "data/game_client_database.h"
 
-#include "core/language_manager.h"
 #include "data/data_controller.h"
+#include "data/language_manager.h"
 #include "data/level_data_controller.h"
 #include "data/player_analytics.h"
 #include "data/records/player/game_data_response.h"

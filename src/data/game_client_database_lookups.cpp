@@ -127,7 +127,9 @@ void GameClientDatabase::ReturnOrbToList(std::string_view id) {
   if (const auto orb = GetOrbWithId(id)) orb->status = kInStorage;
 }
 
-RecordList<OrbData> GameClientDatabase::GetOrbUnused() const { return AllWhere(*orbs, Is(&OrbData::status, kInStorage)); }
+RecordList<OrbData> GameClientDatabase::GetOrbUnused() const {
+  return AllWhere(*orbs, Is(&OrbData::status, kInStorage));
+}
 
 RecordList<OrbData> GameClientDatabase::GetOrbCanFusion() const {
   return AllWhere(GetOrbUnused(), std::not_fn(&OrbData::isNFT));
@@ -137,11 +139,15 @@ std::shared_ptr<PetData> GameClientDatabase::GetPet(std::string_view id) const {
   return FirstWhere(*pets, Is(&PetData::id, id));
 }
 
-void GameClientDatabase::AddPet(std::shared_ptr<PetData> pet) { pets = WithInserted(*pets, pets->size(), std::move(pet)); }
+void GameClientDatabase::AddPet(std::shared_ptr<PetData> pet) {
+  pets = WithInserted(*pets, pets->size(), std::move(pet));
+}
 
 void GameClientDatabase::UpdatePet(const std::shared_ptr<PetData>& pet) { ReplaceById(*pets, pet, &PetData::id); }
 
-RecordList<PetData> GameClientDatabase::GetPetUnused() const { return AllWhere(*pets, Is(&PetData::status, kInStorage)); }
+RecordList<PetData> GameClientDatabase::GetPetUnused() const {
+  return AllWhere(*pets, Is(&PetData::status, kInStorage));
+}
 
 RecordList<PetData> GameClientDatabase::GetPetCanFusion() const { return AllWhere(*pets, &PetData::CanFusion); }
 

@@ -29,6 +29,19 @@ std::string_view Trim(std::string_view text) {
   return text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
 }
 
+std::string ToUpper(std::string text) {
+  // In UTF-8 the letters from "à" to "þ" share their first byte, and lie as far from their capitals as "a" from "A".
+  constexpr int kToCapital = 'A' - 'a';
+  bool afterLead = false;
+  for (char& letter : text) {
+    const auto byte = static_cast<unsigned char>(letter);
+    const bool accented = afterLead && byte >= 0xA0 && byte <= 0xBE && byte != 0xB7;  // Not the division sign.
+    if (accented || (byte >= 'a' && byte <= 'z')) letter = static_cast<char>(byte + kToCapital);
+    afterLead = byte == 0xC3;
+  }
+  return text;
+}
+
 std::vector<std::string> Split(std::string_view text, char separator) {
   std::vector<std::string> pieces(1);
   for (const char letter : text) {

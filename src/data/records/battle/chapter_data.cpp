@@ -5,7 +5,11 @@
 namespace qm {
 
 void LevelRewardData::Describe(Schema<LevelRewardData>& schema) {
-  schema.Field("level", &LevelRewardData::level).Field("type", &LevelRewardData::type).Field("quantity", &LevelRewardData::quantity).Field("received", &LevelRewardData::received).Field("allowClaim", &LevelRewardData::allowClaim);
+  schema.Field("level", &LevelRewardData::level)
+      .Field("type", &LevelRewardData::type)
+      .Field("quantity", &LevelRewardData::quantity)
+      .Field("received", &LevelRewardData::received)
+      .Field("allowClaim", &LevelRewardData::allowClaim);
 }
 
 void LevelRewardProgressData::Describe(Schema<LevelRewardProgressData>& schema) {
@@ -13,15 +17,18 @@ void LevelRewardProgressData::Describe(Schema<LevelRewardProgressData>& schema) 
 }
 
 void ChapterData::Describe(Schema<ChapterData>& schema) {
-  schema.Field("chapter", &ChapterData::chapter).Field("monsters", &ChapterData::monsters).Field("levelReward", &ChapterData::levelReward).Field("levels", &ChapterData::levels);
+  schema.Field("chapter", &ChapterData::chapter)
+      .Field("monsters", &ChapterData::monsters)
+      .Field("levelReward", &ChapterData::levelReward)
+      .Field("levels", &ChapterData::levels);
 }
 
-void ChapterDatas::Describe(Schema<ChapterDatas>& schema) {
-  schema.Field("chapters", &ChapterDatas::chapters);
-}
+void ChapterDatas::Describe(Schema<ChapterDatas>& schema) { schema.Field("chapters", &ChapterDatas::chapters); }
 
 void ChapterInfor::Describe(Schema<ChapterInfor>& schema) {
-  schema.Field("chapter", &ChapterInfor::chapter).Field("chapterName", &ChapterInfor::chapterName).Field("levelCount", &ChapterInfor::levelCount);
+  schema.Field("chapter", &ChapterInfor::chapter)
+      .Field("chapterName", &ChapterInfor::chapterName)
+      .Field("levelCount", &ChapterInfor::levelCount);
 }
 
 void ChapterResponseData::Describe(Schema<ChapterResponseData>& schema) {

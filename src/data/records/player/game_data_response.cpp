@@ -5,7 +5,13 @@
 namespace qm {
 
 void GameDataResponse::Describe(Schema<GameDataResponse>& schema) {
-  schema.Field("strategic", &GameDataResponse::strategic).Field("config", &GameDataResponse::config).Field("userInfo", &GameDataResponse::userInfo).Field("dailymissionData", &GameDataResponse::dailymissionData).Field("heros", &GameDataResponse::heros).Field("energyData", &GameDataResponse::energyData).Field("pveEvent", &GameDataResponse::pveEvent);
+  schema.Field("strategic", &GameDataResponse::strategic)
+      .Field("config", &GameDataResponse::config)
+      .Field("userInfo", &GameDataResponse::userInfo)
+      .Field("dailymissionData", &GameDataResponse::dailymissionData)
+      .Field("heros", &GameDataResponse::heros)
+      .Field("energyData", &GameDataResponse::energyData)
+      .Field("pveEvent", &GameDataResponse::pveEvent);
 }
 
 }  // namespace qm
