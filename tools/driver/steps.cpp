@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "core/constants_data.h"
 #include "engine/base/text.h"
 #include "engine/scene/scenes.h"
 #include "engine/serial/markup_codec.h"
@@ -28,10 +29,7 @@ struct Step {
 using enum Step::When;
 
 constexpr double kLongWaitSeconds = 60;
-constexpr char kLoadingScene[] = "Loading";
-constexpr char kTokenKey[] = "token_login";
 constexpr char kTrackingTokenKey[] = "Orla_Token";
-constexpr char kServerKey[] = "server_id";
 
 void Check(bool holds, std::string_view failure) {
   if (!holds) throw StepFailure("{}", failure);
@@ -49,7 +47,7 @@ void SetPreference(Session& session, Arguments words) {
   Preferences& preferences = Platform().preferences;
   const std::string& key = words[0].text;
   const Word& value = words[1];
-  if (key == kTokenKey || key == kTrackingTokenKey) return preferences.SetSealed(key, value.text);
+  if (key == ConstantsData::TOKEN_LOGIN || key == kTrackingTokenKey) return preferences.SetSealed(key, value.text);
   if (!value.quoted && ParseInt(value.text)) return preferences.SetInt(key, value.Integer());
   if (!value.quoted && ParseFloat(value.text)) return preferences.SetFloat(key, value.Number());
   preferences.SetString(key, value.text);
@@ -58,7 +56,7 @@ void SetPreference(Session& session, Arguments words) {
 void UseProfile(Session& session, Arguments words) {
   localserver::LocalServer& server = Server(session);
   Preferences& preferences = Platform().preferences;
-  preferences.SetSealed(kTokenKey, server.WriteProfile(words[0].text, preferences.GetInt(kServerKey, 1)));
+  preferences.SetSealed(ConstantsData::TOKEN_LOGIN, server.WriteProfile(words[0].text, preferences.GetInt(ConstantsData::SERVER_ID, 1)));
 }
 
 void OpenScene(Session& session, Arguments words) {
@@ -73,7 +71,7 @@ void WaitForScene(Session& session, Arguments words) {
   const auto arrived = [&] {
     const std::vector<std::string> loaded = Scenes::Loaded();
     return std::ranges::count(loaded, name) > 0 &&
-           (name == kLoadingScene || std::ranges::count(loaded, kLoadingScene) == 0);
+           (name == ConstantsData::LOADING_SCENE || std::ranges::count(loaded, ConstantsData::LOADING_SCENE) == 0);
   };
   Check(session.WaitUntil(arrived, WaitLimit(words)), "the scene did not come");
 }

@@ -1,6 +1,8 @@
 #include "tools/driver/targets.h"
 
 #include "engine/base/text.h"
+#include "engine/contacts/collider.h"
+#include "engine/draw/camera.h"
 #include "engine/draw/draw_order.h"
 #include "engine/draw/screen.h"
 #include "engine/scene/scenes.h"
@@ -28,9 +30,10 @@ std::vector<Sighting> TextsMatching(std::string_view wanted) {
 }
 
 /// The part of the node that is on the screen; nothing when it is cut off or faded out. A node of the world, which has
-/// no rectangle, counts as a dot.
+/// no rectangle, counts as its collider, or else as a dot.
 std::optional<Rect> VisibleRect(Node& node, const Order& order) {
-  const Rect whole = ScreenRect(node);
+  const Ref<Collider> collider = node.Get<Collider>();
+  const Rect whole = collider ? Camera::ToScreen().Bounds(collider->WorldShape().Bounds()) : ScreenRect(node);
   Rect rect = Rect::Around(whole.Center(), glm::max(whole.Size(), 1.f)).Intersection({Vec2(0), Screen::Size()});
   bool draws = false, shows = false;
   for (const Shown& shown : order) {

@@ -1,9 +1,8 @@
 #pragma once
 
-#include <exception>
 #include <utility>
 
-#include "engine/base/log.h"
+#include "engine/scene/guarded.h"
 
 namespace qm {
 
@@ -11,12 +10,7 @@ namespace qm {
 /// is taken by value, so it may replace itself.
 template <class Callback, class... Args>
 void Notify(Callback callback, Args&&... args) {
-  if (!callback) return;
-  try {
-    callback(std::forward<Args>(args)...);
-  } catch (const std::exception& error) {
-    Log::Error("A service's callback failed: {}", error.what());
-  }
+  if (callback) Guarded(nullptr, [&] { callback(std::forward<Args>(args)...); });
 }
 
 }  // namespace qm
