@@ -56,7 +56,8 @@ void SetPreference(Session& session, Arguments words) {
 void UseProfile(Session& session, Arguments words) {
   localserver::LocalServer& server = Server(session);
   Preferences& preferences = Platform().preferences;
-  preferences.SetSealed(ConstantsData::TOKEN_LOGIN, server.WriteProfile(words[0].text, preferences.GetInt(ConstantsData::SERVER_ID, 1)));
+  preferences.SetSealed(ConstantsData::TOKEN_LOGIN,
+                        server.WriteProfile(words[0].text, preferences.GetInt(ConstantsData::SERVER_ID, 1)));
 }
 
 void OpenScene(Session& session, Arguments words) {
