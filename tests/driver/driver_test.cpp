@@ -68,6 +68,7 @@ TEST_F(DriverTest, AFailureNamesItsLineAndItsCause) {
       {"expect #row:3", "it is not shown"},
       {"expect-not \"dle\"  # a comment", "it is shown"},
       {"expect \"nothing\"", "#Canvas/status  \"idle\""},
+      {"expect \"nothing\"", "240,493  #leaf"},
       {"wait-scene Elsewhere 1", "did not come"},
       {"pref a 1", "before the launch"},
       {"hold #roll", "write: hold TARGET SECONDS"},
@@ -85,6 +86,8 @@ TEST_F(DriverTest, GesturesGoThroughTheRealInput) {
           drag #list/row:2 #roll
           expect "last"
           expect-not "first"
+          tap #leaf
+          expect "idle "
           tap 230,360
           expect #cover)");
 }

@@ -95,13 +95,19 @@ Ref<Node> CoverOf(const Ref<Node>& node, Vec2 point, const Order& order) {
   return hit;
 }
 
+/// The node as a script would name it; empty for one without a name.
+std::string TargetName(const Node& node) {
+  if (node.Name().empty()) return "";
+  const Node* scope = node.Parent();
+  while (scope && scope->Name().empty()) scope = scope->Parent();
+  return scope && scope->Parent() ? fmt::format("#{}/{}", scope->Name(), node.Name()) : '#' + node.Name();
+}
+
 std::string DescribeSighting(const Sighting& sighting) {
   const Vec2 middle = Flipped(sighting.rect.Center());
-  const Node& node = *sighting.node;
-  return fmt::format(
-      "  {:>9}  #{}/{}{}\n", fmt::format("{:.0f},{:.0f}", middle.x, middle.y),
-      node.Parent() ? node.Parent()->Name() : "", node.Name(),
-      sighting.text.empty() ? "" : fmt::format("  \"{}\"", fmt::join(Split(sighting.text, '\n'), "\\n")));
+  const std::string text = fmt::format("\"{}\"", fmt::join(Split(sighting.text, '\n'), "\\n"));
+  return fmt::format("  {:>4.0f},{:<4.0f} {}  {}\n", middle.x, middle.y, TargetName(*sighting.node),
+                     sighting.text.empty() ? "" : text);
 }
 
 }  // namespace

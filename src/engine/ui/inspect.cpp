@@ -1,7 +1,10 @@
 #include "engine/ui/inspect.h"
 
+#include "engine/contacts/collider.h"
+#include "engine/draw/camera.h"
 #include "engine/draw/draw_order.h"
 #include "engine/draw/screen.h"
+#include "engine/scene/scenes.h"
 #include "engine/ui/button.h"
 #include "engine/ui/pointer.h"
 #include "engine/ui/text.h"
@@ -45,6 +48,13 @@ std::vector<Sighting> Tappables() {
       const auto label = std::ranges::find_if(texts, [&](const Sighting& text) { return text.node->IsWithin(*node); });
       tappables.push_back({node, rect, label == texts.end() ? "" : label->text});
     }
+  }
+  for (const Ref<Collider>& collider : FindAll<Collider>()) {
+    const Ref<Node> node = collider->GetNode();
+    if (std::ranges::count(Listeners(node), node) == 0) continue;
+    const Rect rect =
+        Camera::ToScreen().Bounds(collider->WorldShape().Bounds()).Intersection({Vec2(0), Screen::Size()});
+    if (!rect.Empty() && NodeAt(rect.Center()) == node) tappables.push_back({node, rect});
   }
   return tappables;
 }
