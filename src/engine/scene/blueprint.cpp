@@ -115,12 +115,15 @@ class Expander {
       }
       scope.parameters[name] = std::move(value);
     }
-    return ExpandNode(root, scope);
+    // What this file does not take may be a parameter of the template that its own root is made from.
+    return ExpandNode(root, scope, std::exchange(caller.attributes, {}));
   }
 
  private:
-  Blueprint ExpandNode(const Element& element, const Scope& scope) {
+  Blueprint ExpandNode(const Element& element, const Scope& scope, std::vector<Attribute> fromCaller = {}) {
     Element own = ResolveAttributes(element, scope);
+    const auto slot = Take(own, "slot");
+    for (Attribute& attribute : fromCaller) own.Set(std::move(attribute));
     Blueprint blueprint{.node = {.name = "Node", .where = element.where}};
     if (const auto from = Take(own, "from")) {
       if (!BlueprintLibrary::HasTemplate(from->value)) {
@@ -130,13 +133,13 @@ class Expander {
     }
     blueprint.scopes.push_back(scope.id);
     Apply(blueprint, std::move(own), element, scope);
+    if (slot) blueprint.isSlot = slot->value == "true";
     return blueprint;
   }
 
   /// Lays an element's attributes, components, overrides and children over a node.
   void Apply(Blueprint& target, Element own, const Element& element, const Scope& scope) {
     const int innerScope = target.scopes.front();
-    const auto slot = Take(own, "slot");
     for (Attribute& attribute : own.attributes) target.node.Set(std::move(attribute));
 
     const size_t inheritedCount = target.components.size();
@@ -155,7 +158,6 @@ class Expander {
       home->isSlot = false;  // This file offers a slot of its own instead.
     }
     std::ranges::move(added, std::back_inserter((home ? *home : target).children));
-    if (slot) target.isSlot = slot->value == "true";
   }
 
   /// The slot that the template at `root` offers. Those of templates that it merely uses lie below their own roots.

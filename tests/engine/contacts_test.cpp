@@ -1,0 +1,77 @@
+#include "engine/contacts/collider.h"
+#include "tests/support/engine_test.h"
+
+namespace qm {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+struct Mover : Component, ContactListener {
+  void Update() override { GetNode().SetPosition(Vec2(Position()) + velocity * Time::Delta()); }
+  void OnTriggerEnter(Collider& other) override {
+    met.push_back("+" + other.GetNode().Name());
+    if (stopsAtFirst) SetActive(false);
+  }
+  void OnTriggerExit(Collider& other) override { met.push_back("-" + other.GetNode().Name()); }
+
+  Vec2 velocity{0};
+  bool stopsAtFirst = false;
+  std::vector<std::string> met;
+};
+
+class ContactsTest : public EngineTest {
+ protected:
+  Ref<Mover> MakeMover(Vec2 velocity) {
+    Node& node = scene.AddChild("mover");
+    const Ref<Mover> mover = node.Add<Mover>();
+    mover->velocity = velocity;
+    const Ref<Collider> collider = node.Add<Collider>();
+    collider->radius = 0.05f;
+    collider->swept = true;
+    return mover;
+  }
+  Node& MakeWall(std::string_view name, float x) {
+    return Build(fmt::format(R"(<Node name="{}" x="{}"><Collider size="0.05 2"/></Node>)", name, x));
+  }
+};
+
+TEST_F(ContactsTest, AFastBulletMeetsThinWallsInOrderAtAnyFrameRate) {
+  MakeWall("far", 5.3f);
+  MakeWall("near", 5.1f);
+  for (const double rate : {30, 144}) {
+    frameRate = rate;
+    const Ref<Mover> bullet = MakeMover({20, 0});
+    bullet->stopsAtFirst = true;
+    Run(0.5);
+    EXPECT_THAT(bullet->met, ElementsAre("+near")) << "and no other contact, nor an exit, once it is despawned";
+  }
+}
+
+TEST_F(ContactsTest, OneThatAppearsOverlappingEntersUnlessTheGameIsPaused) {
+  Node& wall = MakeWall("wall", 0);
+  const Ref<Mover> mover = MakeMover({0, 0});
+  Time::SetScale(0);
+  Step(2);
+  EXPECT_THAT(mover->met, IsEmpty());
+  Time::SetScale(1);
+  Step(2);
+  wall.SetActive(false);
+  wall.SetActive(true);
+  Step();
+  mover->velocity = {0, 20};
+  Run(0.5);
+  EXPECT_THAT(mover->met, ElementsAre("+wall", "+wall", "-wall"));
+}
+
+TEST_F(ContactsTest, ShapesAreExactAtTheirCorners) {
+  const Shape rounded{.halfSize = {1, 1}, .radius = 1};
+  EXPECT_FALSE(rounded.Entry({3, 0.6f}, {0.6f, 3}));
+  EXPECT_TRUE(rounded.Entry({3, 0.3f}, {0.3f, 3}));
+  Node& disc = Build(R"(<Node x="4" scale="2"><Collider radius="0.5"/></Node>)");
+  EXPECT_THAT(Collider::At({4.9f, 0}), ElementsAre(disc.Get<Collider>()));
+  EXPECT_THAT(Collider::At({4.9f, 0.9f}), IsEmpty());
+}
+
+}  // namespace
+}  // namespace qm
