@@ -44,7 +44,7 @@ void Pressable::Click() {
   if (interactable) OnClicked();
 }
 
-void Pressable::OnPointerDown(const PointerEvent&) { held = interactable; }
+void Pressable::OnPointerDown(const PointerEvent&) { held = interactable && pressScale != 1; }
 
 void Pressable::OnPointerUp(const PointerEvent&) { held = false; }
 

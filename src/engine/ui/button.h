@@ -18,6 +18,9 @@ class Pressable : public Component, public PressHandler, public ClickHandler {
   /// Does what a tap would do.
   void Click();
 
+  /// At 1 it leaves the node's scale alone.
+  float pressScale = 0.94f;
+
  protected:
   void OnCreate() override;
   void OnDisable() override;
@@ -33,7 +36,6 @@ class Pressable : public Component, public PressHandler, public ClickHandler {
 
   bool interactable = true;
   bool greyWhenDisabled = true;
-  float pressScale = 0.94f;
 
   Ref<HitArea> hitArea;
   bool held = false;

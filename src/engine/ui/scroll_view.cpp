@@ -61,8 +61,7 @@ Rect ScrollView::BoundsOf(const Node& node) const {
   return toViewport.Bounds(node.LocalRect());
 }
 
-Rect ScrollView::ContentBounds() const {
-  const Rect bounds = BoundsOf(*content);
+Rect ScrollView::FillingView(const Rect& bounds) const {
   const Vec2 lacking = glm::max(ViewBounds().Size() - bounds.Size(), 0.f);
   return {bounds.min - lacking * content->Pivot(), bounds.max + lacking * (1.f - content->Pivot())};
 }
@@ -118,7 +117,7 @@ void ScrollView::ShiftContent(Vec2 by) {
 Vec2 ScrollView::EdgeOffset(Vec2 position) const {
   Vec2 offset(0);
   if (movementType == MovementType::Unrestricted) return offset;
-  const Rect view = ViewBounds(), bounds = ContentBounds();
+  const Rect view = ViewBounds(), bounds = FullBounds();
   const Vec2 move = position - content->AnchoredPosition();
   const Vec2 overshoot = glm::min(view.min - bounds.min - move, 0.f) + glm::max(view.max - bounds.max - move, 0.f);
   for (int axis = 0; axis < 2; ++axis) {
@@ -170,7 +169,7 @@ void ScrollView::LateUpdate() {
         Lerp(velocity, (content->AnchoredPosition() - previous.position) / deltaTime, deltaTime * kVelocityTracking);
   }
 
-  const Snapshot now{content->AnchoredPosition(), ViewBounds(), ContentBounds()};
+  const Snapshot now{content->AnchoredPosition(), ViewBounds(), FullBounds()};
   if (std::exchange(previous, now) == now) return;
   UpdateScrollbars(offset);
   onValueChanged.Emit(NormalizedPosition());

@@ -17,7 +17,7 @@ class ScrollView : public Component, public DragHandler, public WheelHandler {
   Node& Viewport() const { return viewport ? *viewport : GetNode(); }
 
   /// On each axis 0 at the left or top end and 1 at the other.
-  Vec2 NormalizedPosition() const;
+  virtual Vec2 NormalizedPosition() const;
   void SetNormalizedPosition(Vec2 position);
   void ScrollToStart() { SetNormalizedPosition(Vec2(0)); }
   /// Jumps so that a node within the content is as near the middle as the edges allow.
@@ -48,13 +48,15 @@ class ScrollView : public Component, public DragHandler, public WheelHandler {
   /// A list that makes its cells as they come into view does so here, after every SetContentAnchoredPosition.
   virtual void OnContentMoved() {}
   /// The box of all there is to scroll through, which for such a list is more than the content holds.
-  virtual Rect FullBounds() const { return ContentBounds(); }
+  virtual Rect FullBounds() const { return FillingView(BoundsOf(*content)); }
 
   // Boxes are in the viewport's space.
   Rect ViewBounds() const { return Viewport().LocalRect(); }
   Rect BoundsOf(const Node& node) const;
-  /// At least as large as the view.
-  Rect ContentBounds() const;
+  /// The box, grown from the side of the content's pivot to be at least as large as the view.
+  Rect FillingView(const Rect& bounds) const;
+  /// What would bring the content back into range if it stood at that position.
+  virtual Vec2 EdgeOffset(Vec2 position) const;
 
   void SetContentAnchoredPosition(Vec2 position);
   /// Moves the content without disturbing a drag or the inertia.
@@ -81,8 +83,6 @@ class ScrollView : public Component, public DragHandler, public WheelHandler {
   void LateUpdate() override;
 
   bool Moves(int axis) const { return axis == 0 ? horizontal : vertical; }
-  /// What would bring the content back into range if it stood at that position.
-  Vec2 EdgeOffset(Vec2 position) const;
   void MoveTo(Vec2 position);
   void Coast(Vec2 offset, float deltaTime);
   void UpdateScrollbars(Vec2 offset);
