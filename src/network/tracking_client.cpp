@@ -21,25 +21,20 @@ struct LoginOrlaResponse {
   std::string accessToken;
 };
 
-/// The login request. Two of its keys are settings, so it cannot be a record with a fixed list of fields.
-Json OrlaTrackingData() {
-  const Settings& settings = GameSettings();
-  const Device& device = Platform().device;
-  const auto text = [](std::string value) { return Json{std::move(value)}; };
-  return {Json::Members{{"appId", text(settings.trackingAppId)},
-                        {"deviceId", text(device.Id())},
-                        {"version", text(device.VersionName())},
-                        {"os", text(device.PlatformName() == "Android" ? "1" : "2")},
-                        {"deviceName", text(device.Model())},
-                        {"iapType", text("null")},
-                        {settings.trackingSocialIdKey, text("null")},
-                        {settings.trackingAnalyticsIdKey, text("null")}}};
-}
-
 std::string Token() { return Platform().preferences.GetSealed(kTokenKey); }
 void SetToken(std::string_view token) { Platform().preferences.SetSealed(kTokenKey, token); }
 
 }  // namespace
+
+Json::Members OrlaTrackingData() {
+  const Settings& settings = GameSettings();
+  const Device& device = Platform().device;
+  const auto text = [](std::string value) { return Json{std::move(value)}; };
+  return {{"appId", text(settings.trackingAppId)},      {"deviceId", text(device.Id())},
+          {"version", text(device.VersionName())},      {"os", text(device.PlatformName() == "Android" ? "1" : "2")},
+          {"deviceName", text(device.Model())},         {"iapType", text("null")},
+          {settings.trackingSocialIdKey, text("null")}, {settings.trackingAnalyticsIdKey, text("null")}};
+}
 
 void TrackingClient::Login() {
   if (retryCount <= 0) return;
@@ -53,7 +48,7 @@ void TrackingClient::Login() {
     SetToken("");
     Log::Warning("QM: Fail to login");
   };
-  PostDataToOrla(OrlaTrackingData().Print(), LOG_IN_URL, keepToken, fail);
+  PostDataToOrla(Json{OrlaTrackingData()}.Print(), LOG_IN_URL, keepToken, fail);
 }
 
 bool TrackingClient::IsLoggedIn() { return Token().find_first_not_of(' ') != std::string::npos; }

@@ -4,9 +4,14 @@
 #include <string>
 
 #include "engine/async/task.h"
+#include "engine/serial/json.h"
 #include "network/server_path.h"
 
 namespace qm {
+
+/// What identifies this device: the login request, and the start of every event. Two of its keys are settings, so it
+/// cannot be a record with a fixed list of fields.
+Json::Members OrlaTrackingData();
 
 /// Reports play events to the tracking service, which has a login and a token of its own. It lives in `APIController`,
 /// only logs its failures, and minds neither maintenance nor reachability.

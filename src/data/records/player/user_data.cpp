@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/constants_data.h"
 #include "data/records/server_date.h"
 #include "engine/serial/schema.h"
 #include "engine/services/services.h"
@@ -57,7 +58,7 @@ void UserData::SetGold(int amount) { gold = std::max(amount, 0); }
 
 std::string UserData::Avatar() {
   if (avatar && !avatar->empty()) return *avatar;
-  std::string chosen = Platform().preferences.GetString("avatar_id");
+  std::string chosen = Platform().preferences.GetString(ConstantsData::AVATAR_ID);
   if (avatar) avatar = chosen;
   return chosen;
 }
