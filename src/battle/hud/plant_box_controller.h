@@ -1,0 +1,70 @@
+#pragma once
+
+#include "battle/hud/plant_box_icon_controller.h"
+#include "core/message_manager.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/text.h"
+
+namespace qm {
+
+class VideoAdsBtnController;
+
+/// One plant's place in the hud: its portrait, its health and its mana. In a lane battle it offers, once, to revive its
+/// plant for a video.
+class PlantBoxController : public Component, public IMessageHandle {
+ public:
+  static void Describe(Schema<PlantBoxController>& schema);
+
+  /// Binds the box to that plant for the battle; null leaves it empty.
+  void SetupData(Ref<PlantController> boundPlant);
+  const Ref<PlantController>& GetPlant() const { return plant; }
+  bool IsEmpty() const { return isEmpty; }
+  bool HasLivePlant() const;
+
+  void Handle(const Message& message) override;
+  void UpdateHp();
+  void UpdateMana();
+
+  void Blur();
+  void Clarity();
+  void ActiveBlur() { blurGo->SetActive(true); }
+  /// A dead plant's box stays covered.
+  void DisableBlur();
+
+  void SetRevivalBtnActive(bool status);
+  /// Pauses the battle for a video. Neither this nor the reward does anything once the battle has stopped playing.
+  void OnRevivalByAds();
+  void OnEarnAdsReward(const std::string& response);
+  static void OnAdClosed();
+
+  void CancelSkill();
+  /// Show and hide the markers of a box that an item may be used on.
+  void EnableSelectableIcon() { ShowItemMarkers(true); }
+  void DisableSelectedIcon() { ShowItemMarkers(false); }
+  /// Stops being a target for an item.
+  void RemoveEvent();
+
+ private:
+  void OnEnable() override;
+  void OnDisable() override;
+  void OfferRevival();
+  void ShowItemMarkers(bool shown);
+
+  Ref<PlantBoxIconController> plantBoxIcon;
+  Ref<Mask> healMask, manaMask;
+  float healMaskWidth = 268, manaMaskWidth = 268;
+  Ref<Text> healTxt, manaTxt;
+  Ref<Node> blurGo;
+  /// Optional.
+  Ref<VideoAdsBtnController> revivalBtn;
+  Ref<Node> selectItemSkeleton, selectItemImg;
+  Ref<Button> iconButton;
+
+  Ref<PlantController> plant;
+  bool isEmpty = false;
+  /// Whether the revival has yet to be offered.
+  bool isCheckAds = true;
+};
+
+}  // namespace qm
