@@ -33,8 +33,8 @@ struct Config {
   Json boosterData;
   std::string specialEvent;
   std::string bossEvent;
-  /// Lines by channel.
-  std::map<std::string, std::vector<std::string>> news;
+  /// Lines by language and channel. There is always English.
+  std::map<std::string, std::map<std::string, std::vector<std::string>>> news;
   JSON_FIELDS(Config, dataVersion, specialMonsterScaleRate, revivalTime, revivalTimeForAds, revivalTimeForGem,
               revivalPriceForGem, renamePrice, bonusSyncData, gmoxaPerGem, adverts, boosterData, specialEvent,
               bossEvent, news)

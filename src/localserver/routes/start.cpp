@@ -64,7 +64,8 @@ Json LoadAll(PlayerCall& call) {
 Json LoadUser(PlayerCall& call) { return {{"config", ConfigView(call)}, {"userInfo", UserView(call)}}; }
 
 Json News(PlayerCall& call) {
-  const auto& news = call.tables.config.news;
+  const auto& editions = call.tables.config.news;
+  const auto& news = editions.at(editions.contains(call.player.language) ? call.player.language : "en");
   const auto channel = news.find(call.Param("channel"));
   return channel == news.end() ? Json::array() : Json(channel->second);
 }

@@ -1,0 +1,219 @@
+#include "core/scene_controller.h"
+#include "data/player_analytics.h"
+#include "engine/services/services.h"
+#include "engine/text/localization.h"
+#include "network/api_controller.h"
+#include "tests/support/services_test.h"
+
+namespace qm {
+namespace {
+
+using namespace std::chrono_literals;
+using namespace testing;
+
+constexpr char kChapters[] = "/api/startgame/chapter";
+constexpr char kMonsters[] = "/api/startgame/monsters";
+constexpr char kVersion[] = "/api/startgame/data/version";
+
+class StartDataTest : public ServicesTest {
+ protected:
+  StartDataTest() { Launch("profile veteran"); }
+
+  static int StoredVersion() { return Platform().preferences.GetInt("data_version"); }
+  static std::string Tables() { return ToJson(Levels().chaptersData) + ToJson(Levels().monsters); }
+};
+
+TEST_F(StartDataTest, TheRequestsGoOutTogetherAndTheChaptersOneAfterAnother) {
+  const Task<> step = StartDataStep();
+  EXPECT_THAT(NewRequests(), ElementsAre("/api/startgame/loadAll", "/api/items", "/api/storage/items",
+                                         "/api/storage/orbs", "/api/storage/pets", kVersion, "/api/time/now"));
+  for (const char* next : {"/api/startgame/chapter/1", "/api/startgame/chapter/2", "/api/startgame/chapter/3",
+                           "/api/startgame/chapter/4", kMonsters, "/api/v2/pve/maps"}) {
+    session.Frame();
+    EXPECT_THAT(NewRequests(), ElementsAre(next));
+  }
+  Finish(step);
+
+  EXPECT_EQ(Levels().GetCurrentLevelData(), Levels().GetAllLevel(4).at(4));
+  EXPECT_TRUE(Database().GetPlantData(Levels().GetHerosArrayInStrategic()[0]));
+  EXPECT_EQ(Database().heros->at(Database().GetInjuredPlantIndex())->id, "plant-105");
+  EXPECT_EQ(Database().heros->at(Database().GetDeadPlantIndex())->id, "plant-108");
+  EXPECT_EQ(Levels().GetChapterName(1), "HEATHER MOOR");
+  EXPECT_EQ(Levels().GetChapterName(7), Localize("Common", "common_chapter") + "7");
+  EXPECT_EQ(Levels().GetMaxLevelNum(4), 100);
+  EXPECT_EQ(Levels().GetMaxLevelNum(7), 50);
+}
+
+TEST_F(StartDataTest, ASecondLaunchReadsTheEncipheredTablesAndFetchesNoChapter) {
+  LoadStartData();
+  const std::string fetched = Tables();
+  EXPECT_THAT(Platform().files.Read("ctd.dat"), Optional(Not(HasSubstr("levels"))));
+
+  Launch("restart");
+  LoadStartData();
+  EXPECT_THAT(Sent(kChapters), SizeIs(4));
+  EXPECT_THAT(Sent(kMonsters), SizeIs(1));
+  EXPECT_TRUE(Levels().GetEnemyData(1001));
+  EXPECT_TRUE(Tables() == fetched);
+}
+
+TEST_F(StartDataTest, AnUnreadableFileIsFetchedAgain) {
+  LoadStartData();
+  Platform().files.Write("enm.dat", "scribble");
+  Launch("restart");
+  LoadStartData();
+  EXPECT_THAT(Sent(kChapters), SizeIs(4));
+  EXPECT_TRUE(Levels().GetEnemyData(1001));
+  EXPECT_NE(Platform().files.Read("enm.dat"), "scribble");
+}
+
+TEST_F(StartDataTest, AnIncompleteRefreshIsNotStoredAndANewerVersionReplacesTheTables) {
+  Play("fault /api/startgame/chapter/3 500");
+  LoadStartData();
+  EXPECT_TRUE(Levels().GetChapter(4));
+  EXPECT_FALSE(Platform().files.Read("ctd.dat"));
+  EXPECT_EQ(StoredVersion(), 0);
+
+  AnswerData(kVersion, "90");
+  AnswerData("/api/startgame/chapter/1", R"({"chapter": 9, "levels": [{"level": 1, "goldReward": 777}]})");
+  AnswerData(kMonsters, R"([{"monsterId": 5}])");
+  LoadStartData();
+  EXPECT_EQ(StoredVersion(), 90);
+  EXPECT_THAT(Levels().chaptersData, SizeIs(4));
+  EXPECT_THAT(Levels().monsters, SizeIs(1));
+
+  LoadStartData();  // The server's own version is older.
+  EXPECT_EQ(StoredVersion(), 90);
+  EXPECT_EQ(Levels().GetLevelData(1, 1)->goldReward, 777);
+  EXPECT_THAT(Sent("/api/items"), SizeIs(1));
+  EXPECT_THAT(Sent("/api/v2/pve/maps"), SizeIs(1));
+}
+
+TEST_F(StartDataTest, ALoadThatBringsNothingLeavesTheCachesAlone) {
+  LoadStartData();
+  const auto plants = Database().heros;
+  const auto orbs = Database().orbs;
+  for (const char* fault : {"500", "empty", "no-data"}) {
+    Play(fmt::format("fault /api/startgame/loadAll {0}\n fault /api/storage/orbs {0}", fault));
+    LoadStartData();
+  }
+  Play("fault /api/startgame/loadAll garbage\n fault /api/storage/orbs garbage");
+  EXPECT_THROW(LoadStartData(), JsonError);
+  Play("network off");
+  LoadStartData();
+  EXPECT_EQ(Database().heros, plants);
+  EXPECT_EQ(Database().orbs, orbs);
+}
+
+TEST_F(StartDataTest, AfterABattleOnlyWhatItChangesIsLoadedInTurn) {
+  LoadStartData();
+  const auto config = Database().configData;
+  const auto user = Database().userInfo;
+  const auto lineup = Levels().strategicData;
+  Levels().currentChapter = 1;
+  NewRequests();
+
+  const Task<> step = Scenes::Survivors().GetInChildren<SceneDataSteps>()->LoadDataAfterGameplay();
+  for (const char* next : {"/api/pve/load", "/api/storage/items", "/api/reward/chapter/1", "/api/time/now"}) {
+    EXPECT_THAT(NewRequests(), ElementsAre(next));
+    session.Frame();
+  }
+  Finish(step);
+  EXPECT_NE(Database().userInfo, user);
+  EXPECT_EQ(Database().configData, config);
+  EXPECT_EQ(Levels().strategicData, lineup);
+
+  EXPECT_TRUE(Levels().GetLevelReward(1, 5)->CanClaim());
+  Levels().OnClaimedLevelReward(1, 5);
+  EXPECT_FALSE(Levels().GetLevelReward(1, 5)->CanClaim());
+  AnswerData("/api/reward/chapter/1", R"({"chapter": 3, "rewards": [{"level": 7}]})");
+  Finish(Levels().GetLevelRewardAsynce(1));
+  EXPECT_THAT(Levels().LevelRewardsData(), SizeIs(1));
+  EXPECT_FALSE(Levels().GetLevelReward(1, 5));
+  EXPECT_EQ(Levels().GetLevelReward(1, 7)->quantity, 1);
+}
+
+TEST_F(StartDataTest, APlayerOnTheTesterListSendsNoAnalyticsAndNoTracking) {
+  Platform().remoteConfig.SetDefaults({{"user_ids", "{unreadable"}});
+  LoadStartData();
+  PlayerAnalytics::EarnCurrency("gold", 5, "win_level");
+  EXPECT_EQ(Logged("earn_virtual_currency"), 1);
+
+  Platform().remoteConfig.SetDefaults({{"user_ids", fmt::format(R"({{"Ids": ["x", "{}"]}})", User().id)}});
+  LoadStartData();
+  PlayerAnalytics::EarnCurrency("gold", 5, "win_level");
+  Api().Tracking().PostDataToOrla("{}", {"/api/user/event"});
+  EXPECT_EQ(Logged("earn_virtual_currency"), 1);
+  EXPECT_THAT(Sent("/api/user/event"), IsEmpty());
+}
+
+TEST_F(StartDataTest, TheServerClockTicksInRealTimeAndIsSetAgainWithTheFocus) {
+  const DateTime fetched = MakeDate(2040, 1, 1);
+  AnswerData("/api/time/now", R"("2040-01-01T00:00:00Z")");
+  Finish(Data().GetTime());
+  EXPECT_EQ(ServerNow(), fetched + 1s);
+  Time::SetScale(0);
+  Play("frame-rate 7\n wait 10.2");
+  EXPECT_EQ(ServerNow(), fetched + 11s);
+
+  EXPECT_TRUE(Levels().CanShowPowerWarning());
+  Levels().SetPowerWarningTime();
+  Play("skip 7200\n wait 0.2");
+  EXPECT_FALSE(Levels().CanShowPowerWarning());
+  Play("wait 1");
+  EXPECT_TRUE(Levels().CanShowPowerWarning());
+
+  Play("network off\n focus off\n focus on\n wait 5.5");
+  EXPECT_NEAR(TotalSeconds(ServerNow() - Time::UtcNow()), 0.5, 0.3) << "the device's time, and a single ticker";
+}
+
+TEST_F(StartDataTest, AVersionIsReportedOnceAndNotAtTheVeryFirstStart) {
+  constexpr char kReport[] = "/api/users/updateClientVersion/1.0.0";
+  EXPECT_THAT(Sent(kReport), IsEmpty());
+  Launch("restart");
+  Launch("restart");
+  EXPECT_THAT(Sent(kReport), SizeIs(1));
+}
+
+TEST_F(StartDataTest, TutorialProgressHoldsAtOnceAndComesBackFromTheServer) {
+  Data().CompleteTutorial(901);
+  Play("fault /api/users/saveTutorial/902 500");
+  Data().CompleteTutorial(902);
+  EXPECT_TRUE(Data().HasCompleteTutorial(902));
+  Finish(Data().GetTutorialDataTask());
+  EXPECT_TRUE(Data().HasCompleteTutorial(901));
+  EXPECT_FALSE(Data().HasCompleteTutorial(902));
+}
+
+TEST_F(StartDataTest, TheWheelsPrizesAndTheLoginRewardAreFetchedOnlyWhileMissing) {
+  AnswerData("/api/users/ticket4gacha", "3");
+  AnswerData("/api/users/gacha/items", R"([{"type": "gem", "value": 5}])");
+  Finish(Data().GetLuckyWheelDataAsync());
+  EXPECT_EQ(Data().GetLuckyWheelTicket(), 3);
+  Play("fault /api/users/ticket4gacha no-data");
+  Finish(Data().GetLuckyWheelDataAsync());
+  EXPECT_EQ(Data().GetLuckyWheelTicket(), 0);
+  EXPECT_THAT(Sent("/api/users/gacha/items"), SizeIs(1));
+
+  AnswerData("/api/users/loginDay", R"({"day": 1})");
+  AnswerData("/api/users/loginDay", R"({"day": 2})");
+  Finish(Data().GetDailyLoginRewardDataAsync());
+  EXPECT_EQ(Finish(Data().GetDailyLoginRewardDataAsync())->day, 1);
+  Data().ClearCacheData();
+  EXPECT_EQ(Finish(Data().GetDailyLoginRewardDataAsync())->day, 2);
+}
+
+TEST_F(StartDataTest, AnEmptyAnswerEmptiesAnyListButTheCrystals) {
+  AnswerData("/api/storage/crystals", R"([{"type": "shard", "color": "red", "quantity": 2}, {"type": "holy"}])");
+  AnswerData("/api/storage/crystals", "[]");
+  Finish(Database().GetCrystalDatas());
+  EXPECT_THAT(Finish(Database().GetCrystalDatas()), SizeIs(1));
+  EXPECT_THAT(*Database().crystals, SizeIs(2));
+
+  EXPECT_THAT(*Finish(Database().GetPetsData()), Not(IsEmpty()));
+  AnswerData("/api/storage/pets", "[]");
+  EXPECT_THAT(*Finish(Database().GetPetsData()), IsEmpty());
+}
+
+}  // namespace
+}  // namespace qm
