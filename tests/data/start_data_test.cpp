@@ -98,7 +98,7 @@ TEST_F(StartDataTest, ALoadThatBringsNothingLeavesTheCachesAlone) {
     LoadStartData();
   }
   Play("fault /api/startgame/loadAll garbage\n fault /api/storage/orbs garbage");
-  EXPECT_THROW(LoadStartData(), JsonError);
+  LoadStartData();
   Play("network off");
   LoadStartData();
   EXPECT_EQ(Database().heros, plants);

@@ -7,7 +7,7 @@ namespace qm {
 
 void ServicesTest::Launch(std::string_view preparation) {
   Play(preparation);
-  Play("scene Services\n wait 0.3");
+  Play("wait 0.05\n scene Empty\n wait 0.3");  // The splash is taken away before it picks a scene.
 }
 
 Task<> ServicesTest::StartDataStep() { return Scenes::Survivors().GetInChildren<SceneDataSteps>()->LoadStartData(); }
