@@ -1,6 +1,7 @@
 #include "tests/support/services_test.h"
 
 #include "core/scene_controller.h"
+#include "engine/base/text.h"
 #include "engine/services/services.h"
 
 namespace qm {
