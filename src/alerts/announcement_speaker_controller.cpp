@@ -1,6 +1,6 @@
 #include "alerts/announcement_speaker_controller.h"
 
-#include "data/records/modes/pvp_mode_data.h"
+#include "data/pvp_level_data_controller.h"
 #include "engine/base/enum_names.h"
 #include "engine/scene/component_registry.h"
 #include "network/api_controller.h"
@@ -27,7 +27,7 @@ void AnnouncementSpeakerController::Describe(Schema<AnnouncementSpeakerControlle
 
 Task<> AnnouncementSpeakerController::Refresh() {
   const bool followsArena = speakerTypeEnum == SpeakerType::pvp;
-  const std::string_view channel = followsArena ? EnumName(PvpModeEnum::pvp_free) : EnumName(speakerTypeEnum);
+  const std::string_view channel = followsArena ? EnumName(PvpLevels().currentPvpModeEnum) : EnumName(speakerTypeEnum);
   const bool stale = followsArena ? channel != currentPvpMode : announcesData.empty();
   currentPvpMode = channel;
   if (stale) co_await GetAnnounce();
