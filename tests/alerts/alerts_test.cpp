@@ -19,7 +19,7 @@ class AlertsTest : public ServicesTest {
   AlertsTest() { Launch("profile new"); }
 
   static Node& Find(std::string_view path) {
-    return *FindFirst<AnnouncementSpeakerController>()->GetNode().Parent()->FindChild(path);
+    return *FindFirst<AnnouncementTabController>()->GetNode().Root().FindChild("Canvas")->FindChild(path);
   }
   void ReopenTicker() {
     Find("ticker").SetActive(false);

@@ -1,7 +1,6 @@
 #include "core/scene_controller.h"
 #include "data/player_analytics.h"
 #include "engine/services/services.h"
-#include "engine/text/localization.h"
 #include "network/api_controller.h"
 #include "tests/support/services_test.h"
 
@@ -39,7 +38,7 @@ TEST_F(StartDataTest, TheRequestsGoOutTogetherAndTheChaptersOneAfterAnother) {
   EXPECT_EQ(Database().heros->at(Database().GetInjuredPlantIndex())->id, "plant-105");
   EXPECT_EQ(Database().heros->at(Database().GetDeadPlantIndex())->id, "plant-108");
   EXPECT_EQ(Levels().GetChapterName(1), "HEATHER MOOR");
-  EXPECT_EQ(Levels().GetChapterName(7), Localize("Common", "common_chapter") + "7");
+  EXPECT_EQ(Levels().GetChapterName(7), "CHAPTER 7");
   EXPECT_EQ(Levels().GetMaxLevelNum(4), 100);
   EXPECT_EQ(Levels().GetMaxLevelNum(7), 50);
 }

@@ -8,7 +8,7 @@ namespace qm {
 
 void ServicesTest::Launch(std::string_view preparation) {
   Play(preparation);
-  Play("wait 0.05\n scene Empty\n wait 0.3");  // The splash is taken away before it picks a scene.
+  Play("services\n scene Empty\n wait 0.3");
 }
 
 Task<> ServicesTest::StartDataStep() { return Scenes::Survivors().GetInChildren<SceneDataSteps>()->LoadStartData(); }

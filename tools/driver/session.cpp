@@ -5,6 +5,7 @@
 #include "engine/draw/scene_painter.h"
 #include "engine/draw/screen.h"
 #include "engine/scene/blueprint_library.h"
+#include "engine/scene/scenes.h"
 #include "tools/driver/script.h"
 
 namespace qm::driver {
@@ -32,6 +33,15 @@ App& Session::Game() {
 void Session::Launch(const std::string& scene) {
   launched = true;
   Game().Launch(scene);
+  app->Step();
+}
+
+void Session::LaunchServices() {
+  launched = true;
+  Game().Launch(App::kFirstScene);
+  for (Node* root : Scenes::Roots()) {
+    if (root != &Scenes::Survivors()) root->FindChild("Canvas")->SetActive(false);  // Before it can pick a scene.
+  }
   app->Step();
 }
 

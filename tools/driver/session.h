@@ -34,6 +34,8 @@ class Session {
   App& Game();
   bool Launched() const { return launched; }
   void Launch(const std::string& scene = App::kFirstScene);
+  /// Launches the splash for its long-lived services alone: it shows nothing and leads nowhere.
+  void LaunchServices();
   /// Ends the run. The data folder, the server's database and the calendar go on.
   void Quit();
 

@@ -120,6 +120,7 @@ const Step kSteps[] = {
     {"window WIDTH HEIGHT", Anytime,
      [](Session& s, Arguments a) { s.SetWindowSize({a[0].Integer(), a[1].Integer()}); }},
     {"frame-rate N", Anytime, [](Session& s, Arguments a) { s.SetFrameRate(a[0].Integer()); }},
+    {"services", BeforeLaunch, [](Session& s, Arguments) { s.LaunchServices(); }},
     {"scene NAME", Anytime, OpenScene},
     {"restart", Running, [](Session& s, Arguments) { s.Quit(); }},
 
