@@ -38,7 +38,7 @@ TEST_F(StartDataTest, TheRequestsGoOutTogetherAndTheChaptersOneAfterAnother) {
   EXPECT_EQ(Database().heros->at(Database().GetInjuredPlantIndex())->id, "plant-105");
   EXPECT_EQ(Database().heros->at(Database().GetDeadPlantIndex())->id, "plant-108");
   EXPECT_EQ(Levels().GetChapterName(1), "HEATHER MOOR");
-  EXPECT_EQ(Levels().GetChapterName(7), "CHAPTER 7");
+  EXPECT_EQ(Levels().GetChapterName(7), "Chapter7");
   EXPECT_EQ(Levels().GetMaxLevelNum(4), 100);
   EXPECT_EQ(Levels().GetMaxLevelNum(7), 50);
 }
