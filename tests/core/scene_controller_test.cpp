@@ -1,0 +1,52 @@
+#include "core/scene_controller.h"
+
+#include "network/api_controller.h"
+#include "tests/support/game_test.h"
+
+namespace qm {
+namespace {
+
+using testing::ElementsAre;
+using testing::SizeIs;
+
+using SceneControllerTest = GameTest;
+
+TEST_F(SceneControllerTest, OnlyTheFirstMenuLoadsTheStartDataAndASecondRequestIsDropped) {
+  Play("profile veteran\nwait-scene Menu");
+  EXPECT_THAT(Sent("/api/pve/load"), SizeIs(0));
+  Loader().LoadScene("Menu");
+  Loader().LoadScene("Login");
+  Play("wait-for #progress\nwait-scene Menu");
+  Loader().LoadScene("Menu", /*getData=*/false);
+  Play("wait-for #progress\nwait-scene Menu");
+  EXPECT_THAT(Sent("/api/startgame/loadAll"), SizeIs(1));
+  EXPECT_THAT(Sent("/api/pve/load"), SizeIs(1));
+  EXPECT_THAT(Scenes::Loaded(), ElementsAre("Menu"));
+}
+
+TEST_F(SceneControllerTest, EveryMaintenanceReturnsToTheLoginDuringALoadOrWithoutOne) {
+  Play(R"(profile veteran
+          fault /api/startgame/loadAll 602
+          wait-scene Login
+          tap "Ok"
+          fault /api/items 604)");
+  EXPECT_THAT(Scenes::Loaded(), ElementsAre("Login"));
+
+  // One on the login itself starts no return, and must not swallow the next.
+  Api().ClearMaintenance();
+  Api().GetDataFromServer(Subdirectory::GetItemList);
+  Play("wait 1\ntap \"Ok\"");
+  Api().ClearMaintenance();
+  Loader().SetHasLoadStartData(false);
+  Play("wait 0.1");
+  Loader().LoadScene("Menu");
+  Play("wait-scene Menu\nfault /api/items 602");
+
+  Api().GetDataFromServer(Subdirectory::GetItemList);
+  Play("wait-scene Login\nwait 2");
+  EXPECT_THAT(Scenes::Loaded(), ElementsAre("Login"));
+  EXPECT_FALSE(Loader().IsLoading());
+}
+
+}  // namespace
+}  // namespace qm
