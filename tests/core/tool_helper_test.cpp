@@ -28,7 +28,8 @@ TEST_F(ToolHelperTest, TheCipherAgreesWithOpenSslForBothKeyLengths) {
   }
   EXPECT_EQ(Encrypt("", kLongKey).size(), 12);
   EXPECT_THROW(Encrypt(text, "short"), std::invalid_argument);
-  for (const char* bad : {"", "-", "not base64!", "AAAA", cases[0].second}) EXPECT_EQ(Decrypt(bad, kLongKey), "") << bad;
+  for (const char* bad : {"", "-", "not base64!", "AAAA", cases[0].second})
+    EXPECT_EQ(Decrypt(bad, kLongKey), "") << bad;
 }
 
 TEST_F(ToolHelperTest, DataFilesAreEncipheredAndOnlyTheyAreCleared) {

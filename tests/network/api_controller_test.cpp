@@ -57,7 +57,9 @@ class ApiControllerTest : public GameTest {
     EXPECT_TRUE(session.WaitUntil([&] { return request.Done(); }, 10));
     return outcome;
   }
-  void Dismiss(std::string_view notice) { Play(fmt::format("expect \"{}\"\ntap \"Ok\"\nwait-gone #notice", notice)); }
+  void Dismiss(std::string_view notice) {
+    Play(fmt::format("wait-for \"{}\" 1\ntap \"Ok\"\nwait-gone #notice", notice));
+  }
 
   EchoServer echo;
 };
