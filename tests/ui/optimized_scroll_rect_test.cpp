@@ -13,7 +13,8 @@ class RecyclingListTest : public UiTest {
     if (canvas) canvas->Destroy();
     Show(fmt::format(R"(<SmartPool/><Node name="list" size="500" {}>{}</Node>)", kind, changes));
     list = At("list").Get<OptimizedScrollRect>();
-    list->Bind<Node>(Template("samples/cell"), count, [](Node& cell, int index) { cell.SetTag(fmt::to_string(index)); });
+    list->Bind<Node>(Template("samples/cell"), count,
+                     [](Node& cell, int index) { cell.SetTag(fmt::to_string(index)); });
     Step();
   }
   void ShowGrid(int count) { ShowList(count, R"(from="ui/recycling_grid" columns="3" cell="100 84" spacing="16")"); }
@@ -102,8 +103,9 @@ TEST_F(RecyclingListTest, FillsFromTheEndOrRestsThere) {
   list->RefillCellsFromEnd(10);
   EXPECT_NEAR(Depth(29), 408, 0.1);
 
-  ShowList(40, R"(from="ui/recycling_list")",
-           R"(<OptimizedScrollRect reverseDirection="true"/><Override node="items" anchor="bottom-stretch" pivot="bottom"/>)");
+  ShowList(
+      40, R"(from="ui/recycling_list")",
+      R"(<OptimizedScrollRect reverseDirection="true"/><Override node="items" anchor="bottom-stretch" pivot="bottom"/>)");
   EXPECT_NEAR(Depth(39), 408, 0.1);
   list->SrollToCell(12, 2000);
   Run(2);
@@ -122,8 +124,9 @@ TEST_F(RecyclingListTest, AnEndlessListRunsBelowZero) {
 
 TEST_F(RecyclingListTest, TheViewportTakesTheRoomOfAScrollbarThatIsNotNeeded) {
   for (const auto& [count, width] : {std::pair(2, 500), std::pair(50, 470)}) {
-    ShowList(count, R"(from="ui/recycling_list")",
-             R"(<OptimizedScrollRect verticalScrollbarVisibility="AutoHideAndExpandViewport" verticalScrollbarSpacing="10"/>)");
+    ShowList(
+        count, R"(from="ui/recycling_list")",
+        R"(<OptimizedScrollRect verticalScrollbarVisibility="AutoHideAndExpandViewport" verticalScrollbarSpacing="10"/>)");
     Step(2);
     EXPECT_EQ(list->Viewport().Size(), Vec2(width, 500));
   }

@@ -23,7 +23,7 @@ consteval std::string_view MemberName() {
 
 template <class Enum>
 inline constexpr auto kMemberNames = []<int... Values>(std::integer_sequence<int, Values...>) {
-  return std::array{MemberName<static_cast<Enum>(Values)>()...};
+  return std::array<std::string_view, sizeof...(Values)>{MemberName<static_cast<Enum>(Values)>()...};
 }(std::make_integer_sequence<int, kEnumLimit<Enum>>());
 
 }  // namespace detail

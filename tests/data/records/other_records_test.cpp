@@ -44,7 +44,8 @@ TEST_F(RecordsTest, TheLastAdvertSettingOfANameIsTheOneCountedDown) {
 
 TEST_F(RecordsTest, OnlyAWellFormedHigherVersionIsAnUpdate) {
   ResetPlatform({.identity = {.versionName = "1.9"}});
-  for (const char* newer : {"1.10", "1.9.0", "2.0.0.1"}) EXPECT_TRUE(AppVersionData{.version = newer}.HasUpdate()) << newer;
+  for (const char* newer : {"1.10", "1.9.0", "2.0.0.1"})
+    EXPECT_TRUE(AppVersionData{.version = newer}.HasUpdate()) << newer;
   for (const char* other : {"1.9", "1.8.9", "", "2", "2.x", "2.0.0.0.1", "2.99999999999"}) {
     EXPECT_FALSE(AppVersionData{.version = other}.HasUpdate()) << other;
   }
@@ -92,7 +93,9 @@ TEST_F(RecordsTest, AnIdThatNamesNoArtGivesNothing) {
   EXPECT_EQ(EnemyPortrait(3019), Picture("portraits/kingclown"));
   EXPECT_EQ(RarityFrame(4), Picture("ui/frame_mythical"));
   for (const char* id : {"", "101", "101_9", "Gold", "../101_1"}) {
-    EXPECT_FALSE(Portrait(id) || RewardIcon(id) || PlantSkeleton(id).asset || PetSkeleton(id).asset || SkillTemplate(id)) << id;
+    EXPECT_FALSE(Portrait(id) || RewardIcon(id) || PlantSkeleton(id).asset || PetSkeleton(id).asset ||
+                 SkillTemplate(id))
+        << id;
   }
   EXPECT_FALSE(RarityFrame(0) || RarityFrame(-1) || ClassIcon(9) || EnemyPortrait(0));
 }

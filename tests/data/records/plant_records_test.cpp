@@ -83,7 +83,8 @@ TEST(PlantDataTest, ARevivalOnTheDeviceDoesNotYetAllowFusionOrPlanting) {
 
 TEST(PlantDataTest, OnlyAFreeOrdinaryPlantCanBeFused) {
   EXPECT_TRUE(FromJson<PlantData>(R"({"status":"used","rarity":4})")->CanFusion());
-  for (const char* obstacle : {R"("rarity":5)", R"("nftId":"7")", R"("inFarm":true)", R"("inStrategicPVPMythic":true)"}) {
+  for (const char* obstacle :
+       {R"("rarity":5)", R"("nftId":"7")", R"("inFarm":true)", R"("inStrategicPVPMythic":true)"}) {
     EXPECT_FALSE(FromJson<PlantData>(fmt::format(R"({{"status":"used",{}}})", obstacle))->CanFusion()) << obstacle;
   }
   PlantData member = *FromJson<PlantData>(R"({"status":"used","inStrategicPVE":true,"inStrategicPVPRare":true})");

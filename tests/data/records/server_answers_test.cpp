@@ -34,7 +34,8 @@ class ServerAnswersTest : public testing::Test {
  protected:
   /// The answer's `data`. A POST when there is a body.
   Json Ask(std::string_view path, const std::string& body = "") {
-    const std::string url = fmt::format("{}{}?version=1.0.0&os=1&appId=1", server.Settings().servers.at(0).domain, path);
+    const std::string url =
+        fmt::format("{}{}?version=1.0.0&os=1&appId=1", server.Settings().servers.at(0).domain, path);
     const size_t pathStart = url.find('/', url.find("//") + 2);
     httplib::Client client(url.substr(0, pathStart));
     client.set_bearer_token_auth(token);
@@ -68,16 +69,19 @@ TEST_F(ServerAnswersTest, ThePlayersRecordsKeepEveryKeyAndHaveTheirArt) {
   const auto plants = Read<RecordList<PlantData>>(*all.Find("heros"));
   EXPECT_GT(Read<StrategicData>(*all.Find("strategic")).GetTeamPower(plants), 0);
   for (const auto& plant : plants) {
-    EXPECT_TRUE(Portrait(plant->Skin()) && PlantSkeleton(plant->Skin()).asset && ClassIcon(plant->classType)) << plant->id;
+    EXPECT_TRUE(Portrait(plant->Skin()) && PlantSkeleton(plant->Skin()).asset && ClassIcon(plant->classType))
+        << plant->id;
     EXPECT_TRUE(SkillIcon(plant->skill.skillId) && PassiveSkillIcon(plant->skill.skillId)) << plant->id;
   }
   for (const auto& pet : Read<RecordList<PetData>>(Ask("/api/storage/pets"))) {
-    EXPECT_TRUE(Portrait(pet->skinId) && PetSkeleton(pet->skinId).asset && PetSkillIcon(pet->skill.active.Type())) << pet->id;
+    EXPECT_TRUE(Portrait(pet->skinId) && PetSkeleton(pet->skinId).asset && PetSkillIcon(pet->skill.active.Type()))
+        << pet->id;
   }
   for (const auto& orb : Read<RecordList<OrbData>>(Ask("/api/storage/orbs"))) {
     EXPECT_TRUE(OrbIcon(orb->skinId)) << orb->skinId;
   }
-  for (const auto& item : Read<RecordList<ItemData>>(Ask("/api/items"))) EXPECT_TRUE(RewardIcon(item->img)) << item->img;
+  for (const auto& item : Read<RecordList<ItemData>>(Ask("/api/items")))
+    EXPECT_TRUE(RewardIcon(item->img)) << item->img;
   for (const auto& crystal : Read<RecordList<CrystalData>>(Ask("/api/storage/crystals"))) {
     EXPECT_TRUE(CrystalIcon(crystal->color, crystal->type)) << crystal->name;
   }
@@ -89,7 +93,8 @@ TEST_F(ServerAnswersTest, TheBattlesRecordsKeepEveryKeyAndHaveTheirArt) {
   for (const auto& enemy : Read<RecordList<EnemyData>>(Ask("/api/startgame/monsters"))) {
     EXPECT_TRUE(EnemyPortrait(enemy->monsterId)) << enemy->monsterId;
   }
-  const StartPvEData request{.chapter = 1, .level = 10, .strategic = Read<StrategicData>(Ask("/api/pve/currentStrategic"))};
+  const StartPvEData request{
+      .chapter = 1, .level = 10, .strategic = Read<StrategicData>(Ask("/api/pve/currentStrategic"))};
   EXPECT_TRUE(Read<StartPvEResponseData>(Ask("/api/pve/start", ToJson(request))).IsLevelBoss());
 }
 
