@@ -75,6 +75,13 @@ bool PlantData::HasInPvpStrategic() const {
   return inStrategicPVPFree || inStrategicPVPRare || inStrategicPVPMythic || inStrategicPVPLegend;
 }
 
+std::optional<bool> PlantData::InStrategic(std::string_view type) const {
+  for (const auto& [lineup, flag] : kLineupFlags) {
+    if (lineup == type) return this->*flag;
+  }
+  return std::nullopt;
+}
+
 void PlantData::SetInStrategic(std::string_view type, bool member) {
   for (const auto& [lineup, flag] : kLineupFlags) {
     if (lineup == type) this->*flag = member;

@@ -31,6 +31,8 @@ struct PlantData {
 
   bool HasInStrategic() const { return inStrategicPVE || HasInPvpStrategic(); }
   bool HasInPvpStrategic() const;
+  /// Whether it is marked as a member of the lineup of that type; nothing for an unknown type.
+  std::optional<bool> InStrategic(std::string_view type) const;
   /// Marks the plant as a member of the lineup of that type, or as none. An unknown type changes nothing.
   void SetInStrategic(std::string_view type, bool member);
   bool CanFarm() const;

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <span>
+
+#include "engine/scene/component.h"
+
+namespace qm {
+
+class Image;
+class Picture;
+class Skeleton;
+struct SkinnedSkeleton;
+
+/// Shows the first `count` of a card's star marks and hides the others.
+void ShowStars(std::span<const Ref<Node>> stars, int count);
+
+/// Shows the image with that picture; without one, hides it.
+void ShowIcon(Image& image, Picture picture);
+
+/// Dresses the skeleton and loops the animation. One that the game has no art for is hidden, and gives false.
+bool ShowSkeleton(Skeleton& skeleton, const SkinnedSkeleton& look, std::string_view animation);
+
+}  // namespace qm
