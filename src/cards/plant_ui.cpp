@@ -93,7 +93,7 @@ Routine PlantUI::CalculateRevivalTime() {
   revivalTime = plantData->GetRevivalLeftTime(ServerNow());
   while (revivalTime > 0) {
     revivalTime = std::max(plantData->GetRevivalLeftTime(ServerNow()), 0.0);
-    revivalTimeText->SetText(FormatHoursMinutesSeconds(static_cast<float>(std::floor(revivalTime))));
+    revivalTimeText->SetText(ToolHelper::FormatHoursMinutesSeconds(static_cast<float>(std::floor(revivalTime))));
     co_await RealSeconds(1);
   }
   plantData->OnRevival();
