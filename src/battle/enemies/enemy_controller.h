@@ -9,8 +9,8 @@
 
 namespace qm {
 
+class HealthBar;
 class PlantController;
-class Sprite;
 
 /// One enemy on a lane, and the base of every other kind: it walks to a plant, strikes it at each attack event, and can
 /// be slowed, stunned and knocked back. The spawner takes it from the pool and calls `InitData`, and death gives it
@@ -102,9 +102,10 @@ class EnemyController : public Component, public IMessageHandle, public IEnemy {
   void EnterDieState() { currentState = &GetDieEnemyState(); }
 
   // The steps of `TakeDamage` and `Die`, for the kinds that order them otherwise.
-  /// Marks the hit, applies the defence, tells `callback` and takes the health. Gives the damage done.
+  /// Applies the defence, tells `callback` and takes the health. Gives the damage done.
   int AbsorbHit(int damage, HitFlags flags, const DamageCallback& callback);
-  void ShowHealthBar(bool shown);
+  /// It hides itself a while after the last hit.
+  void ShowHealthBar();
   void ShowDamageNumber(int damage, HitFlags flags, Vec3 offset);
   void SpawnDieFx();
   void SpawnRewardDrop();
@@ -129,8 +130,8 @@ class EnemyController : public Component, public IMessageHandle, public IEnemy {
   static constexpr float kReach = 1.2f;
 
   void Update() final;
-  void StepState();
-  void HideIdleHealthBar();
+  void HandleState(const IEnemyState& state);
+  void ShowStunMarker(bool shown);
   float Pace() const { return 1 - slowValue / 100; }
   Routine CountSlowDown();
   Routine StayStunned(float time);
@@ -138,19 +139,16 @@ class EnemyController : public Component, public IMessageHandle, public IEnemy {
 
   int id = 0;
   bool isMiniBoss = false;
-  /// Of the health bar's fill, at full health.
-  float healWidth = 1.5f;
-  /// The fill; its parent is the whole bar. A boss has none.
-  Ref<Sprite> hpSprite;
+  /// A boss has none.
+  Ref<HealthBar> healthBar;
   Ref<Node> stunSkeleton;
   Template damageText, criticalDmgTxt, dieFx, rewardDrop;
   std::vector<Color> materialOverrides;
 
   const IEnemyState* currentState = nullptr;
+  /// The one that ran last.
   const IEnemyState* preState = nullptr;
   bool hasDied = false;
-  bool isTakeDmg = false;
-  double damageTimeStamp = 0;
   bool isSpecialEnemy = false;
   bool isUpperEnemy = false;
   float rangeBonus = kReach;
