@@ -13,6 +13,7 @@
 #include "data/game_client_database.h"
 #include "data/level_data_controller.h"
 #include "data/player_analytics.h"
+#include "data/records/battle/level_tracking.h"
 #include "engine/draw/sprite.h"
 #include "engine/scene/component_registry.h"
 #include "engine/ui/input.h"
@@ -34,7 +35,7 @@ void LogEventLevelEnd(const std::string& name) { PlayerAnalytics::LogEvent("leve
 void Tracking(const std::string& levelName) {
   if (User().IsTester()) return;
   PlayerAnalytics::SetUserProperty("Level", levelName);
-  Api().Tracking().PostDataToOrla(ToJson(LevelTracking(levelName, "start")), Subdirectory::OrlaEventTracking);
+  Api().Tracking().PostDataToOrla(ToJson(LevelTracking{levelName, "start"}), Subdirectory::OrlaEventTracking);
   LogEventLevelStart(levelName);
 }
 

@@ -33,6 +33,8 @@ void UIController::ShowError(std::string_view key, Action callback) {
   ShowNotify(Localize(ConstantsData::STR_TABLE_ERROR, key), NotifyType::Normal, std::move(callback));
 }
 
+bool UIController::IsNotifying() const { return notifyPanel->IsActive(); }
+
 void UIController::ShowTooltip(std::string_view message) { tooltip->Init(message); }
 
 }  // namespace qm

@@ -24,6 +24,8 @@ class UIController : public Singleton<UIController> {
   void ShowSelectNotify(std::string_view message, NotifyType type, Action callback = {});
   /// The plain notice for a key of the table "Error".
   void ShowError(std::string_view key, Action callback = {});
+  /// Whether a notice is open.
+  bool IsNotifying() const;
 
   /// Dropped while another tooltip shows.
   void ShowTooltip(std::string_view message);

@@ -129,6 +129,10 @@ void APIController::HandleErrorResponse(const HttpResponse& response) {
   }
 }
 
+bool APIController::EndsSession(int status) {
+  return status == kLoginExpired || status == kMaintenance || status == kUpdateRequired || status == kServerClosed;
+}
+
 bool APIController::HasInternet(bool isShowNotify) {
   const bool reachable = Platform().device.Reachable();
   if (!reachable && isShowNotify) Ui().ShowError(ER_CHECKINTERNET, TimeoutCallBack);

@@ -60,6 +60,8 @@ class APIController : public PersistentSingleton<APIController>, public Maintena
   bool HasInternet(bool isShowNotify);
   /// Shows the notice that belongs to the response's status, and has its effect.
   void HandleErrorResponse(const HttpResponse& response);
+  /// Whether that effect takes the player out of the game: to the login or to the store.
+  static bool EndsSession(int status);
   /// Leaves a battle for the menu; elsewhere does nothing.
   static void TimeoutCallBack();
 

@@ -9,6 +9,7 @@
 #include "data/game_client_database.h"
 #include "data/level_data_controller.h"
 #include "engine/scene/component_registry.h"
+#include "ui/custom_material_override.h"
 
 namespace qm {
 namespace {
@@ -25,7 +26,7 @@ void EnemyController::Describe(Schema<EnemyController>& schema) {
   using Self = EnemyController;
   schema.Field("id", &Self::id).Field("playerID", &Self::playerID).Field("isMiniBoss", &Self::isMiniBoss);
   schema.Field("enemyData", &Self::enemyData).Field("isUpperEnemy", &Self::isUpperEnemy);
-  schema.Field("enemyAnimation", &Self::enemyAnimation).Field("materialOverrides", &Self::materialOverrides);
+  schema.Field("enemyAnimation", &Self::enemyAnimation);
   schema.Field("stunSkeleton", &Self::stunSkeleton).Field("healthBar", &Self::healthBar);
   schema.Field("bulletPos", &Self::bulletPos).Field("dieFx", &Self::dieFx).Field("rewardDrop", &Self::rewardDrop);
   schema.Field("damageText", &Self::damageText).Field("criticalDmgTxt", &Self::criticalDmgTxt);
@@ -49,7 +50,7 @@ void EnemyController::OnDisable() {
   Skeleton& skeleton = *enemyAnimation->SkeletonAnimation();
   skeleton.onEvent.Disconnect(this);
   skeleton.onComplete.Disconnect(this);
-  skeleton.SetOverlay(kClear);
+  if (const auto looks = skeleton.Get<CustomMaterialOverride>()) looks->OverrideMaterial({});
 }
 
 void EnemyController::InitData() {
@@ -89,7 +90,7 @@ void EnemyController::ScaleStatsByLevelConfig() { BuffStats(Levels().startPveDat
 void EnemyController::ScaleStatsForSpecialMonster() { BuffStats(Config().specialMonsterScaleRate); }
 
 void EnemyController::SetOverridesMaterial(int index) {
-  enemyAnimation->SkeletonAnimation()->SetOverlay(materialOverrides.at(index));
+  enemyAnimation->SkeletonAnimation()->Get<CustomMaterialOverride>()->CustomMaterialOverrides(index);
 }
 
 void EnemyController::Update() {

@@ -47,7 +47,7 @@ class EnemyController : public Component, public IMessageHandle, public IEnemy {
   void BuffStats(float value);
   void ScaleStatsByLevelConfig();
   void ScaleStatsForSpecialMonster();
-  /// Tints it by an entry of `materialOverrides`, for this spawn.
+  /// Tints it by an entry of its skeleton's `CustomMaterialOverride`, for this spawn.
   void SetOverridesMaterial(int index);
 
   void Handle(const Message& message) override;
@@ -143,7 +143,6 @@ class EnemyController : public Component, public IMessageHandle, public IEnemy {
   Ref<HealthBar> healthBar;
   Ref<Node> stunSkeleton;
   Template damageText, criticalDmgTxt, dieFx, rewardDrop;
-  std::vector<Color> materialOverrides;
 
   const IEnemyState* currentState = nullptr;
   /// The one that ran last.

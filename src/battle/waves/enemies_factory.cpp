@@ -36,7 +36,10 @@ void MakeSpecial(EnemyController& enemy) {
 }  // namespace
 
 void EnemyArrayData::Describe(Schema<EnemyArrayData>& schema) {
-  schema.Field("chapter", &EnemyArrayData::chapter).Field("enemyPrefabs", &EnemyArrayData::enemyPrefabs);
+  schema.Field("chapter", &EnemyArrayData::chapter);
+  schema.Property<std::string>("enemyPrefabs", [](EnemyArrayData& entry, const std::string& folder) {
+    entry.enemyPrefabs = Template::AllIn(folder);
+  });
 }
 
 QM_COMPONENT(EnemiesFactory);

@@ -16,7 +16,7 @@ struct EnemyArrayData {
 
   /// The first character of its enemies' ids.
   std::string chapter;
-  /// The first stands in for an id that has none.
+  /// Those of one folder. The first stands in for an id that has none.
   std::vector<Template> enemyPrefabs;
 };
 

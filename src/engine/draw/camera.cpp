@@ -14,7 +14,7 @@ struct Cameras final : System {
 
 QM_COMPONENT(Camera);
 
-void Camera::Describe(Schema<Camera>& schema) { schema.Field("halfHeight", &Camera::halfHeight); }
+void Camera::Describe(Schema<Camera>& schema) { schema.Field("halfHeight", &Camera::halfHeight).Field("minHalfWidth", &Camera::minHalfWidth); }
 
 Ref<Camera> Camera::Main() {
   const auto& enabled = Engine::Get<Cameras>().enabled;
@@ -23,8 +23,9 @@ Ref<Camera> Camera::Main() {
 
 Rect Camera::View() {
   const Ref<Camera> camera = Main();
-  const float height = 2 * (camera ? camera->halfHeight : kUsualHalfHeight);
-  return Rect::Around(camera ? Vec2(camera->Position()) : Vec2(0), Screen::Size() / Screen::Size().y * height);
+  const Vec2 shape = Screen::Size() / Screen::Size().y;
+  const float height = 2 * (camera ? std::max(camera->halfHeight, camera->minHalfWidth / shape.x) : kUsualHalfHeight);
+  return Rect::Around(camera ? Vec2(camera->Position()) : Vec2(0), shape * height);
 }
 
 Affine Camera::ToScreen() {

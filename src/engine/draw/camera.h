@@ -28,6 +28,8 @@ class Camera final : public Component {
   void OnDisable() override;
 
   float halfHeight = kUsualHalfHeight;
+  /// In a window too narrow for this, the view grows taller instead of losing its sides.
+  float minHalfWidth = 0;
 };
 
 }  // namespace qm

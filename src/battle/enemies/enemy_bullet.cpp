@@ -1,0 +1,53 @@
+#include "battle/enemies/enemy_bullet.h"
+
+#include "battle/plants/plant_controller.h"
+#include "core/audio_controller.h"
+#include "engine/scene/component_registry.h"
+
+namespace qm {
+namespace {
+
+/// From a plant's feet to where it is hit.
+constexpr Vec3 kHitOffset{0.1f, 0.3f, -0.1f};
+constexpr float kArrivalDistance = 0.3f;
+
+}  // namespace
+
+QM_COMPONENT(EnemyBullet);
+
+void EnemyBullet::Setupdata(Ref<PlantController> plant, int damage, int speed, Action callback) {
+  target = std::move(plant);
+  if (!target) return ReturnToPool();
+  bulletData = {.direct = Position() - (target->Position() + kHitOffset), .speed = speed, .damage = damage};
+  PointAlong(bulletData.direct);
+  StartRoutine(FlyToTarget(std::move(callback)));
+}
+
+Routine EnemyBullet::FlyToTarget(Action callback) {
+  const Vec2 aim = target->Position() + kHitOffset;
+  for (float distance = glm::distance(Vec2(Position()), aim); distance > kArrivalDistance; co_await NextFrame()) {
+    if (!IsTargetAlive()) co_return ReturnToPool();
+    const Vec2 position = Position();
+    distance = glm::distance(position, aim);
+    GetNode().SetPosition(Vec3(MoveTowards(position, aim, Time::Delta() * static_cast<float>(bulletData.speed)), 0));
+  }
+  HandleCollision(callback);
+}
+
+void EnemyBullet::HandleCollision(const Action& callBack) {
+  if (!IsTargetAlive()) return ReturnToPool();
+  target->TakeDamage(bulletData.damage);
+  Audio().PlayHitAudio();
+  if (callBack) callBack();
+  Burst(target->Position() + kHitOffset);
+}
+
+void EnemyBullet::OnTouch(Collider& other) {
+  if (!other.HasTag(PlantShield::kTag) || !target) return;
+  const Ref<PlantShield> shield = other.GetNode().GetInParents<PlantShield>();
+  if (shield && shield->IsShieldOfPlant(target->PlantId())) Burst(Position() + kHitOffset);
+}
+
+bool EnemyBullet::IsTargetAlive() const { return target && target->IsLive(); }
+
+}  // namespace qm
