@@ -14,6 +14,7 @@
 #include "data/level_data_controller.h"
 #include "data/player_analytics.h"
 #include "data/records/battle/level_tracking.h"
+#include "engine/base/log.h"
 #include "engine/draw/sprite.h"
 #include "engine/scene/component_registry.h"
 #include "engine/ui/input.h"

@@ -7,6 +7,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/serial/markup_codec.h"
 #include "engine/ui/input.h"
+#include "tools/driver/battle.h"
 #include "tools/driver/gestures.h"
 #include "tools/driver/targets.h"
 
@@ -66,6 +67,11 @@ void OpenScene(Session& session, Arguments words) {
   while (!load.Done()) session.Frame();
 }
 
+void OpenBattle(Session& session, Arguments words) {
+  StartLevel(session, words[0].Integer(), words[1].Integer());
+  EnterBattle(session);
+}
+
 /// A scene has arrived when the loading screen no longer lies over it.
 void WaitForScene(Session& session, Arguments words) {
   const std::string& name = words[0].text;
@@ -122,6 +128,7 @@ const Step kSteps[] = {
     {"frame-rate N", Anytime, [](Session& s, Arguments a) { s.SetFrameRate(a[0].Integer()); }},
     {"services", BeforeLaunch, [](Session& s, Arguments) { s.LaunchServices(); }},
     {"scene NAME", Anytime, OpenScene},
+    {"battle CHAPTER LEVEL", Anytime, OpenBattle},
     {"restart", Running, [](Session& s, Arguments) { s.Quit(); }},
 
     {"wait SECONDS", Running, [](Session& s, Arguments a) { s.Wait(a[0].Number()); }},

@@ -8,6 +8,7 @@
 #include "core/audio_controller.h"
 #include "data/game_client_database.h"
 #include "data/level_data_controller.h"
+#include "engine/base/log.h"
 #include "engine/scene/component_registry.h"
 #include "ui/custom_material_override.h"
 
@@ -154,7 +155,8 @@ bool EnemyController::CanAttack() {
 void EnemyController::Move() {
   if (!target) return RunState(GetIdleEnemyState());
   if (!target->IsLive()) return UpdateTarget();
-  GetNode().SetPosition(MoveTowards(Position(), target->Position(), Time::Delta() * Pace() * enemyData.stats.moveSpeed));
+  GetNode().SetPosition(
+      MoveTowards(Position(), target->Position(), Time::Delta() * Pace() * enemyData.stats.moveSpeed));
 }
 
 void EnemyController::Attack() {

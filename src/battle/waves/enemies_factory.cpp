@@ -6,6 +6,7 @@
 #include "core/constants_data.h"
 #include "core/smart_pool.h"
 #include "data/level_data_controller.h"
+#include "engine/base/log.h"
 #include "engine/base/random.h"
 #include "engine/scene/component_registry.h"
 

@@ -14,7 +14,9 @@ struct Cameras final : System {
 
 QM_COMPONENT(Camera);
 
-void Camera::Describe(Schema<Camera>& schema) { schema.Field("halfHeight", &Camera::halfHeight).Field("minHalfWidth", &Camera::minHalfWidth); }
+void Camera::Describe(Schema<Camera>& schema) {
+  schema.Field("halfHeight", &Camera::halfHeight).Field("minHalfWidth", &Camera::minHalfWidth);
+}
 
 Ref<Camera> Camera::Main() {
   const auto& enabled = Engine::Get<Cameras>().enabled;

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "tools/driver/session.h"
+
+namespace qm::driver {
+
+/// Does what the menu does before a battle: loads the player's data and has the server start the level with the stored
+/// lineup. A game that is not running is launched without its splash.
+void StartLevel(Session& session, int chapter, int level);
+
+/// Loads the battle of the level that was started, and waits for the loading screen to go.
+void EnterBattle(Session& session);
+
+}  // namespace qm::driver
