@@ -3,13 +3,16 @@
 #include "engine/scene/template.h"
 #include "engine/services/sound.h"
 #include "menu/shell/menu_screens.h"
+#include "ui/guards.h"
 
 namespace qm {
 
 class Canvas;
 class LeftMenu;
+class MenuTabIcon;
 class StoryMode;
 class TopMenu;
+struct MapPosition;
 
 /// The root of the menu scene: shows one of its children at a time, keeps the back stack, and gives every feature the
 /// two bars, the two canvases and the currency operations.
@@ -134,14 +137,17 @@ class MngMenu : public StateMachine {
   void Enter(const Ref<Node>& state) override { EnterAfterExit(state); }
   Task<> EnterAfterExit(Ref<Node> state);
   Task<> FinishExit();
-  void SelectTab(const Ref<Node>& tab);
-  void DeSelectTab(const Ref<Node>& tab);
+  void SelectTab(const Ref<Node>& tab) const;
+  void DeSelectTab(const Ref<Node>& tab) const;
 
-  bool AcceptTap();
+  /// Whether a guarded tap may open that screen.
+  bool AcceptTap(const Ref<State>& screen);
   /// Pushes the screen and changes to it.
   void Open(const Ref<State>& screen);
+  /// The same for a screen behind a tab of the left bar.
+  void OpenTab(const Ref<State>& screen, const Ref<MenuTabIcon>& tab);
   void OpenHome();
-  void OpenMap(int chapter, int level);
+  void OpenMap(MapPosition position);
 
   Ref<Canvas> camCanvas, overlayCanvas;
   Ref<LeftMenu> leftMenu;
@@ -164,7 +170,7 @@ class MngMenu : public StateMachine {
   Ref<ArenaVersusScreen> pvpMatchedScreen;
 
   std::vector<Ref<State>> stateStack;
-  double clickTimeTmp = 0;
+  TapGuard tapGuard;
   /// Counts the changes, so that an entry which a later one has overtaken is dropped.
   int changeCount = 0;
 };
@@ -173,5 +179,11 @@ inline MngMenu& Menu() { return *MngMenu::Instance; }
 
 /// The tooltip for whatever the game does not offer yet.
 void ShowComingSoon();
+
+/// Whether the scene has that screen or template. If not, the player is told.
+bool IsOffered(const auto& feature) {
+  if (!feature) ShowComingSoon();
+  return static_cast<bool>(feature);
+}
 
 }  // namespace qm

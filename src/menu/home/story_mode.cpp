@@ -1,0 +1,77 @@
+#include "menu/home/story_mode.h"
+
+#include "alerts/announcement_system_manager.h"
+#include "core/scene_controller.h"
+#include "core/ui_controller.h"
+#include "data/data_controller.h"
+#include "data/game_client_database.h"
+#include "data/level_data_controller.h"
+#include "engine/scene/component_registry.h"
+#include "engine/text/localization.h"
+#include "engine/ui/text.h"
+#include "menu/home/arena_btn_controller.h"
+#include "menu/home/player_analytics.h"
+#include "menu/shell/mng_menu.h"
+
+namespace qm {
+namespace {
+
+constexpr int kAnnounceMilliseconds = 100;
+constexpr char kFarmScene[] = "Farming";
+
+void RaiseBadge(ItemTabAnnounceType item) { Badges().SendAnnouncement({TabAnnouncementType::BattleTab, {item}}); }
+
+}  // namespace
+
+QM_COMPONENT(StoryMode);
+
+void StoryMode::Describe(Schema<StoryMode>& schema) {
+  schema.Field("unlockPvpChapter", &StoryMode::unlockPvpChapter).Field("unlockPvpLevel", &StoryMode::unlockPvpLevel);
+  schema.Field("arenaBtn", &StoryMode::arenaBtn).Field("pveInforTxt", &StoryMode::pveInforTxt);
+  schema.Field("eventInforPanel", &StoryMode::eventInforPanel);
+  schema.Handler("OnClickPvE", &StoryMode::OnClickPvE).Handler("OnClickFarmPanel", &StoryMode::OnClickFarmPanel);
+  schema.Handler("ShowEventInfor", &StoryMode::ShowEventInfor);
+}
+
+void StoryMode::OnEnable() {
+  Menu().EnableProfile();
+  ShowCaption();
+  const UserData& user = *Database().userData;
+  arenaBtn->SetUnlock(unlockPvpChapter < user.nextChapter || unlockPvpLevel < user.nextLevel);
+}
+
+void StoryMode::ShowCaption() {
+  const int chapter = Database().userData->nextChapter;
+  pveInforTxt->SetText(
+      fmt::format("{} {}: {}", Localize("Common", "common_chapter"), chapter, Levels().GetChapterName(chapter)));
+}
+
+Task<> StoryMode::Announce() {
+  Localization::LocaleChanged().Connect(this, &StoryMode::ShowCaption);
+  co_await Delay(kAnnounceMilliseconds);
+  if (Data().CanClaimedMainMissionReward()) RaiseBadge(ItemTabAnnounceType::MainMissionItemTab);
+  if (Data().CanClaimedSubMissionReward()) RaiseBadge(ItemTabAnnounceType::SubMissionItemTab);
+
+  const UserData& user = *Database().userData;
+  SetChapterProperty(user.nextChapter);
+  SetRetentionProperty(Time::UtcNow());
+  if (!user.IsTester() && !std::exchange(Data().HasTrackingDAU, true)) TrackingDAU(user);
+}
+
+void StoryMode::OnClickPvE() {
+  const int chosen = Levels().currentChapter;
+  Menu().OnSelectChapter(chosen != 0 ? chosen : Database().userData->nextChapter, false);
+  Data().IsPvP = false;
+}
+
+void StoryMode::OnClickPvP() {
+  Menu().OnClickPvp();
+  if (Menu().HasArena()) Data().IsPvP = true;
+}
+
+void StoryMode::OnClickLockPvpPanel() { Ui().ShowTooltip(Localize("Menu", "menu_unlock_pvp")); }
+void StoryMode::OnClickFarmMode() { Loader().LoadScene(kFarmScene); }
+void StoryMode::OnClickFarmPanel() { ShowComingSoon(); }
+void StoryMode::ShowEventInfor() { Menu().ShowPopup(eventInforPanel); }
+
+}  // namespace qm
