@@ -40,6 +40,10 @@ class GameClientDatabase : public Singleton<GameClientDatabase> {
   Task<> GetListItem();
   /// Empties the catalogue, which belongs to one server.
   void ClearData() { defaultItems = MakeList<ItemData>(); }
+  /// For a logout or a change of server.
+  void ReInitTutorials() const {
+    if (tutorials) tutorials->ReInit();
+  }
 
   // These always ask, and give the whole cached list.
   Task<SharedList<ItemData>> GetStorageItemsTask();

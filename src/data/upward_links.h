@@ -26,6 +26,8 @@ class TutorialTriggers {
  public:
   /// Starts to load the tutorial progress and to arm the tutorials that are still to come.
   virtual void InitiateGameEvent() = 0;
+  /// The player has left this account or server: the next login loads the progress anew.
+  virtual void ReInit() = 0;
 
  protected:
   ~TutorialTriggers() = default;

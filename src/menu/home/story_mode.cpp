@@ -10,7 +10,7 @@
 #include "engine/text/localization.h"
 #include "engine/ui/text.h"
 #include "menu/home/arena_btn_controller.h"
-#include "menu/home/player_analytics.h"
+#include "menu/home/home_analytics.h"
 #include "menu/shell/mng_menu.h"
 
 namespace qm {
@@ -30,18 +30,18 @@ void StoryMode::Describe(Schema<StoryMode>& schema) {
   schema.Field("arenaBtn", &StoryMode::arenaBtn).Field("pveInforTxt", &StoryMode::pveInforTxt);
   schema.Field("eventInforPanel", &StoryMode::eventInforPanel);
   schema.Handler("OnClickPvE", &StoryMode::OnClickPvE).Handler("OnClickFarmPanel", &StoryMode::OnClickFarmPanel);
-  schema.Handler("ShowEventInfor", &StoryMode::ShowEventInfor);
+  schema.Handler("ShowEventInfor", &StoryMode::ShowEventInfor).Handler("OnClickComingSoon", &StoryMode::OnClickFarmPanel);
 }
 
 void StoryMode::OnEnable() {
   Menu().EnableProfile();
   ShowCaption();
-  const UserData& user = *Database().userData;
+  const UserData& user = User();
   arenaBtn->SetUnlock(unlockPvpChapter < user.nextChapter || unlockPvpLevel < user.nextLevel);
 }
 
 void StoryMode::ShowCaption() {
-  const int chapter = Database().userData->nextChapter;
+  const int chapter = User().nextChapter;
   pveInforTxt->SetText(
       fmt::format("{} {}: {}", Localize("Common", "common_chapter"), chapter, Levels().GetChapterName(chapter)));
 }
@@ -52,21 +52,21 @@ Task<> StoryMode::Announce() {
   if (Data().CanClaimedMainMissionReward()) RaiseBadge(ItemTabAnnounceType::MainMissionItemTab);
   if (Data().CanClaimedSubMissionReward()) RaiseBadge(ItemTabAnnounceType::SubMissionItemTab);
 
-  const UserData& user = *Database().userData;
+  const UserData& user = User();
   SetChapterProperty(user.nextChapter);
   SetRetentionProperty(Time::UtcNow());
-  if (!user.IsTester() && !std::exchange(Data().HasTrackingDAU, true)) TrackingDAU(user);
+  if (!user.IsTester() && !std::exchange(Data().hasTrackingDAU, true)) TrackingDAU(user);
 }
 
 void StoryMode::OnClickPvE() {
   const int chosen = Levels().currentChapter;
-  Menu().OnSelectChapter(chosen != 0 ? chosen : Database().userData->nextChapter, false);
-  Data().IsPvP = false;
+  Menu().OnSelectChapter(chosen != 0 ? chosen : User().nextChapter, false);
+  Data().isPvP = false;
 }
 
 void StoryMode::OnClickPvP() {
   Menu().OnClickPvp();
-  if (Menu().HasArena()) Data().IsPvP = true;
+  if (Menu().HasArena()) Data().isPvP = true;
 }
 
 void StoryMode::OnClickLockPvpPanel() { Ui().ShowTooltip(Localize("Menu", "menu_unlock_pvp")); }

@@ -21,7 +21,7 @@ constexpr float kBackGuardSeconds = 0.45f;
 constexpr MapPosition kFirstLevel{1, 1};
 constexpr int kFirstBattleTutorial = 109;
 
-MapPosition Frontier() { return {Database().userData->nextChapter, Database().userData->nextLevel}; }
+MapPosition Frontier() { return {User().nextChapter, User().nextLevel}; }
 
 /// Nothing until a level has been started in this run.
 std::optional<MapPosition> LastPlayed() {
@@ -34,11 +34,11 @@ std::optional<MapPosition> LastPlayed() {
 
 Task<> MngMenu::Land() {
   co_await Delay(kLandingMilliseconds);
-  topMenu->SetupTopMenu(Database().userData);
+  topMenu->SetupTopMenu();
 
-  if (Data().IsPvP && HasArena()) {
+  if (Data().isPvP && HasArena()) {
     PushStateToStack(pvpModeTab);
-    OnSelectPvpMode(PvpLevelDataController::pvpModeEnum, false);
+    OnSelectPvpMode(PvpLevels().currentPvpModeEnum, false);
   } else if (const auto played = LastPlayed(); played && levelTab) {
     OpenMap(LandingPosition(*played, Frontier(), Levels().GetMaxLevelNum(played->chapter)));
   } else if (levelTab && Frontier() == kFirstLevel && !Data().HasCompleteTutorial(kFirstBattleTutorial)) {
@@ -221,7 +221,7 @@ void MngMenu::OnClickPvp() {
 
 void MngMenu::OnSelectPvpMode(PvpModeEnum pvpMode, bool isPvpTut) {
   if (!IsOffered(pvpInfor)) return;
-  PvpLevelDataController::pvpModeEnum = pvpMode;
+  PvpLevels().currentPvpModeEnum = pvpMode;
   Open(pvpInfor);
   pvpInfor->LoadPvPMode(pvpMode, isPvpTut);
   EnableBackBtn();

@@ -75,20 +75,19 @@ void TopMenu::OnStart() {
   StartRoutine(CountDownEnergy());
 }
 
-void TopMenu::SetupTopMenu(std::shared_ptr<UserData> user) {
-  userData = std::move(user);
+void TopMenu::SetupTopMenu() {
   RenameCallback();
-  UpdateGoldText(userData->Gold());
-  UpdateGemText(userData->gem);
-  UpdateMoxaText(userData->gmoxa);
+  UpdateGoldText(User().Gold());
+  UpdateGemText(User().gem);
+  UpdateMoxaText(User().gmoxa);
   InitAvatar();
 }
 
 void TopMenu::InitAvatar() {
-  if (const Picture avatar = Portrait(userData->Avatar())) iconImg->SetPicture(avatar);
+  if (const Picture avatar = Portrait(User().Avatar())) iconImg->SetPicture(avatar);
 }
 
-void TopMenu::RenameCallback() { playerNameTxt->SetText(EscapeMarkup(userData->name)); }
+void TopMenu::RenameCallback() { playerNameTxt->SetText(EscapeMarkup(User().name)); }
 void TopMenu::SetTabName(std::string name) { tabName->SetText(std::move(name)); }
 
 // Counters -------------------------------------------------------------------------------------------------------------
@@ -101,7 +100,7 @@ void TopMenu::Count(Number from, Number change, void (TopMenu::*show)(Number), A
 
 void TopMenu::SpentGolds(int value) {
   FlyIcons(goldTemplate, *goldTransform);
-  Count(Database().userData->Gold(), -value, &TopMenu::UpdateGoldText, [this] { UpdateUserGold(); });
+  Count(User().Gold(), -value, &TopMenu::UpdateGoldText, [this] { UpdateUserGold(); });
   PlayGoldSfx();
 }
 
@@ -111,12 +110,12 @@ void TopMenu::SpentGems(int value) {
 }
 
 void TopMenu::IncreaseGold(int value) {
-  Count(Database().userData->Gold(), value, &TopMenu::UpdateGoldText);
+  Count(User().Gold(), value, &TopMenu::UpdateGoldText);
   PlayGoldSfx();
 }
 
 void TopMenu::IncreaseGem(int value) {
-  Count(Database().userData->gem, value, &TopMenu::UpdateGemText);
+  Count(User().gem, value, &TopMenu::UpdateGemText);
   PlayGoldSfx();
 }
 
@@ -124,7 +123,7 @@ void TopMenu::IncreaseEnergy(int value) { Count(Database().energyData->Energy(),
 
 void TopMenu::IncreaseGMoxa(float value) {
   FlyIcons(moxaTemplate, *moxaIconTransform);
-  Count(Database().userData->gmoxa, value, &TopMenu::UpdateMoxaText);
+  Count(User().gmoxa, value, &TopMenu::UpdateMoxaText);
   PlayGoldSfx();
 }
 
@@ -150,21 +149,20 @@ Task<> TopMenu::PlayGoldSfx() {
 void TopMenu::UpdateGoldText(int value) { goldText->SetText(FormatN0(value)); }
 void TopMenu::UpdateGemText(int value) { gemText->SetText(FormatN0(value)); }
 void TopMenu::UpdateMoxaText(float value) { moxaText->SetText(FormatAmount(value)); }
-void TopMenu::UpdateUserGold() { UpdateGoldText(Database().userData->Gold()); }
+void TopMenu::UpdateUserGold() { UpdateGoldText(User().Gold()); }
 
 void TopMenu::UpdateEnergyText(int value) {
   energyTxt->SetText(fmt::format("{}/{}", std::min(value, EnergyData::MAX_ENERGY), EnergyData::MAX_ENERGY));
 }
 
 void TopMenu::UpdatePvpTicketData() {
-  const auto& modeData = PvpLevelDataController::modeData;
-  if (!modeData) return;
+  const PvpTicketData& tickets = PvpLevels().modeData->tickets;
   const auto show = [](const Ref<Text>& text, int count) { text->SetText(fmt::format("x{}", count)); };
-  show(freeTicketTxt, modeData->tickets.freeTicket);
-  show(ticketTxt, modeData->tickets.ticket);
-  show(rareTicketTxt, modeData->tickets.rareTicket);
-  show(mythicTicketTxt, modeData->tickets.mythicTicket);
-  show(legendTicketTxt, modeData->tickets.legendTicket);
+  show(freeTicketTxt, tickets.freeTicket);
+  show(ticketTxt, tickets.ticket);
+  show(rareTicketTxt, tickets.rareTicket);
+  show(mythicTicketTxt, tickets.mythicTicket);
+  show(legendTicketTxt, tickets.legendTicket);
 }
 
 Routine TopMenu::CountDownEnergy() {

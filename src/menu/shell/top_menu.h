@@ -8,7 +8,6 @@ namespace qm {
 class Animator;
 class Image;
 class Text;
-struct UserData;
 
 /// The menu's top bar. On the left it shows the profile, or Back and the screen's title; on the right the balances, or
 /// the arena's tickets. It also keeps the cached energy in step with the server's refill.
@@ -16,7 +15,8 @@ class TopMenu : public Component {
  public:
   static void Describe(Schema<TopMenu>& schema);
 
-  void SetupTopMenu(std::shared_ptr<UserData> user);
+  /// Shows the cached player.
+  void SetupTopMenu();
   void SetTabName(std::string name);
 
   // Each counts from the stored balance by that much, and stores nothing.
@@ -69,7 +69,6 @@ class TopMenu : public Component {
   Template goldTemplate, gemTemplate, moxaTemplate, energyPanel, settingPanel;
   Sound increaseGoldAudio;
 
-  std::shared_ptr<UserData> userData;
   bool isTurnOff = false;
   bool isBackBtn = false;
   bool isCommonBar = true;

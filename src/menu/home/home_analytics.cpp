@@ -1,4 +1,4 @@
-#include "menu/home/player_analytics.h"
+#include "menu/home/home_analytics.h"
 
 #include <fmt/format.h>
 
