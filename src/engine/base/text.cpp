@@ -21,6 +21,22 @@ std::optional<Number> ParseNumber(std::string_view text, auto... base) {
   return number;
 }
 
+/// Moves the letters of the alphabet that begins with `from` into the one that begins with `to`.
+std::string ChangeCase(std::string text, int from, int to) {
+  // In UTF-8 the letters from "À" to "þ" share their first byte; their second ones lie as far apart as "A" and "a".
+  constexpr int kPlainLetters = 26, kAccentedLetters = 31, kArithmeticSign = 0x17;
+  const int firstAccented = 0x80 + from - 'A';
+  bool afterLead = false;
+  for (char& letter : text) {
+    const int byte = static_cast<unsigned char>(letter);
+    const int accent = byte - firstAccented;
+    const bool accented = afterLead && accent >= 0 && accent < kAccentedLetters && accent != kArithmeticSign;
+    if (accented || (byte >= from && byte < from + kPlainLetters)) letter = static_cast<char>(byte + to - from);
+    afterLead = byte == 0xC3;
+  }
+  return text;
+}
+
 }  // namespace
 
 std::string_view Trim(std::string_view text) {
@@ -29,18 +45,8 @@ std::string_view Trim(std::string_view text) {
   return text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
 }
 
-std::string ToUpper(std::string text) {
-  // In UTF-8 the letters from "à" to "þ" share their first byte, and lie as far from their capitals as "a" from "A".
-  constexpr int kToCapital = 'A' - 'a';
-  bool afterLead = false;
-  for (char& letter : text) {
-    const auto byte = static_cast<unsigned char>(letter);
-    const bool accented = afterLead && byte >= 0xA0 && byte <= 0xBE && byte != 0xB7;  // Not the division sign.
-    if (accented || (byte >= 'a' && byte <= 'z')) letter = static_cast<char>(byte + kToCapital);
-    afterLead = byte == 0xC3;
-  }
-  return text;
-}
+std::string ToUpper(std::string text) { return ChangeCase(std::move(text), 'a', 'A'); }
+std::string ToLower(std::string text) { return ChangeCase(std::move(text), 'A', 'a'); }
 
 std::vector<std::string> Split(std::string_view text, char separator) {
   std::vector<std::string> pieces(1);

@@ -10,8 +10,9 @@
 namespace qm {
 
 std::string_view Trim(std::string_view text);
-/// In capitals, as far as the letters of Western Europe go.
+/// In capitals or without them, as far as the letters of Western Europe go.
 std::string ToUpper(std::string text);
+std::string ToLower(std::string text);
 
 /// The pieces between separators, empty ones too.
 std::vector<std::string> Split(std::string_view text, char separator);

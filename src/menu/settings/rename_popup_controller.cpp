@@ -18,7 +18,7 @@ struct RenameRequest {
   std::string name;
 };
 
-void BookRename(std::string_view name) {
+void BookRename(const std::string& name) {
   UserData& user = User();
   user.name = ToLower(name);
   if (user.changeNameCount > 0) {
