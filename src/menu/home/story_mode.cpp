@@ -30,7 +30,8 @@ void StoryMode::Describe(Schema<StoryMode>& schema) {
   schema.Field("arenaBtn", &StoryMode::arenaBtn).Field("pveInforTxt", &StoryMode::pveInforTxt);
   schema.Field("eventInforPanel", &StoryMode::eventInforPanel);
   schema.Handler("OnClickPvE", &StoryMode::OnClickPvE).Handler("OnClickFarmPanel", &StoryMode::OnClickFarmPanel);
-  schema.Handler("ShowEventInfor", &StoryMode::ShowEventInfor).Handler("OnClickComingSoon", &StoryMode::OnClickFarmPanel);
+  schema.Handler("ShowEventInfor", &StoryMode::ShowEventInfor)
+      .Handler("OnClickComingSoon", &StoryMode::OnClickFarmPanel);
 }
 
 void StoryMode::OnEnable() {

@@ -130,7 +130,9 @@ void SettingPanelController::OnClickSfxBtn() {
   InitSoundBtn();
 }
 
-void SettingPanelController::OnClickRename() { Menu().ShowPopup(renamePopup)->Get<RenamePopupController>()->InitData(); }
+void SettingPanelController::OnClickRename() {
+  Menu().ShowPopup(renamePopup)->Get<RenamePopupController>()->InitData();
+}
 
 void SettingPanelController::OnClickChooseAvatar() {
   Menu().ShowPopup(avatarPopup)->Get<AvatarPopupController>()->InitPopup();

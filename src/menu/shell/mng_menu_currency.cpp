@@ -33,7 +33,9 @@ void MngMenu::IncreaseEnergy(int value) { topMenu->IncreaseEnergy(value); }
 void MngMenu::IncreaseGMoxa(float value) { topMenu->IncreaseGMoxa(value); }
 void MngMenu::DecreaseGMoxa(float value) { topMenu->DecreaseGMoxa(value); }
 
-void MngMenu::TrackingSpendGold(int gold, std::string_view source) { PlayerAnalytics::SpendCurrency("gold", gold, source); }
+void MngMenu::TrackingSpendGold(int gold, std::string_view source) {
+  PlayerAnalytics::SpendCurrency("gold", gold, source);
+}
 void MngMenu::TrackingSpendGem(int gem, std::string_view source) { PlayerAnalytics::SpendCurrency("gem", gem, source); }
 
 }  // namespace qm

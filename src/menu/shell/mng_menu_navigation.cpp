@@ -89,7 +89,8 @@ void MngMenu::BackPreviousState() {
   }
 }
 
-// The left bar ---------------------------------------------------------------------------------------------------------
+// The left bar
+// ---------------------------------------------------------------------------------------------------------
 
 void MngMenu::OnClickBattleTab() {
   if (AcceptTap(storyMode)) OpenHome();
@@ -141,7 +142,8 @@ void MngMenu::OnClickLaboratoryTab() {
   EnableBackBtn();
 }
 
-// Plants and the laboratory --------------------------------------------------------------------------------------------
+// Plants and the laboratory
+// --------------------------------------------------------------------------------------------
 
 void MngMenu::ShowPlantDetail(RecordList<PlantData> plantDatas, int index) {
   if (!IsOffered(plantDetail)) return;
@@ -176,7 +178,8 @@ void MngMenu::OnClickBonusTicketTab() {
   EnableBackBtn();
 }
 
-// The campaign ---------------------------------------------------------------------------------------------------------
+// The campaign
+// ---------------------------------------------------------------------------------------------------------
 
 void MngMenu::OnSelectChapter(int chapter, bool popui) {
   if (!IsOffered(levelTab)) return;
@@ -210,7 +213,8 @@ void MngMenu::OnShowLevelDetail(int chapter, int level) {
   EnableBackBtn();
 }
 
-// The arena and the farm -----------------------------------------------------------------------------------------------
+// The arena and the farm
+// -----------------------------------------------------------------------------------------------
 
 void MngMenu::OnClickPvp() {
   if (!AcceptTap(pvpModeTab)) return;

@@ -11,8 +11,8 @@
 #include "engine/animation/tween.h"
 #include "engine/base/random.h"
 #include "engine/scene/component_registry.h"
-#include "engine/text/rich_text.h"
 #include "engine/text/format.h"
+#include "engine/text/rich_text.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "menu/settings/avatar_popup_controller.h"
@@ -90,7 +90,8 @@ void TopMenu::InitAvatar() {
 void TopMenu::RenameCallback() { playerNameTxt->SetText(EscapeMarkup(User().name)); }
 void TopMenu::SetTabName(std::string name) { tabName->SetText(std::move(name)); }
 
-// Counters -------------------------------------------------------------------------------------------------------------
+// Counters
+// -------------------------------------------------------------------------------------------------------------
 
 template <class Number>
 void TopMenu::Count(Number from, Number change, void (TopMenu::*show)(Number), Action onEnd) {
@@ -133,9 +134,9 @@ void TopMenu::FlyIcons(const Template& icon, const Node& origin) {
     const Vec3 scatter{Random::Range(-kIconScatter, kIconScatter), Random::Range(-kIconScatter, kIconScatter), 0};
     const Ref<Node> flyer = Pools().Spawn(icon, start + scatter, 0, this);
     Tween::Position(flyer, start + kIconRise, kFlightSeconds,
-                    {.delay = static_cast<float>(i) * kFlightStagger,
-                     .clock = Clock::Real,
-                     .onEnd = [flyer] { Pools().Despawn(flyer); }});
+                    {.delay = static_cast<float>(i) * kFlightStagger, .clock = Clock::Real, .onEnd = [flyer] {
+                       Pools().Despawn(flyer);
+                     }});
   }
 }
 
@@ -186,7 +187,8 @@ Routine TopMenu::CountDownEnergy() {
   energyTimeTxt->SetActive(false);
 }
 
-// Looks and buttons ----------------------------------------------------------------------------------------------------
+// Looks and buttons
+// ----------------------------------------------------------------------------------------------------
 
 void TopMenu::TurnOff() {
   if (!std::exchange(isTurnOff, true)) animator->Play("Off");
