@@ -13,6 +13,7 @@ class BattleHubTest : public PlantTest {
   BattleHubTest() {
     PlantsList roster;
     for (const Ref<PlantController>& plant : plants) roster.AddPlant(plant);
+    // There is no advert service here.
     for (const Ref<PlantBoxController>& box : hub->PlantBoxes()) box->GetNode().FindChild("revive")->Destroy();
     Run(1.6);
     hub->EnablePlantBox(roster);
