@@ -24,6 +24,15 @@ int ExpTarget(const Plant& plant) {
 
 int OrbSlots(const Plant& plant) { return (plant.star + 1) / 2; }
 
+std::string SkinOf(const Plant& plant) {
+  // The stars at which a common, an uncommon and any rarer plant reach their second and third looks.
+  constexpr int kNever = 99;
+  constexpr std::array<std::array<int, 2>, 3> kStars{{{kNever, kNever}, {4, kNever}, {3, 5}}};
+  const auto& steps = kStars.at(std::clamp(plant.rarity, 1, 3) - 1);
+  const auto reached = std::ranges::count_if(steps, [&](int star) { return plant.star >= star; });
+  return plant.code + "_" + std::to_string(1 + reached);
+}
+
 void GainExp(Plant& plant, int exp) {
   if (plant.level >= LevelMax(plant)) return;
   plant.exp += exp;

@@ -9,6 +9,8 @@ int LevelMax(const Plant& plant);
 /// The experience that takes the plant to its next level.
 int ExpTarget(const Plant& plant);
 int OrbSlots(const Plant& plant);
+/// The look that its rarity and stars have earned, such as "101_2".
+std::string SkinOf(const Plant& plant);
 
 /// By the rule that the result panel animates: one level at most, and at most a quarter of the next carried over.
 void GainExp(Plant& plant, int exp);

@@ -7,6 +7,7 @@ Router MakeRouter() {
   AddAccountRoutes(router);
   AddAdvertRoutes(router);
   AddBattleRoutes(router);
+  AddIdentityRoutes(router);
   AddItemRoutes(router);
   AddLevelRoutes(router);
   AddOutsideRoutes(router);
