@@ -1,4 +1,5 @@
 #include "data/pvp_level_data_controller.h"
+#include "engine/serial/schema.h"
 #include "menu/shell/map_position.h"
 #include "tests/menu/shell_test.h"
 

@@ -78,7 +78,8 @@ TEST_F(SettingsPanel, AnAvatarIsBookedOnlyOnceItIsAccepted) {
 
 TEST(AvatarOrder, PutsTheUnlockedFirst) {
   const auto unlocked = [](const std::string& id) { return id == "B" || id == "D"; };
-  EXPECT_THAT(AvatarPopupController::SortIcon({"A", "B", "C", "D", "E"}, unlocked), ElementsAre("B", "D", "C", "A", "E"));
+  EXPECT_THAT(AvatarPopupController::SortIcon({"A", "B", "C", "D", "E"}, unlocked),
+              ElementsAre("B", "D", "C", "A", "E"));
 }
 
 TEST_F(SettingsPanel, TheShareLinkFallsBackToItsLongForm) {
@@ -107,7 +108,7 @@ TEST_F(SettingsPanel, ASoundSwitchStoresNoneOrAll) {
     EXPECT_EQ(Platform().preferences.GetFloat("music_audio", 0.5f), volume);
     EXPECT_EQ(Platform().preferences.GetFloat("sfx_audio", 0.5f), 0.5f);
   }
-  Play("tap #settings/close\n wait-gone #logout 1\n wait 0.3\n tap #profile\n tap #sound\n expect-not #bind");
+  Play("tap #Overlay/close\n wait-gone #logout 1\n wait 0.3\n tap #profile\n tap #sound\n expect-not #bind");
   EXPECT_EQ(Platform().preferences.GetFloat("sfx_audio", 0.5f), 0);
 }
 
@@ -128,7 +129,7 @@ TEST_F(SettingsPanel, AProfilePictureComesOnlyFromTheWeb) {
   Answer("/face.png", std::string(kOneRedPixel, sizeof kOneRedPixel - 1));
   Finish(profile->Init("Morwenna", "77", address));
   EXPECT_TRUE(photo->HasPicture());
-  Play("expect \"Morwenna\"\n expect \"ID: 77\"\n shot /tmp/shell/p.png");
+  Play("expect \"Morwenna\"\n expect \"ID: 77\"");
 }
 
 }  // namespace

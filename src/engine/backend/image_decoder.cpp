@@ -25,7 +25,8 @@ std::optional<Bitmap> DecodeImage(std::string_view file, Texels size) {
   const Surface source(SDL_ConvertSurfaceFormat(loaded.get(), kFormat, 0), SDL_FreeSurface);
   const Surface target(SDL_CreateRGBSurfaceWithFormatFrom(bitmap.pixels.data(), size.x, size.y, 32, pitch, kFormat),
                        SDL_FreeSurface);
-  if (!source || !target || SDL_SoftStretchLinear(source.get(), nullptr, target.get(), nullptr) != 0) return std::nullopt;
+  if (!source || !target || SDL_SoftStretchLinear(source.get(), nullptr, target.get(), nullptr) != 0)
+    return std::nullopt;
 
   for (Pixel& pixel : bitmap.pixels) {
     for (std::uint8_t* channel : {&pixel.r, &pixel.g, &pixel.b}) *channel = *channel * pixel.a / 255;
