@@ -31,6 +31,10 @@ class PlantsList {
   Ref<PlantController> GetNearestPlant(Vec3 pos, bool isUpperEnemy);
   /// The live plant that it would go for last.
   Ref<PlantController> GetFurthestPlant(Vec3 pos, bool isUpperEnemy);
+  Ref<PlantController> GetTopNearestPlant(Vec3 pos) { return GetNearestPlant(pos, true); }
+  Ref<PlantController> GetBottomNearestPlant(Vec3 pos) { return GetNearestPlant(pos, false); }
+  Ref<PlantController> GetTopFurthestPlant(Vec3 pos) { return GetFurthestPlant(pos, true); }
+  Ref<PlantController> GetBottomFurthestPlant(Vec3 pos) { return GetFurthestPlant(pos, false); }
 
  private:
   void SortFor(Vec3 pos, bool isUpperEnemy);
