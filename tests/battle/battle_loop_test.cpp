@@ -60,7 +60,7 @@ TEST_F(BattleLoopTest, OverwhelmedPlantsLoseAndStayDead) {
   EXPECT_THAT(result->heros, Each(Field(&EndGameHeroData::hp, 0)));
   EXPECT_EQ(Time::Scale(), 0);
   EXPECT_THAT(Enemies(), Each(Truly([](auto& enemy) { return enemy->IsInState(EnemyStateID::Idle); })));
-  const int lastSkinCode = std::stoi(result->heros.back().id.substr(6));
+  const int lastSkinCode = std::stoi(Database().GetPlantData(result->heros.back().id)->code);
   EXPECT_THAT(Platform().notifications.Scheduled(), Contains(Key(lastSkinCode * 10 + 1)));
 
   Finish(Database().LoadDataAfterPvE());
