@@ -21,9 +21,11 @@ QM_COMPONENT(LobbyPlantController);
 void LobbyPlantController::Describe(Schema<LobbyPlantController>& schema) {
   schema.Base<PlantFigure>()
       .Field("dropPlantBox", &LobbyPlantController::dropPlantBox)
-      .Field("curSlot", &LobbyPlantController::curSlot)
-      .Handler("OnClickPlant", &LobbyPlantController::OnClickPlant);
+      .Handler("OnClickPlant", &LobbyPlantController::OnClickPlant)
+      .AfterRead(&LobbyPlantController::FindSlot);
 }
+
+void LobbyPlantController::FindSlot() { curSlot = GetNode().GetInParents<LobbySlotController>(); }
 
 void LobbyPlantController::OnCreate() { Bus().AddSubcriber(ObserverMessageType::OnChangePet, this); }
 

@@ -35,6 +35,7 @@ class LobbyPlantController : public PlantFigure, public DragHandler, public IMes
   void Handle(const Message& message) override;
 
  private:
+  void FindSlot();
   void OnCreate() override;
   void OnDisable() override;
   void Update() override;
