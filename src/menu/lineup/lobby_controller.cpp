@@ -161,7 +161,9 @@ void LobbyController::MarkPlantInStrategic(PlantData& plantData, bool isMark) co
   plantData.SetInStrategic(strategicData->type, isMark);
 }
 
-void LobbyController::Swap(int firstSlot, int secondSlot) { strategicData->SwapPlantInStrategic(firstSlot, secondSlot); }
+void LobbyController::Swap(int firstSlot, int secondSlot) {
+  strategicData->SwapPlantInStrategic(firstSlot, secondSlot);
+}
 
 std::optional<size_t> LobbyController::SlotOf(std::string_view plantId) const {
   for (size_t i = 0; i < std::min(strategicData->heros.size(), lobbySlots.size()); ++i) {

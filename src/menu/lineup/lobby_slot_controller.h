@@ -11,8 +11,8 @@ class LobbyPlantController;
 
 enum class SlotState { Selected, Emty, Filled };
 
-/// One plant slot of a lineup editor. It always holds a figure, which an empty slot hides, and its highlight shows while
-/// it is empty or another slot's plant hovers over it.
+/// One plant slot of a lineup editor. It always holds a figure, which an empty slot hides, and its highlight shows
+/// while it is empty or another slot's plant hovers over it.
 class LobbySlotController : public Component, public DropHandler, public HoverHandler {
  public:
   static void Describe(Schema<LobbySlotController>& schema);

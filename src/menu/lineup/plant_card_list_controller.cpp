@@ -71,7 +71,8 @@ void PlantCardListController::Scrollto(std::string_view id) {
 }
 
 Ref<PlantCardInLobby> PlantCardListController::GetPlantWithId(std::string_view id) {
-  return SeekCard(*scrollRect, PlantDatas, [&](const PlantData& plant) { return plant.id == id; }).As<PlantCardInLobby>();
+  return SeekCard(*scrollRect, PlantDatas, [&](const PlantData& plant) { return plant.id == id; })
+      .As<PlantCardInLobby>();
 }
 
 }  // namespace qm

@@ -35,10 +35,11 @@ void MarketPlantTabController::SortBy(int PlantData::* key) {
 }
 
 void MarketPlantTabController::RefillCards() {
-  scrollRect->Bind<PlantCardController>(plantCard, ingamePlantArray.size(), [this](PlantCardController& card, int index) {
-    card.GetNode().SetScale(kTabCardScale);
-    card.Init(ingamePlantArray.at(index), {}, {});
-  });
+  scrollRect->Bind<PlantCardController>(plantCard, ingamePlantArray.size(),
+                                        [this](PlantCardController& card, int index) {
+                                          card.GetNode().SetScale(kTabCardScale);
+                                          card.Init(ingamePlantArray.at(index), {}, {});
+                                        });
 }
 
 }  // namespace qm
