@@ -1,8 +1,8 @@
 #include "ads/player_classify_controller.h"
 
 #include "ads/ads_controller.h"
+#include "data/app_services_controller.h"
 #include "data/game_client_database.h"
-#include "data/remote_texts.h"
 #include "engine/base/log.h"
 #include "engine/scene/component_registry.h"
 #include "engine/serial/record.h"
@@ -18,7 +18,7 @@ void PlayerClassifyController::OnStart() {
 }
 
 void PlayerClassifyController::LoadData() {
-  auto table = TryFromJson<AdsClassifyData>(kAdsClassifyData.Load());
+  auto table = TryFromJson<AdsClassifyData>(AppServicesController::LoadAdsClassifyData());
   if (!table || table->adsFullConditions.empty()) {
     Log::Warning("The remote advert segments cannot be read; the built-in ones apply");
     table = FromJson<AdsClassifyData>(kAdsClassifyData.builtIn);

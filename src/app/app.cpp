@@ -40,6 +40,7 @@ App::App(const ClockSource& clock, Options options) : dice(options.seed.value_or
                                                                         .clock = [&clock] { return clock.UtcNow(); },
                                                                         .seed = options.seed});
     PointAt(server->Settings(), options.settings);
+    options.settings.outboxFolder = server->OutboxFolder();
   }
   StartServices(options.settings, std::move(options.services));
   SetGameSettings(std::move(options.settings));

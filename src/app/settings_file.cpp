@@ -22,6 +22,7 @@ const std::map<std::string_view, Member> kKeys = {
     {"accountDomain", &Settings::accountDomain},
     {"cipherKey", &Settings::cipherKey},
     {"cipherIv", &Settings::cipherIv},
+    {"outboxFolder", &Settings::outboxFolder},
     {"versionName", &Settings::versionName},
     {"versionCode", &Settings::versionCode},
     {"testAccount", &Settings::testAccount},

@@ -24,6 +24,8 @@ struct Settings {
   std::string accountDomain;
   std::string cipherKey;
   std::string cipherIv;
+  /// Where the local server puts one-time codes; empty for servers that mail them.
+  std::string outboxFolder;
 
   std::string versionName = "1.0.0";
   int versionCode = 1;

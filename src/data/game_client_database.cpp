@@ -2,12 +2,12 @@
 
 #include "data/game_client_database.h"
 
+#include "data/app_services_controller.h"
 #include "data/data_controller.h"
 #include "data/language_manager.h"
 #include "data/level_data_controller.h"
 #include "data/player_analytics.h"
 #include "data/records/player/game_data_response.h"
-#include "data/remote_texts.h"
 #include "data/server_records.h"
 #include "engine/base/log.h"
 #include "engine/scene/component_registry.h"
@@ -88,7 +88,7 @@ void GameClientDatabase::TakeProgress(const GameDataResponse& data) {
 }
 
 void GameClientDatabase::MarkTester() {
-  const auto testers = TryFromJson<TestUserId>(kUserIds.Load());
+  const auto testers = TryFromJson<TestUserId>(AppServicesController::LoadUserIds());
   if (!testers) return Log::Warning("not parse user id");
   if (std::ranges::count(testers->ids, userInfo->id) > 0) userInfo->isTester = true;
 }

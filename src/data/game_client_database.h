@@ -45,6 +45,11 @@ class GameClientDatabase : public Singleton<GameClientDatabase> {
     if (tutorials) tutorials->ReInit();
   }
 
+  /// For a new account.
+  void ResetTutorials() const {
+    if (tutorials) tutorials->ResetGameEvent();
+  }
+
   // These always ask, and give the whole cached list.
   Task<SharedList<ItemData>> GetStorageItemsTask();
   Task<SharedList<OrbData>> GetOrbsTask();

@@ -14,8 +14,26 @@ struct RemoteText {
   std::string_view builtIn;
 };
 
+/// The newest version of the application.
+inline constexpr RemoteText kCheckVersion{"check_version",
+                                          R"({"type": 0, "version": "1.0", "message": "", "url": ""})"};
+
 /// The testers.
 inline constexpr RemoteText kUserIds{"user_ids", R"({"Ids": []})"};
+
+/// How hard the arena's automatic opponent plays, and from which places of the leaderboard.
+inline constexpr RemoteText kBotPvp{"bot_pvp", R"({
+  "ranks": [{"type": "easy", "value": 10000}, {"type": "normal", "value": 1000},
+            {"type": "hard", "value": 200}, {"type": "supperhard", "value": 50}],
+  "easy": {"activate_zombies": 30, "isswap": false, "smart": {"time": 60, "remaining_hp": 20, "active": 0},
+    "items": {"isRevival": false, "hp": {"type": "smallhealth", "amount": 1}, "mana": {"type": "smallmana", "amount": 1}}},
+  "normal": {"activate_zombies": 24, "isswap": false, "smart": {"time": 45, "remaining_hp": 30, "active": 1},
+    "items": {"isRevival": false, "hp": {"type": "medhealth", "amount": 2}, "mana": {"type": "medmana", "amount": 2}}},
+  "hard": {"activate_zombies": 18, "isswap": true, "smart": {"time": 30, "remaining_hp": 40, "active": 1},
+    "items": {"isRevival": true, "hp": {"type": "medhealth", "amount": 3}, "mana": {"type": "medmana", "amount": 3}}},
+  "supperhard": {"activate_zombies": 12, "isswap": true, "smart": {"time": 15, "remaining_hp": 50, "active": 2},
+    "items": {"isRevival": true, "hp": {"type": "bighealth", "amount": 3}, "mana": {"type": "bigmana", "amount": 3}}}
+})"};
 
 /// How often each segment of players meets an interstitial.
 inline constexpr RemoteText kAdsClassifyData{"ads_classify_data", R"({"adsFullConditions": [

@@ -24,6 +24,8 @@ class PlayerSegments {
 
 class TutorialTriggers {
  public:
+  /// The account is new: every tutorial is still to come.
+  virtual void ResetGameEvent() = 0;
   /// Starts to load the tutorial progress and to arm the tutorials that are still to come.
   virtual void InitiateGameEvent() = 0;
   /// The player has left this account or server: the next login loads the progress anew.

@@ -21,7 +21,7 @@ std::filesystem::path DefaultDataFolder() {
   return std::filesystem::path(home ? home : ".") / ".local/share/quillmoor-server";
 }
 
-Json SettingsFile(const ClientSettings& settings) {
+Json SettingsFile(const ClientSettings& settings, const std::filesystem::path& outbox) {
   const Json servers = ArrayOf(settings.servers, [](const GameServer& server) {
     return Json{{"id", server.id}, {"name", server.name}, {"domain", server.domain}};
   });
@@ -32,7 +32,8 @@ Json SettingsFile(const ClientSettings& settings) {
           {"shortenerDomain", settings.shortenerDomain},
           {"shortenerKey", settings.shortenerKey},
           {"cipherKey", settings.cipherKey},
-          {"cipherIv", settings.cipherIv}};
+          {"cipherIv", settings.cipherIv},
+          {"outboxFolder", outbox.string()}};
 }
 
 void ServeUntilInterrupted(const Options& options) {
@@ -45,7 +46,7 @@ void ServeUntilInterrupted(const Options& options) {
 
   const LocalServer server(options);
   const std::filesystem::path file = options.dataFolder / "settings.json";
-  WritePrivateFile(file, Dump(SettingsFile(server.Settings()), 2) + '\n');
+  WritePrivateFile(file, Dump(SettingsFile(server.Settings(), server.OutboxFolder()), 2) + '\n');
   fmt::print("Client settings: {}\nOne-time codes:  {}\nPress Ctrl-C to stop.\n", file.string(),
              server.OutboxFolder().string());
   std::fflush(stdout);

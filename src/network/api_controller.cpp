@@ -26,11 +26,6 @@ std::string Address(const std::string& domain, const ServerPath& path, std::stri
   return path.Valid() ? domain + path.Text() + APIController::GetQueryStr(query) : "";
 }
 
-std::string ErrorMessage(const HttpResponse& response) {
-  const auto error = TryFromJson<ErrorResponse>(response.body);
-  return error && !error->message.empty() ? error->message : Localize(STR_TABLE_ERROR, ER_COMMON);
-}
-
 }  // namespace
 
 std::string LoginData::Token() const { return token.empty() ? Platform().preferences.GetSealed(TOKEN_LOGIN) : token; }
@@ -131,6 +126,11 @@ void APIController::HandleErrorResponse(const HttpResponse& response) {
 
 bool APIController::EndsSession(int status) {
   return status == kLoginExpired || status == kMaintenance || status == kUpdateRequired || status == kServerClosed;
+}
+
+std::string APIController::ErrorMessage(const HttpResponse& response) {
+  const auto error = TryFromJson<ErrorResponse>(response.body);
+  return error && !error->message.empty() ? error->message : Localize(STR_TABLE_ERROR, ER_COMMON);
 }
 
 bool APIController::HasInternet(bool isShowNotify) {

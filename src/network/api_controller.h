@@ -62,6 +62,8 @@ class APIController : public PersistentSingleton<APIController>, public Maintena
   void HandleErrorResponse(const HttpResponse& response);
   /// Whether that effect takes the player out of the game: to the login or to the store.
   static bool EndsSession(int status);
+  /// What the server says of its refusal, or a general apology.
+  static std::string ErrorMessage(const HttpResponse& response);
   /// Leaves a battle for the menu; elsewhere does nothing.
   static void TimeoutCallBack();
 

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <charconv>
+
 namespace qm {
 
 void ServerPath::Append(std::string_view segment) {
@@ -28,6 +30,19 @@ std::string PercentEncode(std::string_view text) {
     }
   }
   return encoded;
+}
+
+std::string PercentDecode(std::string_view text) {
+  constexpr size_t kEscapeLength = 3;
+  std::string decoded;
+  while (!text.empty()) {
+    unsigned char byte = 0;
+    const bool escaped = text.starts_with('%') && text.size() >= kEscapeLength &&
+                         std::from_chars(&text[1], &text[2] + 1, byte, 16).ptr == &text[2] + 1;
+    decoded += escaped ? static_cast<char>(byte) : text.front();
+    text.remove_prefix(escaped ? kEscapeLength : 1);
+  }
+  return decoded;
 }
 
 }  // namespace qm

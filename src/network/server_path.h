@@ -34,5 +34,7 @@ ServerPath operator/(ServerPath path, int number);
 
 /// Leaves only letters, digits, "-", ".", "_", "~" and "@" as they are. Also right for a value in a query.
 std::string PercentEncode(std::string_view text);
+/// Leaves a "%" that no two hexadecimal digits follow as it is.
+std::string PercentDecode(std::string_view text);
 
 }  // namespace qm

@@ -47,7 +47,7 @@ void SettingPanelController::Describe(Schema<SettingPanelController>& schema) {
   schema.Field("syncAccBtn", &Self::syncAccBtn).Field("mailRow", &Self::mailRow).Field("walletRow", &Self::walletRow);
   schema.Field("renamePopup", &Self::renamePopup).Field("avatarPopup", &Self::avatarPopup);
   schema.Field("rewardLogsPopup", &Self::rewardLogsPopup).Field("reviewPopup", &Self::reviewPopup);
-  schema.Field("languagePopup", &Self::languagePopup).Field("serverPopup", &Self::serverPopup);
+  schema.Field("languagePopup", &Self::languagePopup);
   schema.Field("qrCodePanel", &Self::qrCodePanel).Field("copyboardText", &Self::copyboardText);
 
   schema.Handler("OnclickBgmBtn", &Self::OnclickBgmBtn)
@@ -56,7 +56,6 @@ void SettingPanelController::Describe(Schema<SettingPanelController>& schema) {
       .Handler("OnClickChooseAvatar", &Self::OnClickChooseAvatar)
       .Handler("OnClickRewardLogs", &Self::OnClickRewardLogs)
       .Handler("OnClickLanguagePanel", &Self::OnClickLanguagePanel)
-      .Handler("OnClickServerPanel", &Self::OnClickServerPanel)
       .Handler("OnClickReviewUsPanel", &Self::OnClickReviewUsPanel)
       .Handler("OnClickContactUsPanel", &Self::OnClickContactUsPanel)
       .Handler("OnClickLogin", &Self::OnClickComingSoon)
@@ -140,7 +139,6 @@ void SettingPanelController::OnClickChooseAvatar() {
 
 void SettingPanelController::OnClickRewardLogs() { Menu().ShowPopup(rewardLogsPopup); }
 void SettingPanelController::OnClickLanguagePanel() { Menu().ShowPopup(languagePopup); }
-void SettingPanelController::OnClickServerPanel() { Menu().ShowPopup(serverPopup); }
 void SettingPanelController::OnClickContactUsPanel() { Platform().device.OpenUrl(GameSettings().socialUrl); }
 void SettingPanelController::OnClickComingSoon() { ShowComingSoon(); }
 

@@ -28,7 +28,6 @@ class SettingPanelController : public Component {
   void OnClickChooseAvatar();
   void OnClickRewardLogs();
   void OnClickLanguagePanel();
-  void OnClickServerPanel();
   void OnClickReviewUsPanel();
   void OnClickContactUsPanel();
   void OnClickComingSoon();
@@ -47,7 +46,7 @@ class SettingPanelController : public Component {
   Ref<Text> nameTxt, userIdTxt, walletAddressTxt, mailText, refCodeTxt, versionTxt;
   Ref<Image> iconImg, flagImg, musicBtnImg, soundBtnImg;
   Ref<Node> syncAccBtn, mailRow, walletRow;
-  Template renamePopup, avatarPopup, rewardLogsPopup, reviewPopup, languagePopup, serverPopup, qrCodePanel;
+  Template renamePopup, avatarPopup, rewardLogsPopup, reviewPopup, languagePopup, qrCodePanel;
   Template copyboardText;
 
   bool closing = false;
