@@ -36,6 +36,13 @@ std::shared_ptr<T> ReadData(std::string_view text) {
   return answer ? answer->data : nullptr;
 }
 
+/// The same for a request that the server may turn down: null also when the answer says that it did not succeed.
+template <class T>
+std::shared_ptr<T> ReadGranted(std::string_view text) {
+  const auto answer = ReadAnswer<T>(text);
+  return answer && !answer->Refused() ? answer->data : nullptr;
+}
+
 /// The body of an answer whose status is 400 or more.
 struct ErrorResponse {
   static void Describe(Schema<ErrorResponse>& schema);

@@ -28,6 +28,8 @@ float Eased(Ease ease, float t) {
       return t * t;
     case Ease::Out:
       return 1 - rest * rest;
+    case Ease::OutCubic:
+      return 1 - rest * rest * rest;
     case Ease::InOut:
       return t * t * (3 - 2 * t);
     case Ease::InBack:
@@ -45,8 +47,8 @@ float Eased(Ease ease, float t) {
 }
 
 std::optional<Ease> ParseEase(std::string_view name) {
-  static constexpr std::array<std::string_view, 9> kNames{"linear",  "in",     "out",    "inout", "inback",
-                                                          "outback", "bounce", "spring", "step"};
+  static constexpr std::array<std::string_view, 10> kNames{"linear", "in",      "out",    "outcubic", "inout",
+                                                           "inback", "outback", "bounce", "spring",   "step"};
   const auto found = std::ranges::find(kNames, name);
   if (found == kNames.end()) return std::nullopt;
   return static_cast<Ease>(found - kNames.begin());

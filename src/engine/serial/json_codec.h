@@ -42,6 +42,17 @@ struct JsonCodec<T> {
   static Json Write(T value) { return {std::conditional_t<std::integral<T>, int64_t, T>{value}}; }
 };
 
+/// Any value but null, as it stands.
+template <>
+struct JsonCodec<Json> {
+  static bool Read(const Json& json, Json& value) {
+    if (json.As<std::monostate>()) return false;
+    value = json;
+    return true;
+  }
+  static Json Write(const Json& value) { return value; }
+};
+
 /// An enumeration travels as its number.
 template <class T>
   requires std::is_enum_v<T>
