@@ -18,6 +18,16 @@ Routine Bullet::Fly(Vec2 velocity) {
   }
 }
 
+Routine Bullet::FlyTo(Vec2 aim, float unitsPerSecond, std::function<bool()> goesOn) {
+  constexpr float kArrivalDistance = 0.3f;
+  for (float distance = glm::distance(Vec2(Position()), aim); distance > kArrivalDistance; co_await NextFrame()) {
+    if (goesOn && !goesOn()) co_return;
+    const Vec2 position = Position();
+    distance = glm::distance(position, aim);
+    GetNode().SetPosition(Vec3(MoveTowards(position, aim, Time::Delta() * unitsPerSecond), 0));
+  }
+}
+
 void Bullet::PointAlong(Vec2 direction) {
   if (art) art->SetLocalRotation(AngleOf(GetNode().LocalToWorld().Inverse().Vector(direction)));
 }

@@ -32,6 +32,8 @@ class Bullet : public Component, public ContactListener {
  protected:
   /// Flies along `bulletData.direct` until it goes back to the pool.
   void FlyStraight(float unitsPerSecond);
+  /// Flies to the point, and ends one step after coming near it, or as soon as `goesOn` says no.
+  Routine FlyTo(Vec2 aim, float unitsPerSecond, std::function<bool()> goesOn = {});
   /// Turns `art`, which is drawn pointing right, and leaves the collider upright.
   void PointAlong(Vec2 direction);
   /// Any contact but the edge of the field.

@@ -9,7 +9,6 @@ namespace {
 
 /// From a plant's feet to where it is hit.
 constexpr Vec3 kHitOffset{0.1f, 0.3f, -0.1f};
-constexpr float kArrivalDistance = 0.3f;
 
 }  // namespace
 
@@ -24,13 +23,8 @@ void EnemyBullet::Setupdata(Ref<PlantController> plant, int damage, int speed, A
 }
 
 Routine EnemyBullet::FlyToTarget(Action callback) {
-  const Vec2 aim = target->Position() + kHitOffset;
-  for (float distance = glm::distance(Vec2(Position()), aim); distance > kArrivalDistance; co_await NextFrame()) {
-    if (!IsTargetAlive()) co_return ReturnToPool();
-    const Vec2 position = Position();
-    distance = glm::distance(position, aim);
-    GetNode().SetPosition(Vec3(MoveTowards(position, aim, Time::Delta() * static_cast<float>(bulletData.speed)), 0));
-  }
+  co_await FlyTo(target->Position() + kHitOffset, static_cast<float>(bulletData.speed),
+                 [this] { return IsTargetAlive(); });
   HandleCollision(callback);
 }
 

@@ -104,6 +104,15 @@ void EnemyController::RunState(const IEnemyState& state) {
   if (!IsInState(EnemyStateID::Die)) HandleState(state);
 }
 
+void EnemyController::EnterState(const IEnemyState& state) {
+  if (!IsInState(EnemyStateID::Die)) currentState = &state;
+}
+
+void EnemyController::EaseIntoState(const IEnemyState& state) {
+  EnterState(state);
+  preState = currentState;
+}
+
 void EnemyController::HandleState(const IEnemyState& state) {
   if (std::exchange(preState, &state) != &state) isPlayingAnim = false;
   currentState = &state;

@@ -98,6 +98,10 @@ class EnemyController : public Component, public IMessageHandle, public IEnemy {
 
   /// Runs the state once, now, and goes on with the state that it gives. A dying enemy stays dying.
   void RunState(const IEnemyState& state);
+  /// Makes it the state of the next frame. A dying enemy stays dying.
+  void EnterState(const IEnemyState& state);
+  /// The same, but the animation that plays is left to finish.
+  void EaseIntoState(const IEnemyState& state);
   /// Makes it die in the next frame, whatever happens until then.
   void EnterDieState() { currentState = &GetDieEnemyState(); }
 

@@ -48,7 +48,9 @@ QM_COMPONENT(EnemiesFactory);
 void EnemiesFactory::Describe(Schema<EnemiesFactory>& schema) {
   using Self = EnemiesFactory;
   schema.Field("spawnPosition", &Self::spawnPosition).Field("completedSpawn", &Self::completedSpawn);
-  schema.Field("bossPrefabs", &Self::bossPrefabs).Field("enemyArrayData", &Self::enemyArrayData);
+  schema.Property<std::string>(
+      "bossPrefabs", [](Self& factory, const std::string& folder) { factory.bossPrefabs = Template::AllIn(folder); });
+  schema.Field("enemyArrayData", &Self::enemyArrayData);
   schema.Field("enemyProgress", &Self::enemyProgress).Field("bossHpProgress", &Self::bossHpProgress);
 }
 

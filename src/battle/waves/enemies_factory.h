@@ -47,6 +47,7 @@ class EnemiesFactory : public Singleton<EnemiesFactory>, public ContactListener 
 
   /// By lane, from the back.
   std::vector<Vec3> spawnPosition;
+  /// Those of one folder.
   std::vector<Template> bossPrefabs;
   std::vector<EnemyArrayData> enemyArrayData;
   Ref<EnemyProgressController> enemyProgress;
