@@ -27,7 +27,7 @@ QM_COMPONENT(LevelTab);
 
 void LevelTab::Describe(Schema<LevelTab>& schema) {
   schema.Field("islandGo", &LevelTab::islandGo).Field("levelMaps", &LevelTab::levelMaps);
-  schema.Field("levelDetailsPanel", &LevelTab::levelDetailsPanel);
+  schema.Field("levelDetailsPanel", &LevelTab::levelDetailsPanel).Field("lobbyController", &LevelTab::lobbyController);
   schema.Field("starter", &LevelTab::starter);
   schema.Handler("OnClickQuickPlay", &LevelTab::OnClickQuickPlay).Handler("OnClickIsland", &LevelTab::OnClickIsland);
   schema.Handler("OnEditTeam", static_cast<void (LevelTab::*)(int)>(&LevelTab::OnEditTeam));
@@ -73,10 +73,14 @@ void LevelTab::ReplaceMap(int chapterId, int levelId) {
   currentMap->Get<LevelSelectController>()->InitAllLevel(chapterId, levelId);
 }
 
-void LevelTab::HidePanels() const { levelDetailsPanel->SetActive(false); }
+void LevelTab::HidePanels() const {
+  levelDetailsPanel->SetActive(false);
+  lobbyController->SetActive(false);
+}
 
 void LevelTab::ShowLevelDetail(int chapterId, int levelId) {
   Bus().SendMessage(ObserverMessageType::OnSelectLevel, {chapterId, levelId});
+  lobbyController->SetActive(false);
   levelDetailsPanel->InitPanel(chapterId, levelId);
 }
 
@@ -100,7 +104,13 @@ BattleAttempt LevelTab::ChooseQuickLevel() {
   return attempt;
 }
 
-void LevelTab::OnEditTeam(int /*tabIndex*/) { ShowComingSoon(); }
+void LevelTab::OnEditTeam(int tabIndex) {
+  levelDetailsPanel->OnClickClose();
+  lobbyController->InitLobby(tabIndex, [details = levelDetailsPanel] {
+    details->Reopen();
+    details->UpdateStrategic();
+  });
+}
 
 void LevelTab::OnEditTeam(Action /*onChangeStrategicCallback*/) { HidePanels(); }
 

@@ -11,6 +11,7 @@
 #include "engine/scene/component_registry.h"
 #include "engine/scene/scenes.h"
 #include "engine/skeleton/skeleton.h"
+#include "menu/lineup/plant_card_list_controller.h"
 #include "menu/shell/mng_menu.h"
 #include "network/api_controller.h"
 #include "network/envelope.h"
@@ -117,6 +118,7 @@ void PveRewardBoxController::Finish(std::string_view rewardType) {
 }
 
 void PveRewardBoxController::UpdatePlantList() const {
+  if (const auto list = FindFirst<PlantCardListController>()) list->UpdatePlantList();
   if (levelId == kFusionPlantsLevel && plantIds.size() >= kFusionPlants) {
     Bus().SendMessage(ObserverMessageType::OnClaimPvePlantReward, {plantIds});
   }

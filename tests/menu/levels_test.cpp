@@ -1,0 +1,186 @@
+#include "engine/scene/scenes.h"
+#include "engine/serial/record.h"
+#include "menu/levels/level_details_panel_controller.h"
+#include "menu/levels/level_rules.h"
+#include "menu/levels/level_tab.h"
+#include "menu/levels/level_ui.h"
+#include "tests/menu/shell_test.h"
+
+namespace qm {
+namespace {
+
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+constexpr char kStart[] = "/api/pve/start";
+constexpr char kClaim[] = "/api/reward/level/claim";
+constexpr char kUseItem[] = "/api/users/useitem";
+
+TEST(LevelRules, HoldAtTheirBoundaries) {
+  EXPECT_EQ(MapScrollX(6, 50), 3000);
+  EXPECT_EQ(MapScrollX(50, 50), -3000);
+  EXPECT_EQ(MapScrollX(85, 100), -5745);
+
+  EXPECT_EQ(DropBoxIndex(31), 0);
+  EXPECT_EQ(DropBoxIndex(30), 1);
+  EXPECT_EQ(DropBoxIndex(6), 1);
+  EXPECT_EQ(DropBoxIndex(5), 2);
+  EXPECT_EQ(DropBoxIndex(0), std::nullopt);
+
+  EXPECT_TRUE(IsOutmatched(749, 1000));
+  EXPECT_FALSE(IsOutmatched(750, 1000));
+
+  EXPECT_EQ(CircularIndex(-1, 4), 3);
+  EXPECT_EQ(CircularIndex(-5, 4), 3);
+  EXPECT_EQ(CircularIndex(5, 4), 1);
+  EXPECT_EQ(CircularIndex(2, 0), 0);
+}
+
+/// The veteran, who stands at 4-5 and has yet to claim the chests of the first chapter.
+class LevelsTest : public ShellTest {
+ protected:
+  void SetUp() override {
+    LogIn();
+    OpenMenu();
+  }
+  void OpenMap(int chapter) {
+    Menu().OnSelectChapter(chapter, false);
+    Play("wait 0.4");
+  }
+  void OpenDetails() {
+    OpenMap(4);
+    Play("tap #level5/stone\n wait 0.3");
+  }
+  /// As a tap on the chest would, wherever the map is scrolled to.
+  static void Claim(int level) { FindAll<LevelUI>().at(level - 1)->OnClickClaimReward(); }
+  static int Owned(std::string_view item) { return Database().GetStorageItemWithId(item)->quantity; }
+  int StartedLevel() { return FromJson<StartPvEData>(*Sent(kStart).back().body)->level; }
+};
+
+TEST_F(LevelsTest, ALockedLevelDoesNotOpenAndALevelBeyondTheChapterIsClamped) {
+  OpenMap(4);
+  Play("tap #level6/stone\n wait 0.3\n expect-not #details");
+  FindFirst<LevelTab>()->InitMap(3, 51);
+  Play("wait 0.6\n tap #level50/stone\n wait-for \"Chapter 3 - Level 50\" 1");
+}
+
+TEST_F(LevelsTest, DetailsPutBossesFirstAndDropWhatTheLineupHasLost) {
+  Levels().GetLevelData(4, 5)->waves = {"1001-1001_2018", "3005-1001"};
+  StrategicData& lineup = *Levels().strategicData;
+  Database().GetPlantData(lineup.heros[1])->stats.SetPercentHp(0);
+  Database().GetStorageItemWithId(lineup.items[0])->quantity = 0;
+  OpenDetails();
+
+  Play("expect #boss_icon");
+  const Node& enemies =
+      *FindFirst<LevelDetailsPanelController>()->GetNode().FindChild("panel/content/theirs/enemies/items");
+  ASSERT_EQ(enemies.ChildCount(), 3);
+  EXPECT_THAT(enemies.Child(0).Name(), HasSubstr("boss_icon"));
+  EXPECT_EQ(lineup.heros[1], "");
+  EXPECT_EQ(lineup.items[0], "");
+}
+
+TEST_F(LevelsTest, NothingIsSentWithoutEnergyOrPlants) {
+  OpenDetails();
+  Levels().strategicData->heros.assign(StrategicData::kPlantSlots, "");
+  Play("tap #play\n wait-for \"at least one living plant\" 1\n tap \"Ok\"\n wait 0.4");
+  Database().energyData->SetEnergy(1);
+  Play("tap #play\n wait-for \"enough energy\" 1");
+  EXPECT_THAT(Sent(kStart), IsEmpty());
+}
+
+TEST_F(LevelsTest, ThePowerWarningReturnsUntilThePlayerFightsOnAndStartsOneBattle) {
+  Levels().GetLevelData(4, 5)->powerLevel = 1'000'000;
+  OpenDetails();
+  Play("tap #play\n tap #power_warning/close\n wait 0.4\n tap #play\n wait-for #continue 1");
+  EXPECT_THAT(Sent(kStart), IsEmpty());
+
+  Play("fault /api/pve/start hang\n tap #continue\n wait 0.4\n tap #play\n wait 0.3\n expect-not #continue");
+  EXPECT_THAT(Sent(kStart), SizeIs(1));
+}
+
+TEST_F(LevelsTest, AStartWithoutWavesIsReportedAndCanBeTriedAgain) {
+  OpenDetails();
+  AnswerData(kStart, R"({"start":true,"levelInfo":{"level":5}})");
+  Play("tap #play\n wait-for \"Something went wrong\" 1\n tap \"Ok\"\n wait 0.4");
+  Play("fault /api/pve/start hang\n tap #play\n wait 0.1");
+  EXPECT_THAT(Sent(kStart), SizeIs(2));
+}
+
+TEST_F(LevelsTest, QuickPlayTakesTheFrontierOrTheLevelAfterTheLastBattle) {
+  OpenMap(4);
+  AnswerData(kStart, R"({"start":false})");
+  Play("tap #quickPlay\n wait 0.4");
+  EXPECT_EQ(StartedLevel(), 5);
+
+  OpenMap(1);
+  for (const auto [last, next] : {std::pair(7, 8), std::pair(50, 50)}) {
+    Levels().startPveData = std::make_shared<StartPvEResponseData>();
+    Levels().startPveData->pveId = "battle";
+    Levels().startPveData->levelInfo->level = last;
+    AnswerData(kStart, R"({"start":false})");
+    Play("tap #quickPlay\n wait 0.4");
+    EXPECT_EQ(StartedLevel(), next);
+  }
+}
+
+TEST_F(LevelsTest, WhatChestsBookEqualsAFreshLoad) {
+  OpenMap(1);
+  const int potions = Owned("smallhealth");
+  const size_t plants = Database().heros->size();
+  for (const int level : {2, 8, 10, 15}) {
+    Claim(level);
+    Play("wait 1.5\n expect-not #claim\n tap #claim\n wait-gone #claim");
+    EXPECT_TRUE(Levels().GetLevelReward(1, level)->received);
+  }
+  const size_t orbs = Database().orbs->size();
+  for (int load = 0; load < 2; ++load) {
+    EXPECT_EQ(Owned("smallhealth"), potions + 3);
+    EXPECT_THAT(*Database().heros, SizeIs(plants + 3));
+    EXPECT_THAT(*Database().orbs, SizeIs(orbs));
+    LoadStartData();
+  }
+}
+
+TEST_F(LevelsTest, AChestComesBackUnlessTheServerGrantsIt) {
+  OpenMap(1);
+  for (const char* refusal : {R"({"success":false,"data":{"type":"chestB"}})", R"({"success":true})", "<html>"}) {
+    Answer(kClaim, refusal);
+    Play("tap #level50/readyChest\n wait 0.5\n expect-not #dim\n expect #level50/readyChest");
+    EXPECT_TRUE(Levels().GetLevelReward(1, 50)->CanClaim());
+  }
+
+  Levels().GetLevelReward(1, 50)->type = "novelty";
+  Play("tap #level50/readyChest\n wait-for \"HOLLOW BARROW\" 3\n expect-not #dim");
+  EXPECT_TRUE(Levels().GetLevelReward(1, 50)->received);
+}
+
+TEST_F(LevelsTest, TheChestOfTheLevelJustWonOpensByItselfOnce) {
+  Levels().lastPassedLevelData = Levels().GetLevelData(1, 50);
+  OpenMap(1);
+  EXPECT_THAT(Sent(kClaim), IsEmpty());
+  Play("wait 0.4\n expect-not #level50/readyChest");
+  ASSERT_THAT(Sent(kClaim), SizeIs(1));
+  EXPECT_EQ(Sent(kClaim)[0].body, R"({"chapter":1,"level":50})");
+}
+
+TEST_F(LevelsTest, TheDoubleRewardItemIsBookedOnlyWhenGranted) {
+  OpenMap(4);
+  const int items = Owned("x2event");
+  Answer(kUseItem, R"({"success":false,"data":{"endTimeX2":"2099-01-01T00:00:00Z"}})");
+  Play("tap #doubleRewards\n tap #use\n wait 0.6\n expect \"00:00:00\"\n tap #use\n wait 0.1");
+
+  const std::string end = User().endTimeX2;
+  EXPECT_GT(User().EndTimeX2(), ServerNow());
+  EXPECT_EQ(Owned("x2event"), items - 1);
+  LoadStartData();
+  EXPECT_EQ(User().endTimeX2, end);
+  EXPECT_EQ(Owned("x2event"), items - 1);
+
+  Data().pveEventData->specialmonster.clear();
+  Play("tap #doubleRewardPanel/close\n wait 0.3\n tap #doubleRewards\n wait-for #noEvent 1\n expect-not #use");
+}
+
+}  // namespace
+}  // namespace qm
