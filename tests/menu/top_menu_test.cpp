@@ -69,6 +69,17 @@ TEST_F(TopBar, EnergyRefillsByTwoUntilItIsFull) {
   EXPECT_EQ(Database().energyData->Energy(), 60);
 }
 
+TEST_F(TopBar, AReminderIsSetForWhenTheEnergyIsFull) {
+  LogIn();
+  Database().energyData->SetEnergy(40);
+  Database().energyData->recuperateEnergyTime = 1800;
+  const auto opened = Time::UtcNow();
+  OpenMenu();
+  const auto& scheduled = Platform().notifications.Scheduled();
+  ASSERT_THAT(scheduled, testing::SizeIs(1));
+  EXPECT_NEAR(TotalSeconds(scheduled.begin()->second.deliveryTime - opened), 19'800, 2);
+}
+
 TEST_F(TopBar, TicketsTakeThePlaceOfTheBalances) {
   LogIn();
   OpenMenu();
