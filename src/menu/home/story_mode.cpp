@@ -48,7 +48,6 @@ void StoryMode::ShowCaption() {
 }
 
 Task<> StoryMode::Announce() {
-  Localization::LocaleChanged().Connect(this, &StoryMode::ShowCaption);
   co_await Delay(kAnnounceMilliseconds);
   if (Data().CanClaimedMainMissionReward()) RaiseBadge(ItemTabAnnounceType::MainMissionItemTab);
   if (Data().CanClaimedSubMissionReward()) RaiseBadge(ItemTabAnnounceType::SubMissionItemTab);

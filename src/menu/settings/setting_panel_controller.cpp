@@ -74,7 +74,6 @@ void SettingPanelController::Describe(Schema<SettingPanelController>& schema) {
 void SettingPanelController::OnCreate() {
   AvatarPopupController::onChangeAvatarIcon.Connect(this, &SettingPanelController::OnChangeAvatar);
   RenamePopupController::onClickRename.Connect(this, &SettingPanelController::RenameCallback);
-  Localization::LocaleChanged().Connect(this, &SettingPanelController::ShowVersion);
 }
 
 void SettingPanelController::InitPanel() {

@@ -3,7 +3,6 @@
 #include "core/audio_controller.h"
 #include "core/ui_controller.h"
 #include "engine/animation/animator.h"
-#include "engine/draw/screen.h"
 #include "engine/scene/component_registry.h"
 #include "engine/text/localization.h"
 #include "engine/ui/canvas.h"
@@ -19,8 +18,6 @@ namespace {
 
 constexpr int kExitMilliseconds = 150;
 constexpr int kEntryMilliseconds = 170;
-/// A window at least this tall for its width keeps the design's width.
-constexpr float kTallWindowRatio = 0.6f;
 
 void PlayIfAnimated(const Node& screen, std::string_view clip) {
   if (const auto animator = screen.Get<Animator>()) animator->Play(clip);
@@ -79,10 +76,6 @@ void MngMenu::OnCreate() {
   Input::SetMultiTouch(false);
   Instance = this;
   Time::SetScale(1);
-  if (const Vec2 window = Screen::Size(); window.y / window.x >= kTallWindowRatio) {
-    camCanvas->SetMatch(0);
-    overlayCanvas->SetMatch(0);
-  }
   Audio().PlayMusic(bgMusic);
 }
 
