@@ -4,7 +4,9 @@
 #include "ads/video_ads_btn_controller.h"
 #include "battle/arena_link.h"
 #include "battle/game_play_controller.h"
+#include "battle/pets/pet_skill_button_controller.h"
 #include "battle/plants/plant_controller.h"
+#include "battle/skills/skill_button_controller.h"
 #include "engine/scene/component_registry.h"
 
 namespace qm {
@@ -26,6 +28,7 @@ QM_COMPONENT(PlantBoxController);
 
 void PlantBoxController::Describe(Schema<PlantBoxController>& schema) {
   schema.Field("plantBoxIcon", &PlantBoxController::plantBoxIcon).Field("blurGo", &PlantBoxController::blurGo);
+  schema.Field("skillBtn", &PlantBoxController::skillBtn).Field("petButton", &PlantBoxController::petButton);
   schema.Field("healMask", &PlantBoxController::healMask)
       .Field("healMaskWidth", &PlantBoxController::healMaskWidth)
       .Field("healTxt", &PlantBoxController::healTxt);
@@ -52,6 +55,8 @@ void PlantBoxController::SetupData(Ref<PlantController> boundPlant) {
   if (isEmpty) return;
   plant = std::move(boundPlant);
   plantBoxIcon->SetupIcon(*plant);
+  skillBtn->SetUpSkillButton(plant);
+  if (petButton->GetNode().ActiveSelf()) petButton->InitData(plant);
   UpdateHp();
   UpdateMana();
   if (revivalBtn && !ArenaLink::Find()) revivalBtn->AutoCheckVideoAds();
@@ -61,7 +66,10 @@ bool PlantBoxController::HasLivePlant() const { return plant && plant->IsLive();
 
 void PlantBoxController::Handle(const Message& message) {
   if (!plant) return;
-  if (message.type == ObserverMessageType::OnUpdateMana) UpdateMana();
+  if (message.type == ObserverMessageType::OnUpdateMana) {
+    UpdateMana();
+    skillBtn->UpdateMana();
+  }
   if (message.type == ObserverMessageType::OnChangeHealPlantIngame) UpdateHp();
 }
 
@@ -126,7 +134,10 @@ void PlantBoxController::OnEarnAdsReward(const std::string& /*response*/) {
 
 void PlantBoxController::OnAdClosed() { Time::SetScale(1); }
 
-void PlantBoxController::CancelSkill() { RemoveEvent(); }
+void PlantBoxController::CancelSkill() {
+  skillBtn->CancelSkill();
+  RemoveEvent();
+}
 
 void PlantBoxController::RemoveEvent() {
   iconButton->onClick.Clear();

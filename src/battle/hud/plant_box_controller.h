@@ -8,9 +8,11 @@
 
 namespace qm {
 
+class PetSkillButtonController;
+class SkillButtonController;
 class VideoAdsBtnController;
 
-/// One plant's place in the hud: its portrait, its health and its mana. In a lane battle it offers, once, to revive its
+/// One plant's place in the hud: its portrait, health, mana and skills. In a lane battle it offers, once, to revive its
 /// plant for a video.
 class PlantBoxController : public Component, public IMessageHandle {
  public:
@@ -21,6 +23,7 @@ class PlantBoxController : public Component, public IMessageHandle {
   const Ref<PlantController>& GetPlant() const { return plant; }
   bool IsEmpty() const { return isEmpty; }
   bool HasLivePlant() const;
+  const Ref<SkillButtonController>& SkillBtn() const { return skillBtn; }
 
   void Handle(const Message& message) override;
   void UpdateHp();
@@ -56,6 +59,9 @@ class PlantBoxController : public Component, public IMessageHandle {
   float healMaskWidth = 268, manaMaskWidth = 268;
   Ref<Text> healTxt, manaTxt;
   Ref<Node> blurGo;
+  Ref<SkillButtonController> skillBtn;
+  /// Active only in the arena.
+  Ref<PetSkillButtonController> petButton;
   /// Optional.
   Ref<VideoAdsBtnController> revivalBtn;
   Ref<Node> selectItemSkeleton, selectItemImg;

@@ -3,6 +3,7 @@
 
 #include "battle/enemies/enemy_controller.h"
 #include "battle/game_play_controller.h"
+#include "battle/pets/pet_controller.h"
 #include "battle/plants/character_bullet.h"
 #include "battle/plants/plant_rules.h"
 #include "battle/plants/plant_view.h"
@@ -49,6 +50,8 @@ void PlantController::SetupData(std::shared_ptr<PlantData> data, int /*playerID*
   plantData->isLive = true;
   collider->SetEnabled(true);
   view->Bar().Hide();
+  petController = GetNode().GetInChildren<PetController>();
+  if (petController) petController->InitData(plantData->pet, true);
   Arrive();
 }
 

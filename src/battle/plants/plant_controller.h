@@ -9,6 +9,7 @@ namespace qm {
 
 class Collider;
 class EnemyController;
+class PetController;
 class PlantView;
 
 /// One plant on its plot, for the length of a battle. It shoots at the nearest enemy, casts the skills it is handed,
@@ -31,6 +32,10 @@ class PlantController : public Component, public IPlant {
   /// 0 in a lane battle; the side in the arena.
   int GetPlayerID() const { return playerID; }
   int GetOpponentId() const { return playerID == 1 ? 2 : 1; }
+  /// The arena's second side does.
+  bool FacesLeft() const { return playerID == 2; }
+  /// Where its pet stands, if it has one. Null until `SetupData`.
+  const Ref<PetController>& GetPet() const { return petController; }
   /// Null until `InitState`.
   const IPlantState* CurrentState() const { return currentState; }
 
@@ -60,6 +65,7 @@ class PlantController : public Component, public IPlant {
   bool CanAttack() const final;
   virtual void Attack() { ShootBullet(); }
   virtual void ShootBullet();
+  Vec3 ShotPosition() const { return shotPosition->Position(); }
   /// Life steal, from a hit that dealt that much.
   void BloodSucking(int atkDmg);
   void DamageTracking(int dmg) { plantData->SetMaxDamage(dmg); }
@@ -173,6 +179,7 @@ class PlantController : public Component, public IPlant {
   std::string atkEventName = "onatk";
   Ref<PlantView> view;
   Ref<Collider> collider;
+  Ref<PetController> petController;
 
   const IPlantState* currentState = nullptr;
   const IPlantState* preState = nullptr;

@@ -36,6 +36,8 @@ SkinnedSkeleton Skinned(std::string_view folder, std::string_view skinId, std::s
   return {asset, std::string(skin)};
 }
 
+Template TemplateIfAny(const std::string& id) { return BlueprintLibrary::HasTemplate(id) ? Template(id) : Template(); }
+
 }  // namespace
 
 Picture Portrait(std::string_view skinId) { return Named("portraits/", skinId); }
@@ -81,10 +83,9 @@ Picture FlagIcon(std::string_view code) {
   return Named("icons/flag/", lower == "gb" ? "en" : lower);
 }
 
-Template SkillTemplate(std::string_view skillId) {
-  const std::string id = fmt::format("battle/skills/{}", skillId);
-  return BlueprintLibrary::HasTemplate(id) ? Template(id) : Template();
-}
+Template SkillTemplate(std::string_view skillId) { return TemplateIfAny(fmt::format("battle/skills/{}", skillId)); }
+
+Template PetSkillTemplate(int skillId) { return TemplateIfAny(fmt::format("battle/pet_skills/{}", skillId)); }
 
 Picture RarityFrame(int rarity) { return ForRarity("ui/frame_", rarity); }
 

@@ -38,6 +38,8 @@ Picture FlagIcon(std::string_view code);
 
 /// The effect of an active skill: templates/battle/skills/<id>.xml.
 Template SkillTemplate(std::string_view skillId);
+/// That of a pet's: templates/battle/pet_skills/<id>.xml.
+Template PetSkillTemplate(int skillId);
 
 // The sliced backgrounds of a rarity from 1 to 5: a square frame, its rim alone, a tall card, and a label.
 Picture RarityFrame(int rarity);

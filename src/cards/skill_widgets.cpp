@@ -1,0 +1,114 @@
+#include "cards/skill_widgets.h"
+
+#include "cards/card_parts.h"
+#include "data/records/pictures.h"
+#include "engine/scene/component_registry.h"
+#include "engine/ui/image.h"
+#include "engine/ui/input.h"
+#include "engine/ui/text.h"
+
+namespace qm {
+
+QM_COMPONENT(SkillTooltipController);
+QM_COMPONENT(ActiveSkillUI);
+QM_COMPONENT(PassiveSkillUI);
+QM_COMPONENT(PetSkillUI);
+QM_COMPONENT(SelectSkill);
+QM_COMPONENT(FocusSkillController);
+
+void SkillTooltipController::Describe(Schema<SkillTooltipController>& schema) {
+  schema.Field("tooltipPanel", &SkillTooltipController::tooltipPanel)
+      .Field("skillNameTxt", &SkillTooltipController::skillNameTxt)
+      .Field("descriptionTxt", &SkillTooltipController::descriptionTxt)
+      .Field("manaTxt", &SkillTooltipController::manaTxt)
+      .Field("cooldownTxt", &SkillTooltipController::cooldownTxt)
+      .Handler("OnClickTooltip", &SkillTooltipController::OnClickTooltip);
+}
+
+void SkillTooltipController::InitActiveTooltip(const BaseActiveSkillData* skill) {
+  if (!skill) return;
+  ShowTexts(*skill);
+  manaTxt->SetText(fmt::to_string(skill->manaCost));
+  cooldownTxt->SetText(fmt::to_string(skill->cooldown));
+}
+
+void SkillTooltipController::InitPassiveTooltip(const BasePassiveSkillData* skill) {
+  if (!skill) return;
+  ShowTexts(*skill);
+  for (const Ref<Text>& number : {manaTxt, cooldownTxt}) number->GetNode().Parent()->SetActive(false);
+}
+
+void SkillTooltipController::ShowTexts(const BaseSkillData& skill) {
+  skillNameTxt->SetText(skill.name);
+  descriptionTxt->SetText(skill.description);
+}
+
+// A quick tap is pressed and released in one frame, and must not close what it has just opened.
+void SkillTooltipController::Update() {
+  if (Input::PointerPressed() && Time::Frame() != openedInFrame) tooltipPanel->SetActive(false);
+}
+
+void SkillTooltipController::OnClickTooltip() {
+  tooltipPanel->SetActive(true);
+  openedInFrame = Time::Frame();
+}
+
+void ActiveSkillUI::Describe(Schema<ActiveSkillUI>& schema) {
+  schema.Field("icon", &ActiveSkillUI::icon)
+      .Field("manaCost", &ActiveSkillUI::manaCost)
+      .Field("arrowUp", &ActiveSkillUI::arrowUp)
+      .Field("tooltip", &ActiveSkillUI::tooltip);
+}
+
+void ActiveSkillUI::InitSkill(const SkillData& skill) {
+  if (!skill.active) return;
+  ShowIcon(*icon, SkillIcon(skill.skillId));
+  manaCost->SetText(fmt::to_string(skill.active->manaCost));
+  tooltip->InitActiveTooltip(skill.active.get());
+  arrowUp->SetActive(skill.hasUpFromPET);
+}
+
+void PassiveSkillUI::Describe(Schema<PassiveSkillUI>& schema) {
+  schema.Field("icon", &PassiveSkillUI::icon).Field("tooltip", &PassiveSkillUI::tooltip);
+}
+
+void PassiveSkillUI::InitSkill(const SkillData& skill) {
+  ShowIcon(*icon, PassiveSkillIcon(skill.skillId));
+  tooltip->InitPassiveTooltip(skill.passive.get());
+}
+
+void PetSkillUI::Describe(Schema<PetSkillUI>& schema) {
+  schema.Field("icon", &PetSkillUI::icon).Field("descriptionTxt", &PetSkillUI::descriptionTxt);
+}
+
+void PetSkillUI::InitSkill(const PetBaseSkillData& skillData) {
+  if (skillData.skillId == 0) return;
+  ShowIcon(*icon, PetSkillIcon(skillData.Type()));
+  descriptionTxt->SetText(skillData.description);
+}
+
+void SelectSkill::Describe(Schema<SelectSkill>& schema) {
+  schema.Field("iconSelect", &SelectSkill::iconSelect)
+      .Field("useGroup", &SelectSkill::useGroup)
+      .Field("countText", &SelectSkill::countText);
+  schema.Handler("Select", &SelectSkill::Select).Handler("EditCount", &SelectSkill::EditCount);
+}
+
+void SelectSkill::Select(const Ref<ActiveSkillUI>& skillUI) {
+  iconSelect->SetPosition(skillUI->Position());
+  useGroup->SetPosition(Vec2(skillUI->Position().x, useGroup->Position().y));
+  count = kFirstCount;
+  countText->SetText(count);
+}
+
+void SelectSkill::EditCount(int extra) {
+  if (extra == 0 || (extra < 0 && count <= 0)) return;
+  count += extra;
+  countText->SetText(count);
+}
+
+void FocusSkillController::Describe(Schema<FocusSkillController>& schema) {
+  schema.Field("mask", &FocusSkillController::mask);
+}
+
+}  // namespace qm
