@@ -7,6 +7,8 @@
 
 namespace qm {
 
+void FlagAsNew(ItemTabAnnounceType item) { Platform().preferences.SetInt(EnumName(item), 1); }
+
 QM_COMPONENT(AnnouncementItemController);
 QM_COMPONENT(AnnouncementTabController);
 

@@ -7,6 +7,9 @@
 
 namespace qm {
 
+/// Flags a new thing from a scene that shows no dots; its dot is on when the menu is next shown.
+void FlagAsNew(ItemTabAnnounceType item);
+
 /// The dot of one kind of new thing. Its flag is a preference, and so outlives a restart.
 class AnnouncementItemController : public Component {
  public:

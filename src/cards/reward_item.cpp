@@ -39,7 +39,6 @@ void RewardItem::UpdateQuantity(int multiple) {
 
 void RewardItem::SetNone() {
   itemIconImg->SetActive(false);
-  bgImg->SetSpriteWithRare(1);
   ShowStars(0);
   quantityTxt->SetActive(false);
 }

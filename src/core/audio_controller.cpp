@@ -75,6 +75,15 @@ void AudioController::PlaySfx(Sound clip) {
   if (!isSfxMute) sfxSource.PlayOneShot(clip);
 }
 
+Task<> AudioController::PlayCoins(Sound clip) {
+  constexpr int kCoins = 5;
+  constexpr int kMillisecondsApart = 60;
+  for (int i = 0; i < kCoins; ++i) {
+    PlaySfx(clip);
+    co_await Delay(kMillisecondsApart);
+  }
+}
+
 void AudioController::UnMuteMusic() {
   if (Music()) musicSource.SetMuted(false);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/singleton.h"
+#include "engine/async/task.h"
 #include "engine/services/audio.h"
 
 namespace qm {
@@ -26,6 +27,8 @@ class AudioController : public PersistentSingleton<AudioController> {
   void UnPauseMusic() { musicSource.UnPause(); }
   /// Plays over any effect that is playing, unless effects are off.
   void PlaySfx(Sound clip);
+  /// Plays the effect several times in quick succession, as coins that are counted.
+  Task<> PlayCoins(Sound clip);
   void StopSfx() { sfxSource.Stop(); }
 
   // Silence that leaves the settings alone, as during an advert.

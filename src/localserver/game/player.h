@@ -79,7 +79,9 @@ struct Battle {
   std::map<std::string, int> itemsUsed;
   bool settled = false;
   int goldWon = 0;
-  JSON_FIELDS(Battle, id, level, lineup, itemsUsed, settled, goldWon)
+  bool won = false;
+  int cardsOpened = 0;
+  JSON_FIELDS(Battle, id, level, lineup, itemsUsed, settled, goldWon, won, cardsOpened)
 };
 
 /// All that one game server knows of one account. An operation that the player cannot afford refuses the request.

@@ -106,6 +106,7 @@ Spoils Win(PlayerCall& call, const std::set<Plant*>& fighters) {
   const Level level = MakeLevel(call.tables, player.battle.level);
   ++player.wins;
   player.frontier = std::max(player.frontier, LevelAfter(call.tables, level.id));
+  player.battle.won = true;
   player.battle.goldWon = level.gold;
 
   Spoils spoils{.gold = level.gold, .exp = level.exp, .drops = RollDrops(call, level)};

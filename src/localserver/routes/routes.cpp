@@ -7,6 +7,7 @@ Router MakeRouter() {
   AddAccountRoutes(router);
   AddAdvertRoutes(router);
   AddBattleRoutes(router);
+  AddBonusCardRoutes(router);
   AddIdentityRoutes(router);
   AddItemRoutes(router);
   AddLevelRoutes(router);

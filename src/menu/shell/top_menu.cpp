@@ -32,8 +32,6 @@ constexpr Vec3 kIconRise{0, 4, 0};
 constexpr float kFlightSeconds = 0.5f;
 constexpr float kFlightStagger = 0.04f;
 
-constexpr int kCoinSounds = 5;
-constexpr int kCoinMilliseconds = 60;
 
 constexpr float kCountdownPause = 0.1f;
 constexpr int kEnergyPerRefill = 2;
@@ -140,12 +138,7 @@ void TopMenu::FlyIcons(const Template& icon, const Node& origin) {
   }
 }
 
-Task<> TopMenu::PlayGoldSfx() {
-  for (int i = 0; i < kCoinSounds; ++i) {
-    Audio().PlaySfx(increaseGoldAudio);
-    co_await Delay(kCoinMilliseconds);
-  }
-}
+void TopMenu::PlayGoldSfx() { Audio().PlayCoins(increaseGoldAudio); }
 
 void TopMenu::UpdateGoldText(int value) { goldText->SetText(FormatN0(value)); }
 void TopMenu::UpdateGemText(int value) { gemText->SetText(FormatN0(value)); }

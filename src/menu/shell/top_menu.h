@@ -27,7 +27,7 @@ class TopMenu : public Component {
   void IncreaseEnergy(int value);
   void IncreaseGMoxa(float value);
   void DecreaseGMoxa(float value) { IncreaseGMoxa(-value); }
-  Task<> PlayGoldSfx();
+  void PlayGoldSfx();
 
   void UpdateGoldText(int value);
   void UpdateGemText(int value);
