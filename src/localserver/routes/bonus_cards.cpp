@@ -17,7 +17,9 @@ std::vector<Card> CardsFor(const Level& level) {
   return {{0, {"smallmana"}}, {level.gold / 2, {"gold", level.gold}}, {level.gold, {"medhealth"}}};
 }
 
-Json CardView(const Card& card) { return {{"cost", card.cost}, {"type", card.prize.type}, {"value", card.prize.amount}}; }
+Json CardView(const Card& card) {
+  return {{"cost", card.cost}, {"type", card.prize.type}, {"value", card.prize.amount}};
+}
 
 Json OpenCard(PlayerCall& call) {
   Battle& battle = call.player.battle;

@@ -20,8 +20,7 @@ constexpr float kFxScale = 0.7f;
 }  // namespace
 
 void BonusRewardData::Describe(Schema<BonusRewardData>& schema) {
-  schema.Field("reward", &BonusRewardData::reward)
-      .Field("nextReward", &BonusRewardData::nextReward);
+  schema.Field("reward", &BonusRewardData::reward).Field("nextReward", &BonusRewardData::nextReward);
 }
 
 QM_COMPONENT(BonusCard);

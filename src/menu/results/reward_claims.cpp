@@ -77,7 +77,8 @@ void BookTicket(std::string_view type, int quantity) {
 /// Gives the page of the storage that holds the type, if one does.
 std::optional<ItemTabAnnounceType> BookStored(std::string_view type, int quantity) {
   using enum ItemTabAnnounceType;
-  if (IsOneOf(type, {"smallhealth", "medhealth", "bighealth", "smallmana", "medmana", "bigmana", "revival", "x2event"})) {
+  if (IsOneOf(type,
+              {"smallhealth", "medhealth", "bighealth", "smallmana", "medmana", "bigmana", "revival", "x2event"})) {
     if (const auto item = Database().GetStorageItemWithId(type)) {
       item->quantity += quantity;
     } else {

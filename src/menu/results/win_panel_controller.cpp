@@ -51,7 +51,8 @@ struct DoubleGoldRequest {
 QM_COMPONENT(WinPanelController);
 
 void WinPanelController::Describe(Schema<WinPanelController>& schema) {
-  schema.Base<ResultPanel>().Field("panel", &WinPanelController::panel)
+  schema.Base<ResultPanel>()
+      .Field("panel", &WinPanelController::panel)
       .Field("rewardLayer", &WinPanelController::rewardLayer)
       .Field("goldRow", &WinPanelController::goldRow)
       .Field("tapPanel", &WinPanelController::tapPanel)

@@ -32,7 +32,6 @@ constexpr Vec3 kIconRise{0, 4, 0};
 constexpr float kFlightSeconds = 0.5f;
 constexpr float kFlightStagger = 0.04f;
 
-
 constexpr float kCountdownPause = 0.1f;
 constexpr int kEnergyPerRefill = 2;
 

@@ -23,7 +23,6 @@ class BonusCardsTest : public BattleTest {
   static Panel& Find() {
     return *FindFirst<SmartPool>()->GetNode().Root().GetInChildren<Panel>();
   }
-
 };
 
 TEST_F(BonusCardsTest, AWinnerOpensEveryCardAndEndsWithTheServersGold) {

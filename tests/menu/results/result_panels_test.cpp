@@ -1,4 +1,5 @@
 #include "core/audio_controller.h"
+#include "engine/serial/record.h"
 #include "engine/services/services.h"
 #include "engine/ui/button.h"
 #include "menu/results/level_events.h"
@@ -37,7 +38,8 @@ class ResultPanelTest : public BattleTest {
   static void Win(std::string_view answer) { Battle().WinGame(TryFromJson<EndPvERewardData>(answer)); }
   static Preferences& Stored() { return Platform().preferences; }
   static float BarShare(std::string_view bar) {
-    const Ref<Node> fill = FindFirst<PlantRewardInforController>()->GetNode().FindChild(fmt::format("popped/{}/fill", bar));
+    const Ref<Node> fill =
+        FindFirst<PlantRewardInforController>()->GetNode().FindChild(fmt::format("popped/{}/fill", bar));
     return fill->Size().x / fill->Child(0).Size().x;
   }
 };

@@ -3,9 +3,9 @@
 #include "cards/reward_item.h"
 #include "data/pvp_level_data_controller.h"
 #include "data/records/items/rewards.h"
-#include "network/subdirectory.h"
 #include "menu/results/reward_panel_controller.h"
 #include "menu/shell/mng_menu.h"
+#include "network/subdirectory.h"
 #include "tests/support/services_test.h"
 
 namespace qm {
