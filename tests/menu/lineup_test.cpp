@@ -1,5 +1,4 @@
 #include "cards/item_card_controller.h"
-#include "cards/select_item_btn_controller.h"
 #include "engine/text/format.h"
 #include "menu/lineup/lobby_controller.h"
 #include "menu/lineup/lobby_slot_controller.h"
@@ -20,12 +19,9 @@ class Lineup : public ShellTest {
   Lineup() {
     LogIn();
     OpenMenu();
-    editor = MakeEditor();
+    editor = Template("menu/lineup/editor").Instantiate<LobbyController>(Menu().CameraCanvas());
   }
 
-  static Ref<LobbyController> MakeEditor() {
-    return Template("menu/lineup/editor").Instantiate<LobbyController>(Menu().CameraCanvas());
-  }
   void Open(int tab = LobbyController::kPlantsTab) {
     editor->InitLobby(tab, [this] { ++closings; });
     Play("wait 0.7");
@@ -37,6 +33,9 @@ class Lineup : public ShellTest {
       ids[slot->SlotIndex()] = slot->GetID();
     }
     return ids;
+  }
+  bool Ticked(int code) const {
+    return editor->PlantCardList().GetPlantWithId(Plant(code)->id)->GetNode().FindChild("face/tick")->IsActive();
   }
   std::vector<HttpRequest> Saves() { return Sent("/api/pve/saveStrategic"); }
   static std::vector<std::string>& Heros() { return Levels().strategicData->heros; }
@@ -63,10 +62,12 @@ TEST_F(Lineup, OpeningDropsWhatCannotFightWithoutSaving) {
 
 TEST_F(Lineup, CardsAddAndRemoveAndEachChangeIsSaved) {
   Open();
-  Play("tap #lineupCard:2/select \n wait-for \"Your lineup is full\"");
+  Play("tap #select:2 \n wait-for \"Your lineup is full\"");
   EXPECT_THAT(Saves(), SizeIs(0));
 
-  Play("tap #lineupCard:4/tick \n tap #lineupCard:2/select \n expect #lineupCard:2/tick");
+  Play("tap #tick:2 \n tap #select:2");
+  EXPECT_TRUE(Ticked(102));
+  EXPECT_FALSE(Ticked(104));
   EXPECT_THAT(Heros(), ElementsAre("plant-101", "plant-102", "plant-110", "plant-107"));
   EXPECT_EQ(Slots(), Heros());
   EXPECT_TRUE(Plant(102)->inStrategicPVE);
@@ -85,7 +86,8 @@ TEST_F(Lineup, DraggingSwapsWithoutSavingAndTheBoxRemoves) {
   Play("expect #slot2/highlight \n expect-not #slot4/highlight \n expect-not #slot2/skeleton");
   EXPECT_THAT(Saves(), SizeIs(0));
 
-  Play("drag #slot4/skeleton #choice \n expect-not #dropBox \n wait 0.4 \n expect-not #lineupCard:1/tick");
+  Play("drag #slot4/skeleton #choice \n expect-not #dropBox \n wait 0.4");
+  EXPECT_FALSE(Ticked(101));
   EXPECT_THAT(Heros(), ElementsAre("plant-104", "", "plant-110", ""));
   EXPECT_FALSE(Plant(101)->inStrategicPVE);
   EXPECT_THAT(Saves(), SizeIs(1));
@@ -103,7 +105,8 @@ TEST_F(Lineup, AClosedEditorIgnoresCardTapsButATutorialNeedsNoSave) {
   Open();
   Bus().SendMessage(ObserverMessageType::OnEquipHero, {Plant(108)});
   Bus().SendMessage(ObserverMessageType::OnEquipHero, {Plant(103)});
-  Play("expect #lineupCard:3/tick \n tap #done \n wait 0.3");
+  EXPECT_TRUE(Ticked(103));
+  Play("tap #done \n wait 0.3");
   Bus().SendMessage(ObserverMessageType::OnRemovePlantFromStrategic, {Plant(103)});
   EXPECT_EQ(Heros()[1], "plant-103");
   EXPECT_TRUE(Plant(103)->inStrategicPVE);

@@ -1,5 +1,4 @@
 #include "cards/plant_cards.h"
-#include "engine/ui/button.h"
 #include "menu/plants/ingame_plant_tab_controller.h"
 #include "menu/plants/market_plant_tab_controller.h"
 #include "tests/menu/shell_test.h"
