@@ -106,7 +106,8 @@ TEST_F(Cards, AnOrbShowsOnlyTheStatsThatItRaises) {
 TEST_F(Cards, ACrystalOfAnUnknownTypeIsFramedAsAShard) {
   const auto card = Make<CrystalCardController>("crystal_card");
   const auto frameOf = [&](std::string type) {
-    card->Initdata(std::make_shared<CrystalData>(CrystalData{.type = std::move(type), .quantity = 1200, .color = "red"}));
+    card->Initdata(
+        std::make_shared<CrystalData>(CrystalData{.type = std::move(type), .quantity = 1200, .color = "red"}));
     return card->Get<Image>()->GetPicture();
   };
   EXPECT_EQ(frameOf("dust"), frameOf("shard"));
