@@ -43,6 +43,7 @@ void Session::LaunchServices() {
     if (root != &Scenes::Survivors()) root->FindChild("Canvas")->SetActive(false);  // Before it can pick a scene.
   }
   app->Step();
+  Wait(0.15);  // The app services move out of the splash only after a tenth of a second.
 }
 
 void Session::Quit() {

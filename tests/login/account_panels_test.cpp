@@ -1,0 +1,134 @@
+#include "core/ui_controller.h"
+#include "engine/base/log.h"
+#include "tests/login/account_test.h"
+
+namespace qm {
+namespace {
+
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
+using testing::SizeIs;
+
+constexpr char kBind[] = "/api/users/syncGuestAccount";
+constexpr char kLink[] = "/api/users/linkAccount";
+constexpr char kSwitch[] = "/api/auth/changeServer";
+
+class AccountPanelsTest : public AccountTest {
+ protected:
+  void OpenSettings(std::string_view preparation) {
+    Play(preparation);
+    Play("wait-scene Menu\n wait 0.6\n tap #profile");
+  }
+
+  void FillBindingForm() {
+    OpenSettings("pref accept_policy 1\n profile guest");
+    Play(R"(tap #bind
+            tap #save
+            wait-for "Please enter your one-time code"
+            tap "Ok"
+            tap #email
+            type "keeper@example.com"
+            tap #send
+            tap "Ok"
+            tap #code
+            type-code keeper@example.com)");
+  }
+
+  void DropCode(std::string_view text) {
+    const std::string picture = folder.Path() / "code.png";
+    ASSERT_EQ(std::system(fmt::format("qrencode -o {} '{}'", picture, text).c_str()), 0);
+    Play("drop " + picture);
+  }
+
+  TemporaryFolder folder;
+};
+
+TEST_F(AccountPanelsTest, BindingGrantsItsGemsOnceAndReloadsTheStartData) {
+  FillBindingForm();
+  const int gems = User().gem;
+  Play("tap #save\n wait-gone #email\n expect \"x100\"");
+  EXPECT_EQ(User().email, "keeper@example.com");
+  EXPECT_EQ(Logged(R"("sync_data_account ")"), 1);
+
+  Play("tap #claim\n wait-gone \"Progress saved!\"\n tap \"Claim\"\n wait-scene Loading\n wait-scene Menu");
+  EXPECT_THAT(Sent(kStartData), SizeIs(2));
+  EXPECT_EQ(User().gem, gems + 100);
+}
+
+TEST_F(AccountPanelsTest, ABindingAnswerWithoutAPlayerChangesNothing) {
+  FillBindingForm();
+  const auto user = Database().userInfo;
+  for (const char* fault : {"no-data", "garbage"}) {
+    Play(fmt::format("fault {} {}\n tap #save\n wait 0.6\n expect #email\n expect-not #claim", kBind, fault));
+  }
+  EXPECT_THAT(Sent(kBind), SizeIs(2));
+  EXPECT_EQ(Database().userInfo, user);
+}
+
+TEST_F(AccountPanelsTest, ARealQrPictureLinksAndReloadsTheMenu) {
+  OpenSettings("profile new");
+  Play("tap #scan\n wait-for \"Drop a picture\"\n wait 0.3");
+  DropCode("quillmoor:link:1234");
+  Play("wait-scene Loading 1\n wait-scene Menu");
+  EXPECT_THAT(Sent(std::string(kLink) + "/quillmoor%3Alink%3A1234"), SizeIs(1));
+  EXPECT_FALSE(Platform().qrScanner.Scanning());
+}
+
+TEST_F(AccountPanelsTest, AScannedTextStaysOneSegmentAndOutOfTheLog) {
+  OpenSettings("profile new");
+  std::string log;
+  const Log::Listener listener([&](LogLevel, std::string_view line) { log += line; });
+  Play("tap #scan\n wait 0.5");
+  DropCode("../gacha/10?");
+  Play("wait-for \"cannot be linked\" 1\n wait-gone #viewfinder 1\n tap \"Ok\"");
+  ASSERT_THAT(Sent(kLink), SizeIs(1));
+  EXPECT_THAT(Sent(kLink)[0].url, HasSubstr("/linkAccount/..%2Fgacha%2F10%3F?version="));
+  EXPECT_THAT(log, Not(HasSubstr("gacha")));
+
+  Play("wait 0.6\n tap #profile\n tap #scan\n wait 0.5");
+  DropCode("..");
+  Play("wait-gone #viewfinder 1");
+  EXPECT_THAT(Sent(kLink), SizeIs(1));
+  EXPECT_FALSE(Platform().qrScanner.Scanning());
+}
+
+TEST_F(AccountPanelsTest, SwitchingToAKnownPlayerLoadsThatServersDataAndKeepsThePreferences) {
+  OpenSettings("pref server_id 2\n profile new\n pref server_id 1\n profile new\n pref accept_policy 1");
+  NewRequests();
+  Play("tap #server\n tap #serverRow:2\n wait-scene Loading 1\n wait-scene Menu");
+  EXPECT_THAT(Sent(kStartData).back().url, testing::StartsWith(DomainOf(2)));
+  EXPECT_THAT(NewRequests(), testing::Contains(Subdirectory::GetItemList.path));
+  EXPECT_EQ(Stored().GetInt("server_id"), 2);
+  EXPECT_EQ(Stored().GetInt("accept_policy"), 1);
+  EXPECT_EQ(Logged(R"("S2")"), 1);
+}
+
+TEST_F(AccountPanelsTest, SwitchingToAServerWithoutAPlayerStartsAfresh) {
+  OpenSettings("profile new\n pref accept_policy 1");
+  ExpectTutorialAfter("tap #server\n tap #serverRow:2");
+  EXPECT_EQ(Stored().GetInt("server_id"), 2);
+  EXPECT_FALSE(Stored().HasKey("accept_policy"));
+  EXPECT_EQ(Stored().GetSealed("token_login"), Api().GetToken());
+}
+
+TEST_F(AccountPanelsTest, ASwitchThatFailsLiftsTheVeilAndChangesNothing) {
+  OpenSettings("profile new");
+  const std::string token = Api().GetToken();
+  for (const std::string_view fault : {"garbage", "no-data", "empty", "500", "hang"}) {
+    Play(fmt::format("fault {} {}\n tap #server\n tap #serverRow:2\n wait 0.3", kSwitch, fault));
+    EXPECT_EQ(Ui().IsLoading(), fault == "hang") << fault;
+    Play("skip 7\n wait 0.1\n expect-not \"Ok\"");
+    EXPECT_FALSE(Ui().IsLoading() || Loader().IsLoading()) << fault;
+  }
+  Answer(kSwitch, R"({"message": "Closed for the winter"})", 604);
+  Play("tap #server\n tap #serverRow:2\n wait-for \"Closed for the winter\" 1");
+
+  EXPECT_FALSE(Api().IsMaintaining());
+  EXPECT_EQ(Api().GetToken(), token);
+  EXPECT_EQ(Api().GetGameServerDomain(), DomainOf(1));
+  EXPECT_THAT(*Database().defaultItems, Not(IsEmpty()));
+}
+
+}  // namespace
+}  // namespace qm
