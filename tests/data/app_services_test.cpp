@@ -22,13 +22,13 @@ class AppServicesTest : public ServicesTest {
 
 TEST_F(AppServicesTest, AForcedUpdateOpensItsAddressAndNeverCloses) {
   Publish(1, "1.1", "https://quillmoor.example/new");
-  Play("tap \"Update\"\n wait 1\n expect \"Fresh sprouts\"\n expect-not \"No\"");
+  Play("tap \"Update\"\n wait 1\n expect \"Fresh sprouts\"");
   EXPECT_THAT(OpenedUrls(), testing::ElementsAre("https://quillmoor.example/new"));
 }
 
-TEST_F(AppServicesTest, AnOfferedUpdateOpensNothingButAWebAddress) {
+TEST_F(AppServicesTest, AnOfferedUpdateClosesAndOpensNothingButAWebAddress) {
   Publish(0, "1.1", "file:///etc/passwd");
-  Play("expect \"No\"\n tap \"Update\"");
+  Play("tap \"Update\"\n wait-gone \"Fresh sprouts\" 1");
   EXPECT_THAT(OpenedUrls(), testing::IsEmpty());
 }
 

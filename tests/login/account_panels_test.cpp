@@ -1,5 +1,6 @@
 #include "core/ui_controller.h"
 #include "engine/base/log.h"
+#include "menu/shell/mng_menu.h"
 #include "tests/login/account_test.h"
 
 namespace qm {
@@ -22,11 +23,13 @@ class AccountPanelsTest : public AccountTest {
   }
 
   void FillBindingForm() {
-    OpenSettings("pref accept_policy 1\n profile guest");
-    Play(R"(tap #bind
+    Play("pref accept_policy 1\n profile guest\n wait-scene Menu");
+    Menu().ShowSaveDataPanel();
+    Play(R"(wait 0.3
             tap #save
             wait-for "Please enter your one-time code"
             tap "Ok"
+            wait 0.5
             tap #email
             type "keeper@example.com"
             tap #send
@@ -44,16 +47,14 @@ class AccountPanelsTest : public AccountTest {
   TemporaryFolder folder;
 };
 
-TEST_F(AccountPanelsTest, BindingGrantsItsGemsOnceAndReloadsTheStartData) {
+TEST_F(AccountPanelsTest, BindingReplacesThePlayerAndShowsTheBonus) {
   FillBindingForm();
   const int gems = User().gem;
   Play("tap #save\n wait-gone #email\n expect \"x100\"");
   EXPECT_EQ(User().email, "keeper@example.com");
   EXPECT_EQ(Logged(R"("sync_data_account ")"), 1);
-
-  Play("tap #claim\n wait-gone \"Progress saved!\"\n tap \"Claim\"\n wait-scene Loading\n wait-scene Menu");
-  EXPECT_THAT(Sent(kStartData), SizeIs(2));
   EXPECT_EQ(User().gem, gems + 100);
+  EXPECT_FALSE(Loader().HasLoadStartData());
 }
 
 TEST_F(AccountPanelsTest, ABindingAnswerWithoutAPlayerChangesNothing) {
@@ -67,7 +68,7 @@ TEST_F(AccountPanelsTest, ABindingAnswerWithoutAPlayerChangesNothing) {
 }
 
 TEST_F(AccountPanelsTest, ARealQrPictureLinksAndReloadsTheMenu) {
-  OpenSettings("profile new");
+  OpenSettings("profile veteran");
   Play("tap #scan\n wait-for \"Drop a picture\"\n wait 0.3");
   DropCode("quillmoor:link:1234");
   Play("wait-scene Loading 1\n wait-scene Menu");
@@ -76,7 +77,7 @@ TEST_F(AccountPanelsTest, ARealQrPictureLinksAndReloadsTheMenu) {
 }
 
 TEST_F(AccountPanelsTest, AScannedTextStaysOneSegmentAndOutOfTheLog) {
-  OpenSettings("profile new");
+  OpenSettings("profile veteran");
   std::string log;
   const Log::Listener listener([&](LogLevel, std::string_view line) { log += line; });
   Play("tap #scan\n wait 0.5");
@@ -94,7 +95,7 @@ TEST_F(AccountPanelsTest, AScannedTextStaysOneSegmentAndOutOfTheLog) {
 }
 
 TEST_F(AccountPanelsTest, SwitchingToAKnownPlayerLoadsThatServersDataAndKeepsThePreferences) {
-  OpenSettings("pref server_id 2\n profile new\n pref server_id 1\n profile new\n pref accept_policy 1");
+  OpenSettings("pref server_id 2\n profile veteran\n pref server_id 1\n profile veteran\n pref accept_policy 1");
   NewRequests();
   Play("tap #server\n tap #serverRow:2\n wait-scene Loading 1\n wait-scene Menu");
   EXPECT_THAT(Sent(kStartData).back().url, testing::StartsWith(DomainOf(2)));
@@ -105,7 +106,7 @@ TEST_F(AccountPanelsTest, SwitchingToAKnownPlayerLoadsThatServersDataAndKeepsThe
 }
 
 TEST_F(AccountPanelsTest, SwitchingToAServerWithoutAPlayerStartsAfresh) {
-  OpenSettings("profile new\n pref accept_policy 1");
+  OpenSettings("profile veteran\n pref accept_policy 1");
   ExpectTutorialAfter("tap #server\n tap #serverRow:2");
   EXPECT_EQ(Stored().GetInt("server_id"), 2);
   EXPECT_FALSE(Stored().HasKey("accept_policy"));
@@ -113,7 +114,7 @@ TEST_F(AccountPanelsTest, SwitchingToAServerWithoutAPlayerStartsAfresh) {
 }
 
 TEST_F(AccountPanelsTest, ASwitchThatFailsLiftsTheVeilAndChangesNothing) {
-  OpenSettings("profile new");
+  OpenSettings("profile veteran");
   const std::string token = Api().GetToken();
   for (const std::string_view fault : {"garbage", "no-data", "empty", "500", "hang"}) {
     Play(fmt::format("fault {} {}\n tap #server\n tap #serverRow:2\n wait 0.3", kSwitch, fault));

@@ -39,7 +39,7 @@ TEST_F(LoginSceneTest, TheGuestButtonOpensTheTutorialOnTheChosenServerEvenForAKn
           expect "Misty Loch")");
   Loader().SetHasLoadStartData(true);
   AnswerData(kGuestLogin, R"({"isNew": false, "accessToken": "known"})");
-  ExpectTutorialAfter("tap #guest\n tap #guest");
+  ExpectTutorialAfter("tap #guest");
 
   EXPECT_THAT(Sent(kGuestLogin), SizeIs(1));
   EXPECT_EQ(BodyOf(kGuestLogin), nlohmann::json({{"deviceId", Platform().device.Id()}, {"serverUrl", DomainOf(2)}}));
@@ -54,10 +54,10 @@ TEST_F(LoginSceneTest, TheGuestButtonOpensTheTutorialOnTheChosenServerEvenForAKn
 TEST_F(LoginSceneTest, ALoginThatBringsNoAccountLeavesTheScreenUsable) {
   OpenScene();
   for (const char* fault : {"garbage", "no-data", "empty"}) {
-    Play(fmt::format("fault {} {}\n tap #guest\n wait 0.6", kGuestLogin, fault));
+    Play(fmt::format("fault {} {}\n tap #guest\n tap #guest\n wait 0.6", kGuestLogin, fault));
     EXPECT_FALSE(Loader().IsLoading()) << fault;
   }
-  EXPECT_THAT(Sent(kGuestLogin), SizeIs(3));
+  EXPECT_THAT(Sent(kGuestLogin), SizeIs(3)) << "a double tap counts once";
   EXPECT_THAT(Sent(kPushToken), IsEmpty());
   EXPECT_EQ(Api().GetToken(), "");
 }
