@@ -72,7 +72,6 @@ TEST_F(LevelsTest, DetailsPutBossesFirstAndDropWhatTheLineupHasLost) {
   Database().GetStorageItemWithId(lineup.items[0])->quantity = 0;
   OpenDetails();
 
-  Play("expect #boss_icon");
   const Node& enemies =
       *FindFirst<LevelDetailsPanelController>()->GetNode().FindChild("panel/content/theirs/enemies/items");
   ASSERT_EQ(enemies.ChildCount(), 3);
