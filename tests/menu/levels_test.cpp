@@ -1,6 +1,6 @@
+#include "battle/waves/enemy_icon_controller.h"
 #include "engine/scene/scenes.h"
 #include "engine/serial/record.h"
-#include "menu/levels/level_details_panel_controller.h"
 #include "menu/levels/level_rules.h"
 #include "menu/levels/level_tab.h"
 #include "menu/levels/level_ui.h"
@@ -72,10 +72,9 @@ TEST_F(LevelsTest, DetailsPutBossesFirstAndDropWhatTheLineupHasLost) {
   Database().GetStorageItemWithId(lineup.items[0])->quantity = 0;
   OpenDetails();
 
-  const Node& enemies =
-      *FindFirst<LevelDetailsPanelController>()->GetNode().FindChild("panel/content/theirs/enemies/items");
-  ASSERT_EQ(enemies.ChildCount(), 3);
-  EXPECT_THAT(enemies.Child(0).Name(), HasSubstr("boss_icon"));
+  const auto icons = FindAll<EnemyIconController>();
+  ASSERT_THAT(icons, SizeIs(3));
+  EXPECT_THAT(icons[0]->GetNode().Name(), HasSubstr("boss_icon"));
   EXPECT_EQ(lineup.heros[1], "");
   EXPECT_EQ(lineup.items[0], "");
 }

@@ -28,7 +28,7 @@ QM_COMPONENT(LevelTab);
 void LevelTab::Describe(Schema<LevelTab>& schema) {
   schema.Field("islandGo", &LevelTab::islandGo).Field("levelMaps", &LevelTab::levelMaps);
   schema.Field("levelDetailsPanel", &LevelTab::levelDetailsPanel).Field("lobbyController", &LevelTab::lobbyController);
-  schema.Field("starter", &LevelTab::starter);
+  schema.Field("starter", &LevelTab::starter).Field("doubleRewardPanel", &LevelTab::doubleRewardPanel);
   schema.Handler("OnClickQuickPlay", &LevelTab::OnClickQuickPlay).Handler("OnClickIsland", &LevelTab::OnClickIsland);
   schema.Handler("OnEditTeam", static_cast<void (LevelTab::*)(int)>(&LevelTab::OnEditTeam));
 }
@@ -74,6 +74,7 @@ void LevelTab::ReplaceMap(int chapterId, int levelId) {
 }
 
 void LevelTab::HidePanels() const {
+  doubleRewardPanel->SetActive(false);
   levelDetailsPanel->SetActive(false);
   lobbyController->SetActive(false);
 }

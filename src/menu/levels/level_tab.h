@@ -37,7 +37,7 @@ class LevelTab : public LevelScreen {
   void HidePanels() const;
   BattleAttempt ChooseQuickLevel();
 
-  Ref<Node> islandGo;
+  Ref<Node> islandGo, doubleRewardPanel;
   /// By chapter.
   std::vector<Template> levelMaps;
   Ref<LevelDetailsPanelController> levelDetailsPanel;
