@@ -47,14 +47,16 @@ class AccountPanelsTest : public AccountTest {
   TemporaryFolder folder;
 };
 
-TEST_F(AccountPanelsTest, BindingReplacesThePlayerAndShowsTheBonus) {
+TEST_F(AccountPanelsTest, BindingGrantsItsGemsOnceAndReloadsTheStartData) {
   FillBindingForm();
   const int gems = User().gem;
   Play("tap #save\n wait-gone #email\n expect \"x100\"");
   EXPECT_EQ(User().email, "keeper@example.com");
   EXPECT_EQ(Logged(R"("sync_data_account ")"), 1);
+
+  Play("tap #claim\n wait-gone \"Progress saved!\"\n tap #rewardPanel/claim\n wait-scene Loading 5\n wait-scene Menu");
+  EXPECT_THAT(Sent(kStartData), SizeIs(2));
   EXPECT_EQ(User().gem, gems + 100);
-  EXPECT_FALSE(Loader().HasLoadStartData());
 }
 
 TEST_F(AccountPanelsTest, ABindingAnswerWithoutAPlayerChangesNothing) {
