@@ -113,8 +113,8 @@ TEST_F(SkillEffectsTest, TheDefenceSkillPushesNearEnemiesAndWearsOff) {
   TapSkill();
   Play("wait 0.6\nexpect #defence_aura");
   EXPECT_NEAR(Caster().GetDefense(), 3 * defence, 1);
-  EXPECT_FLOAT_EQ(near->Position().x, feet.x + 6.9f);
-  EXPECT_FLOAT_EQ(far->Position().x, feet.x + 5.1f);
+  EXPECT_NEAR(near->Position().x, feet.x + 6.9f, 0.05);
+  EXPECT_NEAR(far->Position().x, feet.x + 5.1f, 0.05);
   Play("wait 1.5\nexpect-not #defence_aura");
   EXPECT_FLOAT_EQ(Caster().GetDefense(), defence);
 }

@@ -9,7 +9,8 @@
 
 namespace qm {
 
-/// An empty field with the real hud. The first plant, the caster, hits for 100 and has 100 mana that does not come back.
+/// An empty field with the real hud. The first plant, the caster, hits for 100 and has 100 mana that does not come
+/// back.
 class SkillTest : public BattleTest {
  protected:
   static constexpr float kEnemyHealth = 10'000;
