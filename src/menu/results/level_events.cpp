@@ -27,33 +27,36 @@ void Post(const Event& event) {
   Api().Tracking().PostDataToOrla(ToJson(event), Subdirectory::OrlaEventTracking);
 }
 
-}  // namespace
+void LogLevelTracking(std::string outcome) { Post(LevelTracking{Played().Name(), std::move(outcome)}); }
 
-void ReportWin() {
-  if (User().IsTester()) return;
-  const Level played = Played();
-  Post(LevelTracking{played.Name(), "win"});
-
+void LogFirstWin() {
   const Level frontier = Frontier();
-  if (played.chapter < frontier.chapter || played.number < frontier.number) return;
+  if (Played().chapter < frontier.chapter || Played().number < frontier.number) return;
   Preferences& preferences = Platform().preferences;
   Post(FirstWinTracking{.name = frontier.Name(), .numstr = std::to_string(preferences.GetInt(frontier.Name()) + 1)});
   preferences.DeleteKey(frontier.Name());
 }
 
-void ReportLoss() {
+}  // namespace
+
+void ReportWin() {
   if (User().IsTester()) return;
-  const std::string name = Played().Name();
-  if (Played() == Frontier()) CountAttempt(name);
-  Post(LevelTracking{name, "lose"});
+  LogLevelTracking("win");
+  LogFirstWin();
 }
 
-void CountAttempt(std::string_view levelName) {
+void ReportLoss() {
+  if (User().IsTester()) return;
+  if (Played() == Frontier()) SetIsFirstWinState(Played().Name());
+  LogLevelTracking("lose");
+}
+
+void SetIsFirstWinState(std::string_view levelName) {
   Platform().preferences.SetInt(levelName, Platform().preferences.GetInt(levelName) + 1);
 }
 
 void ReportQuit() {
-  if (!User().IsTester()) Post(LevelTracking{Played().Name(), "quit"});
+  if (!User().IsTester()) LogLevelTracking("quit");
 }
 
 }  // namespace qm::LevelEvents

@@ -9,7 +9,8 @@ namespace qm::LevelEvents {
 void ReportWin();
 /// A loss at the frontier counts as one of those attempts, in a preference named after the level.
 void ReportLoss();
-void CountAttempt(std::string_view levelName);
+/// Counts one attempt at the level of that name.
+void SetIsFirstWinState(std::string_view levelName);
 void ReportQuit();
 
 }  // namespace qm::LevelEvents

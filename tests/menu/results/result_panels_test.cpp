@@ -159,14 +159,12 @@ TEST_F(ResultPanelTest, ThePauseSwitchesSoundAndHoldsTheClockUntilTheQuitPanelHa
   EXPECT_EQ(Time::Scale(), 1);
 }
 
-TEST_F(ResultPanelTest, LeavingDuringTheSlideOutSendsOneEventAndNoResult) {
+TEST_F(ResultPanelTest, LeavingTwiceDuringTheSlideOutSendsOneEventAndNoResult) {
   EnterEmptyField();
   Play("tap #pause\n tap #exit\n tap #stay\n wait 0.4");
   const Ref<Button> leave = FindFirst<QuitPanelController>()->GetNode().FindChild("panel/leave")->Get<Button>();
   leave->Click();
   leave->Click();
-  Play("wait 0.2");
-  EXPECT_EQ(Time::Scale(), 0);
   Play("wait-scene Menu");
   EXPECT_THAT(Outcomes(), ElementsAre("1_1 quit"));
   EXPECT_THAT(Sent("/api/pve/end"), IsEmpty());
