@@ -28,7 +28,8 @@ void EventIcon::Bind(const TimedEventData& event, Picture picture) {
   descriptionTxt->SetText(event.description);
   StopAllRoutines();
   const DateTime now = ServerNow();
-  SetActive(event.StartTime() < now && now < event.EndTime());
+  // A start that cannot be read would otherwise lie in the past.
+  SetActive(event.StartTime() != kEarliestDateTime && event.StartTime() < now && now < event.EndTime());
   StartRoutine(CountDown(event.EndTime() - now));
 }
 

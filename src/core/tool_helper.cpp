@@ -1,5 +1,6 @@
 #include "core/tool_helper.h"
 
+#include "core/constants_data.h"
 #include "core/settings.h"
 #include "engine/base/log.h"
 #include "engine/services/services.h"
@@ -49,6 +50,10 @@ DateTime ConvertFromUnixTime(double timeStamp) {
 }
 
 int RoundInt(float value) { return ToInt(std::ceil(value)); }
+
+int GemsForShortfall(int cost, int gold) {
+  return gold >= cost ? 0 : RoundInt(static_cast<float>(cost - gold) / ConstantsData::GEM_TO_GOLD_RATE);
+}
 
 int GetHours(float totalSeconds) { return ToInt(totalSeconds / 3600); }
 int GetMinutes(float totalSeconds) { return ToInt(std::fmod(totalSeconds / 60, 60.f)); }

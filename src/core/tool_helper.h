@@ -44,6 +44,8 @@ DateTime ConvertFromUnixTime(double timeStamp);
 
 /// Rounds up.
 int RoundInt(float value);
+/// The gems that make up for the gold that is missing; 0 when there is enough.
+int GemsForShortfall(int cost, int gold);
 
 int GetHours(float totalSeconds);
 int GetMinutes(float totalSeconds);

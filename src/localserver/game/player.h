@@ -126,6 +126,7 @@ struct Player {
   int wins = 0;
   int losses = 0;
   std::set<int> tutorials;
+  bool hadTutorialGift = false;
   std::set<std::string> claimedLevels;
   Lineup lineup;
   Battle battle;
@@ -147,7 +148,7 @@ struct Player {
   int lastId = 200;
 
   JSON_FIELDS(Player, name, avatar, language, renames, linkedDevice, gold, gem, gmoxa, energy, refillFrom,
-              doubleRewardUntil, frontier, wins, losses, tutorials, claimedLevels, lineup, battle, plants, orbs, pets,
+              doubleRewardUntil, frontier, wins, losses, tutorials, hadTutorialGift, claimedLevels, lineup, battle, plants, orbs, pets,
               boxes, items, crystals, chests, advertViews, day, advertViewing, lastId)
 };
 

@@ -17,8 +17,6 @@ class IslandElement : public Component {
   void SetupContext(std::shared_ptr<const Context> value) { context = std::move(value); }
   /// Holds the pose for that place across the carousel, from 0 to 1 with the centre at 0.5.
   void UpdatePosition(float position);
-  bool IsVisible() const { return GetNode().ActiveSelf(); }
-  void SetVisible(bool visible) const { SetActive(visible); }
 
   void LockChapter() const;
   /// Opens the chapter if the island is centred and unlocked.

@@ -1,14 +1,11 @@
 #include "menu/levels/island_panel_controller.h"
 
-#include <cmath>
-
 #include "core/constants_data.h"
 #include "data/game_client_database.h"
 #include "engine/scene/component_registry.h"
 #include "engine/text/localization.h"
 #include "engine/ui/carousel.h"
 #include "menu/levels/island_element.h"
-#include "menu/levels/level_rules.h"
 #include "menu/shell/mng_menu.h"
 
 namespace qm {
@@ -23,8 +20,7 @@ QM_COMPONENT(IslandPanelController);
 void IslandPanelController::Describe(Schema<IslandPanelController>& schema) {
   using Self = IslandPanelController;
   schema.Field("islandNum", &Self::islandNum).Field("scroller", &Self::scroller).Field("pool", &Self::pool);
-  schema.Field("cellInterval", &Self::cellInterval).Field("scrollOffset", &Self::scrollOffset);
-  schema.Field("loop", &Self::loop);
+  schema.Field("layout", &Self::layout);
 }
 
 void IslandPanelController::OnCreate() {
@@ -56,25 +52,7 @@ void IslandPanelController::UpdateSelection(int index) {
 
 void IslandPanelController::UpdatePosition(float position) {
   currentPosition = position;
-  const float atEdge = position - scrollOffset / cellInterval;
-  const float first = std::ceil(atEdge);
-  UpdateCells((first - atEdge) * cellInterval, static_cast<int>(first));
-}
-
-void IslandPanelController::UpdateCells(float firstPosition, int firstIndex) const {
-  const int count = static_cast<int>(pool.size());
-  for (int i = 0; i < count; ++i) {
-    const int wrapped = CircularIndex(firstIndex + i, count);
-    const int index = loop ? wrapped : firstIndex + i;
-    const float position = firstPosition + static_cast<float>(i) * cellInterval;
-    const bool inView = index >= 0 && index < count && position <= 1;
-
-    IslandElement& island = *pool[wrapped];
-    island.SetVisible(inView);
-    if (!inView) continue;
-    island.index = index;
-    island.UpdatePosition(position);
-  }
+  layout.Arrange(pool, position);
 }
 
 }  // namespace qm

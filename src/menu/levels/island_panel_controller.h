@@ -2,6 +2,7 @@
 
 #include "engine/animation/state_machine.h"
 #include "ui/carousel_context.h"
+#include "ui/carousel_layout.h"
 
 namespace qm {
 
@@ -25,14 +26,10 @@ class IslandPanelController : public State {
   void OnCreate() override;
   void OnEnable() override;
   void OnStart() override;
-  void UpdateCells(float firstPosition, int firstIndex) const;
 
   int islandNum = 0;
   Ref<Carousel> scroller;
-  // In the islands' positions, which run from 0 to 1: from one island to the next, and where the selected one stands.
-  float cellInterval = 0.2f;
-  float scrollOffset = 0.5f;
-  bool loop = false;
+  CarouselLayout layout;
   /// In the order of the chapters.
   std::vector<Ref<IslandElement>> pool;
 

@@ -40,9 +40,4 @@ bool IsOutmatched(int teamPower, int enemyPower) {
   return static_cast<float>(enemyPower) * kSafeShare > static_cast<float>(teamPower);
 }
 
-int CircularIndex(int i, int size) {
-  if (size <= 0) return 0;
-  return i < 0 ? size + (i + 1) % size - 1 : i % size;
-}
-
 }  // namespace qm

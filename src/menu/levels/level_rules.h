@@ -31,7 +31,4 @@ bool IsBossId(int enemyId);
 /// Whether the lineup is so much weaker than the level that the player is warned.
 bool IsOutmatched(int teamPower, int enemyPower);
 
-/// Wraps any index into [0, size); 0 for an empty range.
-int CircularIndex(int i, int size);
-
 }  // namespace qm

@@ -152,7 +152,25 @@ bool MngMenu::CanShowRemoveAds() const {
 
 void MngMenu::OnShowReward(RecordList<TypeValueData> rewardArr, std::shared_ptr<X2RewardAdsData> x2RewardAdsData,
                            Action callback) {
-  rewardPanel->InitData(std::move(rewardArr), std::move(x2RewardAdsData), std::move(callback));
+  isRewardUnclaimed = true;
+  rewardPanel->InitData(std::move(rewardArr), std::move(x2RewardAdsData),
+                        [menu = Ref(this), callback = std::move(callback)] {
+                          menu->isRewardUnclaimed = false;
+                          if (callback) callback();
+                          menu->ShowWaitingReward();
+                        });
+}
+
+void MngMenu::QueueReward(RecordList<TypeValueData> rewardArr, Action callback) {
+  waitingRewards.emplace_back(std::move(rewardArr), std::move(callback));
+  ShowWaitingReward();
+}
+
+void MngMenu::ShowWaitingReward() {
+  if (isRewardUnclaimed || waitingRewards.empty()) return;
+  auto [rewardArr, callback] = std::move(waitingRewards.front());
+  waitingRewards.pop_front();
+  OnShowReward(std::move(rewardArr), nullptr, std::move(callback));
 }
 
 void MngMenu::ShowGemConversionPanel(int gold, int gem, Action confirmCallback) const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <deque>
+
 #include "engine/scene/template.h"
 #include "engine/services/sound.h"
 #include "menu/shell/menu_screens.h"
@@ -105,6 +107,8 @@ class MngMenu : public StateMachine {
   bool CanShowRemoveAds() const;
   void OnShowReward(RecordList<TypeValueData> rewardArr, std::shared_ptr<X2RewardAdsData> x2RewardAdsData = nullptr,
                     Action callback = {});
+  /// For a reward that may arrive while another is shown: it waits for that one's claim rather than replace it.
+  void QueueReward(RecordList<TypeValueData> rewardArr, Action callback = {});
   /// `gold` is what the player has, `gem` what the rest costs.
   void ShowGemConversionPanel(int gold, int gem, Action confirmCallback) const;
 
@@ -148,6 +152,7 @@ class MngMenu : public StateMachine {
   void OpenTab(const Ref<State>& screen, const Ref<MenuTabIcon>& tab);
   void OpenHome();
   void OpenMap(MapPosition position);
+  void ShowWaitingReward();
 
   Ref<Canvas> camCanvas, overlayCanvas;
   Ref<LeftMenu> leftMenu;
@@ -173,6 +178,9 @@ class MngMenu : public StateMachine {
   TapGuard tapGuard;
   /// Counts the changes, so that an entry which a later one has overtaken is dropped.
   int changeCount = 0;
+
+  std::deque<std::pair<RecordList<TypeValueData>, Action>> waitingRewards;
+  bool isRewardUnclaimed = false;
 };
 
 inline MngMenu& Menu() { return *MngMenu::Instance; }

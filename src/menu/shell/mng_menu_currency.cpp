@@ -1,4 +1,3 @@
-#include "core/constants_data.h"
 #include "core/tool_helper.h"
 #include "data/game_client_database.h"
 #include "data/player_analytics.h"
@@ -7,9 +6,7 @@
 
 namespace qm {
 
-int MngMenu::GemsForShortfall(int cost, int gold) {
-  return gold >= cost ? 0 : ToolHelper::RoundInt(static_cast<float>(cost - gold) / ConstantsData::GEM_TO_GOLD_RATE);
-}
+int MngMenu::GemsForShortfall(int cost, int gold) { return ToolHelper::GemsForShortfall(cost, gold); }
 
 void MngMenu::SpentGolds(int cost, std::string_view source) {
   UserData& user = User();

@@ -15,11 +15,13 @@ class TooltipPopup : public Component {
   void OnClickNormalTip();
   void InitWithMessage(std::string message);
 
+ protected:
+  Ref<Text> descriptionText;
+
  private:
   void Update() override;
 
   Ref<Node> tipPanel;
-  Ref<Text> descriptionText;
   bool isTipOpen = false;
 };
 
