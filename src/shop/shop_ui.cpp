@@ -27,7 +27,10 @@ void ShopLabelTab::Exit() {
 }
 
 void ShopUI::Tab::Describe(Schema<Tab>& schema) {
-  schema.Field("index", &Tab::index).Field("button", &Tab::button).Field("view", &Tab::view).Field("label", &Tab::label);
+  schema.Field("index", &Tab::index)
+      .Field("button", &Tab::button)
+      .Field("view", &Tab::view)
+      .Field("label", &Tab::label);
 }
 
 void ShopUI::Describe(Schema<ShopUI>& schema) {

@@ -5,6 +5,7 @@
 #include "menu/levels/level_tab.h"
 #include "menu/levels/level_ui.h"
 #include "tests/menu/shell_test.h"
+#include "ui/carousel_layout.h"
 
 namespace qm {
 namespace {

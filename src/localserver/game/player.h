@@ -148,8 +148,8 @@ struct Player {
   int lastId = 200;
 
   JSON_FIELDS(Player, name, avatar, language, renames, linkedDevice, gold, gem, gmoxa, energy, refillFrom,
-              doubleRewardUntil, frontier, wins, losses, tutorials, hadTutorialGift, claimedLevels, lineup, battle, plants, orbs, pets,
-              boxes, items, crystals, chests, advertViews, day, advertViewing, lastId)
+              doubleRewardUntil, frontier, wins, losses, tutorials, hadTutorialGift, claimedLevels, lineup, battle,
+              plants, orbs, pets, boxes, items, crystals, chests, advertViews, day, advertViewing, lastId)
 };
 
 /// 0 for a key that was never counted.

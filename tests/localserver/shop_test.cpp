@@ -1,0 +1,45 @@
+#include "tests/localserver/server_fixture.h"
+
+namespace qm::localserver {
+namespace {
+
+constexpr char kBuy[] = "/api/users/buyitem";
+constexpr char kExchange[] = "/api/users/buyGemFromGmoxa";
+
+Json Order(const std::string& item, int quantity = 1) { return {{"itemId", item}, {"quantity", quantity}}; }
+
+TEST_F(ServerTest, APurchaseThatCannotBePaidOrIsMalformedChangesNothing) {
+  Become("new");
+  ExpectRefused(kBuy, Order("chestSS"));
+  ExpectRefused(kBuy, Order("nothing"));
+  ExpectRefused(kBuy, Order("smallhealth", -1));
+
+  Post(kBuy, Order("chestB"));
+  Post(kBuy, Order("revival"));
+  EXPECT_EQ(User()["gem"], 13);
+  ExpectRefused(kBuy, Order("revival"));
+  EXPECT_EQ(Stock("revival"), 2);
+}
+
+TEST_F(ServerTest, GemsAreTradedOnlyAtThePriceThatHolds) {
+  Become("new");
+  EXPECT_EQ(Get("/api/users/gem2gmoxa/101")["gmoxa"], 252.5);
+  EXPECT_EQ(Post(kExchange, {{"gem", 101}, {"gmoxa", 2.5}})["result"], false);
+  ExpectRefused(kExchange, Json{{"gem", 99}, {"gmoxa", 247.5}});
+  ExpectRefused(kExchange, Json{{"gem", 400}, {"gmoxa", 1000}});
+
+  EXPECT_EQ(Post(kExchange, {{"gem", 101}, {"gmoxa", 252.5}})["result"], true);
+  EXPECT_EQ(User()["gem"], 201);
+  EXPECT_EQ(User()["gmoxa"], 247.5);
+}
+
+TEST_F(ServerTest, TheTutorialsGiftIsGivenOnce) {
+  Become("new");
+  ExpectRefused("/api/tutorial/buyitem/chestSS");
+  Get("/api/tutorial/buyitem/revival");
+  EXPECT_EQ(Send(GameUrl("/api/tutorial/buyitem/revival")).body["success"], false);
+  EXPECT_EQ(Stock("revival"), 2);
+}
+
+}  // namespace
+}  // namespace qm::localserver
