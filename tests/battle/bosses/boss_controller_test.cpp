@@ -42,7 +42,8 @@ TEST_F(BossTest, TheBarEmptiesInTwoHalvesAndTheFatalHitIsShownButNotTracked) {
 
   std::vector<int> dealt, tracked;
   const auto hit = [&](int damage, HitFlags flags) {
-    boss->TakeDamage(damage, flags, [&](int done) { dealt.push_back(done); }, [&](int done) { tracked.push_back(done); });
+    boss->TakeDamage(
+        damage, flags, [&](int done) { dealt.push_back(done); }, [&](int done) { tracked.push_back(done); });
   };
   Stats().defense = 3000;
   hit(100, {.isCritical = true});
@@ -132,7 +133,8 @@ TEST_P(BossFightTest, ItShootsAtItsOwnSpeedAndTheLineupBeatsIt) {
   EXPECT_THAT(PlayToResult(), HasSubstr(R"("result":"win")"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Bosses, BossFightTest, Values(OrdinaryShot{10, 20}, OrdinaryShot{30, 10}, OrdinaryShot{50, 20}));
+INSTANTIATE_TEST_SUITE_P(Bosses, BossFightTest,
+                         Values(OrdinaryShot{10, 20}, OrdinaryShot{30, 10}, OrdinaryShot{50, 20}));
 
 }  // namespace
 }  // namespace qm
