@@ -72,7 +72,12 @@ Picture SkillIcon(std::string_view skillId) { return Named("icons/skill/", skill
 
 Picture PassiveSkillIcon(std::string_view skillId) { return Named("icons/passive/", skillId); }
 
-Picture PetSkillIcon(PetSkillEnum type) { return Named("icons/pet_skill/", static_cast<int>(type)); }
+Picture PetSkillIcon(PetSkillEnum type) {
+  constexpr int kPassiveHundreds = 3;
+  const int digits = static_cast<int>(type);
+  if (digits / 100 != kPassiveHundreds) return Named("icons/pet_skill/", digits);
+  return PassiveSkillIcon(fmt::format("{}00{}", digits % 10, digits / 10 % 10));
+}
 
 Picture ClassIcon(int classType) { return Named("icons/class/", classType); }
 

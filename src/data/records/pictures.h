@@ -31,6 +31,7 @@ Picture CrystalIcon(std::string_view color, std::string_view type);
 Picture OrbIcon(std::string_view skinId);
 Picture SkillIcon(std::string_view skillId);
 Picture PassiveSkillIcon(std::string_view skillId);
+/// A passive one, whose type begins with 3, looks like the plants' passive of the same class and number.
 Picture PetSkillIcon(PetSkillEnum type);
 Picture ClassIcon(int classType);
 /// By country or language code, in either case.

@@ -74,6 +74,7 @@ TEST_F(ServerAnswersTest, ThePlayersRecordsKeepEveryKeyAndHaveTheirArt) {
     EXPECT_TRUE(SkillIcon(plant->skill.skillId) && PassiveSkillIcon(plant->skill.skillId)) << plant->id;
   }
   for (const auto& pet : Read<RecordList<PetData>>(Ask("/api/storage/pets"))) {
+    EXPECT_TRUE(PetSkillIcon(pet->skill.passive.Type())) << pet->skinId;
     EXPECT_TRUE(Portrait(pet->skinId) && PetSkeleton(pet->skinId).asset && PetSkillIcon(pet->skill.active.Type()))
         << pet->id;
   }
