@@ -92,6 +92,10 @@ TEST_F(AlertsTest, RemindersWaitForTheirChannelsAndReplaceTheirOwnKind) {
   Platform().notifications.openedFrom = pending.at(2);
   Play("wait 1.4");
   EXPECT_EQ(Logged("track_push_notification"), 1);
+
+  Reminders().CancelNotification(1011);
+  Launch("restart");
+  EXPECT_THAT(Platform().notifications.Scheduled(), ElementsAre(Key(2)));
 }
 
 }  // namespace

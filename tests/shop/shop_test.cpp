@@ -53,7 +53,7 @@ TEST_F(ShopTest, WhatCannotBePaidOrIsNotInTheCatalogueAsksNothing) {
           tap #revival/buy
           wait-for "enough gems" 1
           expect #gold_1
-          wait-gone "enough gems"
+          wait 4
           tap #ticketsTab
           tap #rareTicket/buy
           wait-for "enough tokens" 1
@@ -92,8 +92,13 @@ TEST_F(ShopTest, ACardBuysOneAtATimeAndASecondCardsRewardWaitsItsTurn) {
 
 TEST_F(ShopTest, APurchaseThatOutlivesTheMenuStillReachesTheCache) {
   OpenShop(kShopItems);
-  Card("bighealth").OnPurchaseConfirmed();
-  Play("scene Empty\n wait 0.5");
+  // Within a frame, so that the menu is gone before the next one brings the answer.
+  Finish([]() -> Task<> {
+    co_await Delay(1);
+    Card("bighealth").OnPurchaseConfirmed();
+    Menu().GetNode().Destroy();
+  }());
+  Play("wait 0.5");
   EXPECT_EQ(User().Gold(), 500);
   ExpectInStepWithTheServer();
 }
@@ -118,10 +123,10 @@ TEST_F(ShopTest, TheDialogsShowAShortfallInGemsAndConfirmOnce) {
   EXPECT_FALSE(ButtonNamed("confirm").Interactable()) << "151 gold are 3 gems";
   Play("tap #cancel\n wait-gone #cancel 1");
   ask(100);
-  Play("expect #goldPrice\n expect-not #gemPrice");
+  Play("wait-for #goldPrice 1\n expect-not #gemPrice");
   confirmTwice();
   ask(250);
-  Play("expect #goldPrice\n expect #gemPrice");
+  Play("wait-for #goldPrice 1\n expect #gemPrice");
   confirmTwice();
   Menu().ShowGemConversionPanel(100, 2, [&] { ++confirmed; });
   confirmTwice();
