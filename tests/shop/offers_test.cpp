@@ -96,7 +96,7 @@ TEST_F(OffersTest, TheAdFreeOfferFollowsEverySecondInterstitialAtMostOnceIn36Hou
 TEST_F(OffersTest, TheReviewPromptLightsStarsAndOpensItsPages) {
   OpenMenu();
   Menu().ShowRatePanel();
-  Play("tap #star3\n tap #review\n tap #feedback");
+  Play("tap #star3\n tap #toStore\n tap #feedback");
   EXPECT_EQ(ButtonNamed("star3").Get<Image>()->GetColor(), kWhite);
   EXPECT_NE(ButtonNamed("star4").Get<Image>()->GetColor(), kWhite);
   EXPECT_THAT(OpenedUrls(), ElementsAre(GameSettings().storeUrl, GameSettings().feedbackUrl));

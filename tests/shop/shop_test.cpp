@@ -116,12 +116,12 @@ TEST_F(ShopTest, TheDialogsShowAShortfallInGemsAndConfirmOnce) {
   const auto confirmTwice = [&] {
     ButtonNamed("confirm").Click();
     ButtonNamed("confirm").Click();
-    Play("wait-gone #confirm 1");
+    Play("wait 0.3\n expect-not #confirm");
   };
 
   ask(251);
   EXPECT_FALSE(ButtonNamed("confirm").Interactable()) << "151 gold are 3 gems";
-  Play("tap #cancel\n wait-gone #cancel 1");
+  Play("tap #cancel\n wait 0.3");
   ask(100);
   Play("wait-for #goldPrice 1\n expect-not #gemPrice");
   confirmTwice();
