@@ -2,7 +2,6 @@
 
 #include <random>
 
-#include "app/wiring.h"
 #include "engine/base/files.h"
 #include "engine/base/log.h"
 #include "engine/scene/lifecycle.h"
@@ -45,7 +44,6 @@ App::App(const ClockSource& clock, Options options) : dice(options.seed.value_or
   StartServices(options.settings, std::move(options.services));
   SetGameSettings(std::move(options.settings));
   engine.emplace(clock, dice);
-  ConnectFeatures();
 }
 
 App::~App() {

@@ -62,7 +62,7 @@ std::string Enter(const LoginWithEmailResponseData& login, const ServerConfig& s
 void UpdateFcmToken() {
   const auto& services = AppServicesController::Instance();
   if (!services || services->GetFcmToken().empty()) return;
-  const FcmTokenData body{.os = ToUpper(Platform().device.PlatformName()) == "ANDROID" ? kAndroid : kOtherSystem,
+  const FcmTokenData body{.os = ToLower(Platform().device.PlatformName()) == "android" ? kAndroid : kOtherSystem,
                           .token = services->GetFcmToken()};
   Fetch(Api().MakeRequest(HttpMethod::Post, Api().GetStandardUrl(Subdirectory::UpdateFCMToken), ToJson(body)));
 }

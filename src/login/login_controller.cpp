@@ -23,6 +23,7 @@ void LoginController::Describe(Schema<LoginController>& schema) {
 void LoginController::OnStart() {
   verTxt->SetText(fmt::format("ver: {}.{}", Platform().device.VersionName(), ToolHelper::GetVersionCode()));
   Api().ClearMaintenance();
+  Time::SetScale(1);  // A session may end while a battle is paused.
   Audio().PlayMusic(bgMusic);
 }
 

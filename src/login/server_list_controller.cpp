@@ -2,6 +2,8 @@
 
 #include "core/constants_data.h"
 #include "engine/scene/component_registry.h"
+#include "engine/text/localization.h"
+#include "engine/text/rich_text.h"
 #include "engine/ui/button.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
@@ -14,6 +16,8 @@ constexpr Color kCurrentServerColor{106 / 255.f, 106 / 255.f, 106 / 255.f, 1};
 }  // namespace
 
 void ShowServerName(Text& label, const ServerConfig& server) {
+  // The name comes from the settings, which may list servers that the texts have never heard of.
+  if (!HasText(ConstantsData::STR_TABLE_LOGIN, server.name)) return label.SetText(EscapeMarkup(server.name));
   label.SetKey(fmt::format("{}/{}", ConstantsData::STR_TABLE_LOGIN, server.name));
 }
 

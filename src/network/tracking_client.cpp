@@ -24,6 +24,13 @@ struct LoginOrlaResponse {
 std::string Token() { return Platform().preferences.GetSealed(kTokenKey); }
 void SetToken(std::string_view token) { Platform().preferences.SetSealed(kTokenKey, token); }
 
+/// For the log: every request names the device, whose id is a guest's only credential.
+std::string WithoutDeviceId(std::string request) {
+  const std::string& id = Platform().device.Id();
+  if (const size_t at = request.find(id); at != std::string::npos) request.replace(at, id.size(), "(withheld)");
+  return request;
+}
+
 }  // namespace
 
 Json::Members OrlaTrackingData() {
@@ -82,8 +89,7 @@ Task<> TrackingClient::IEPostDataToOrla(std::string jsonRequest, Endpoint apiUrl
     SetToken("");
     Login();
   } else {
-    // The login's body holds the device id, which is a guest's only credential.
-    Log::Warning("QM: {}\n{}", apiUrl.path, apiUrl.path == LOG_IN_URL.path ? "(withheld)" : jsonRequest);
+    Log::Warning("QM: {}\n{}", apiUrl.path, WithoutDeviceId(std::move(jsonRequest)));
     Log::Warning("QM: {}", response.error);
     if (errorCallback) errorCallback(response.error);
   }

@@ -66,6 +66,14 @@ TEST_F(StartDataTest, AnUnreadableFileIsFetchedAgain) {
   EXPECT_NE(Platform().files.Read("enm.dat"), "scribble");
 }
 
+TEST_F(StartDataTest, GarbageForALoadThatNobodyAwaitsIsNoDefect) {
+  LoadStartData();
+  Play("fault /api/mails/all garbage");
+  Data().CheckMail();
+  Play("wait 0.2\nexpect-sent /api/mails/all");
+  EXPECT_THAT(TakeLoggedErrors(), testing::IsEmpty());
+}
+
 TEST_F(StartDataTest, AnIncompleteRefreshIsNotStoredAndANewerVersionReplacesTheTables) {
   Play("fault /api/startgame/chapter/3 500");
   LoadStartData();

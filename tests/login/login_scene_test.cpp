@@ -1,3 +1,4 @@
+#include "login/account.h"
 #include "tests/login/account_test.h"
 
 namespace qm {
@@ -70,6 +71,37 @@ TEST_F(LoginSceneTest, ChoosingAServerOrStartingTheSceneEndsMaintenance) {
     Play(steps);
     EXPECT_FALSE(Api().IsMaintaining()) << steps;
   }
+}
+
+TEST_F(LoginSceneTest, ASessionThatEndsInAPausedBattleLeavesTheLoginUsable) {
+  Play("profile new\n battle 1 1\n tap #pause\n fault /api/items 401");
+  Api().GetDataFromServer(Subdirectory::GetItemList);
+  Play(fmt::format(R"(tap "Ok"
+                      wait-scene Login
+                      fault {0} empty
+                      tap #guest
+                      wait 0.6
+                      fault {0} empty
+                      tap #guest)",
+                   kGuestLogin));
+  EXPECT_THAT(Sent(kGuestLogin), SizeIs(2));
+}
+
+TEST_F(LoginSceneTest, TheTokenIsStoredWithItsOwnServerEvenIfAnotherIsPickedMeanwhile) {
+  OpenScene();
+  Account::LogInAsGuest(Account::Adopt);
+  Stored().SetInt("server_id", 2);
+  Play("wait 0.2");
+  EXPECT_NE(Api().GetToken(), "");
+  EXPECT_EQ(Stored().GetInt("server_id"), 1);
+}
+
+TEST_F(LoginSceneTest, AServerThatTheTextsDoNotKnowGoesByItsKey) {
+  OpenScene();
+  Settings settings = GameSettings();
+  settings.servers.at(1).name = "Far Shore";
+  SetGameSettings(settings);
+  Play("tap #server\n wait-for \"Far Shore\" 1");
 }
 
 TEST_F(LoginSceneTest, ANewAddressStartsAfreshAndSendsTheCodeOfTheLink) {

@@ -136,6 +136,13 @@ TEST_F(ApiControllerTest, OutsideTextIsOneSegmentAndTheTokenIsSealed) {
 
 using TrackingTest = GameTest;
 
+TEST_F(TrackingTest, AFailedEventIsLoggedWithoutTheDeviceId) {
+  std::string logged;
+  const Log::Listener listener([&](LogLevel, std::string_view line) { logged += line; });
+  Play("profile new\nfault /api/user/event 500\nbattle 1 1\nwait 3");
+  EXPECT_THAT(logged, testing::AllOf(HasSubstr(R"("value":"start")"), Not(HasSubstr(Platform().device.Id()))));
+}
+
 TEST_F(TrackingTest, ItLogsInAgainAfterA401ButOnlyThreeTimesARun) {
   std::string logged;
   const Log::Listener listener([&](LogLevel, std::string_view line) { logged += line; });

@@ -4,12 +4,33 @@
 #include "engine/base/log.h"
 #include "engine/scene/component.h"
 #include "engine/scene/guarded.h"
+#include "engine/serial/json.h"
 
 namespace qm {
 namespace detail {
 
+namespace {
+
+/// Broken JSON is the fault of whoever sent it, and no defect of the game.
+bool IsBadOutsideData(const std::exception_ptr& error) {
+  try {
+    std::rethrow_exception(error);
+  } catch (const JsonError&) {
+    return true;
+  } catch (...) {
+    return false;
+  }
+}
+
+}  // namespace
+
 TaskState::~TaskState() {
-  if (!unreported.empty()) Log::Error("{}", unreported);
+  if (unreported.empty()) return;
+  if (IsBadOutsideData(error)) {
+    Log::Warning("{}", unreported);
+  } else {
+    Log::Error("{}", unreported);
+  }
 }
 
 void TaskState::Start(std::coroutine_handle<> itsFrame, const Component* itsOwner) {

@@ -6,6 +6,7 @@
 #include "engine/scene/lifecycle.h"
 #include "engine/scene/scenes.h"
 #include "engine/services/services.h"
+#include "engine/text/localization.h"
 
 namespace qm {
 namespace {
@@ -41,6 +42,7 @@ Engine::~Engine() {
     systems.pop_back();
     std::ranges::replace(slots, last.get(), nullptr);
   }
+  Localization::SetLocale(Localization::kFallback);
   Random::source = nullptr;
   Time::Reset(nullptr);
   current = nullptr;

@@ -5,7 +5,7 @@
 #include "engine/text/localization.h"
 #include "engine/text/text_catalog.h"
 #include "engine/text/text_layout.h"
-#include "tests/support/expected_errors.h"
+#include "tests/support/engine_test.h"
 
 namespace qm {
 namespace {
@@ -73,6 +73,16 @@ TEST(TextLayout, ShrinksToFitButNotBelowTheMinimum) {
   EXPECT_THAT(LinesOf(fitted), ElementsAre("Laboratorio"));
   EXPECT_NEAR(fitted.fontSize, 23.5, 0.5);
   EXPECT_EQ(LayOutText("Laboratorio", {.minSize = 28}, box).fontSize, 28);
+}
+
+TEST(Localization, ALocaleEndsWithItsEngine) {
+  ManualClock clock;
+  LoadedDice dice;
+  {
+    const Engine engine(clock, dice);
+    Localization::SetLocale("es");
+  }
+  EXPECT_EQ(Localization::Locale(), "en");
 }
 
 TEST(Localization, FollowsTheLocaleAndReportsMissingKeys) {

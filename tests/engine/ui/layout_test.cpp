@@ -62,7 +62,6 @@ TEST_F(LayoutTest, AKeyedTextFollowsTheLocaleUntilItIsGivenAnother) {
   EXPECT_EQ(At("a").Get<Text>()->GetText(), "¡Nuevos reclutas!");
   EXPECT_GT(At("a").Size().x, englishWidth);
   EXPECT_EQ(At("b").Get<Text>()->GetText(), "12");
-  Localization::SetLocale("en");
 }
 
 TEST_F(LayoutTest, ATextIsAsLargeInTheWorldAsOnACanvas) {

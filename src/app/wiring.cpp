@@ -1,7 +1,0 @@
-#include "app/wiring.h"
-
-namespace qm {
-
-void ConnectFeatures() {}
-
-}  // namespace qm
