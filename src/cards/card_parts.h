@@ -9,7 +9,11 @@ namespace qm {
 class Image;
 class Picture;
 class Skeleton;
+struct PlantData;
 struct SkinnedSkeleton;
+
+/// The menus draw a plant as dead when either its health or its status says so.
+bool LooksDead(const PlantData& plant);
 
 /// Shows the first `count` of a card's star marks and hides the others.
 void ShowStars(std::span<const Ref<Node>> stars, int count);

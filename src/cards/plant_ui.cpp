@@ -6,7 +6,6 @@
 #include "core/tool_helper.h"
 #include "data/data_controller.h"
 #include "data/records/pictures.h"
-#include "engine/base/enum_names.h"
 #include "engine/scene/component_registry.h"
 #include "engine/skeleton/skeleton.h"
 #include "engine/text/rich_text.h"
@@ -16,8 +15,6 @@
 
 namespace qm {
 namespace {
-
-bool LooksDead(const PlantData& plant) { return !plant.IsLive() || plant.status == EnumName(PlantStatus::died); }
 
 std::string HealthText(const PlantData& plant) { return fmt::format("{}%", static_cast<int>(plant.stats.PercentHp())); }
 

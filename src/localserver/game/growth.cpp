@@ -6,6 +6,7 @@
 namespace qm::localserver {
 namespace {
 
+constexpr Time kSecondsPerMinute = 60;
 constexpr std::array kLevelsByStar{30, 40, 50, 60, 80, 100};
 
 /// Every level the plant has ever gained, those of its earlier stars included.
@@ -54,6 +55,12 @@ void SetHealth(Plant& plant, double health, Time now, const Config& config) {
     plant.diedAt = now;
     plant.revivesAt = now + config.revivalTime;
   }
+}
+
+void ShortenWait(Plant& plant, int minutes, Time now) {
+  if (plant.IsAlive()) return;
+  plant.revivesAt -= minutes * kSecondsPerMinute;
+  if (plant.revivesAt <= now) plant.Revive();
 }
 
 }  // namespace qm::localserver

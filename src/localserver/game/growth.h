@@ -20,5 +20,7 @@ double Strength(const Growth& growth, const Plant& plant);
 
 /// Sets the health; a plant that falls starts its wait for revival, and one that stands again ends it.
 void SetHealth(Plant& plant, double health, Time now, const Config& config);
+/// Brings a dead plant's revival nearer, and revives it if that ends its wait. A living plant stays as it is.
+void ShortenWait(Plant& plant, int minutes, Time now);
 
 }  // namespace qm::localserver

@@ -1,5 +1,6 @@
 // Rewarded videos: a viewing is opened when the video starts, and spent on one reward when it was watched to its end.
 
+#include "localserver/game/growth.h"
 #include "localserver/rewards.h"
 #include "localserver/routes/routes.h"
 #include "localserver/views.h"
@@ -9,7 +10,6 @@ namespace {
 
 constexpr std::size_t kViewingIdLength = 24;
 constexpr int kEnergyPerAdvert = 4;
-constexpr Time kSecondsPerMinute = 60;
 
 Json DoubleGold(PlayerCall& call) {
   Battle& battle = call.player.battle;
@@ -26,10 +26,7 @@ Json RefillEnergy(PlayerCall& call) {
 /// A plant that woke by itself while the video played is simply reported as it is.
 Json HastenRevival(PlayerCall& call) {
   Plant& plant = call.player.GetPlant(call.Field<std::string>("heroId"));
-  if (!plant.IsAlive()) {
-    plant.revivesAt -= call.tables.config.revivalTimeForAds * kSecondsPerMinute;
-    call.player.CatchUp(call.now);
-  }
+  ShortenWait(plant, call.tables.config.revivalTimeForAds, call.now);
   return PlantView(call, plant);
 }
 

@@ -12,6 +12,7 @@ Router MakeRouter() {
   AddItemRoutes(router);
   AddLevelRoutes(router);
   AddOutsideRoutes(router);
+  AddPlantRoutes(router);
   AddShopRoutes(router);
   AddStartRoutes(router);
   AddStorageRoutes(router);

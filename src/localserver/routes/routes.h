@@ -15,6 +15,7 @@ void AddIdentityRoutes(Router& router);
 void AddItemRoutes(Router& router);
 void AddLevelRoutes(Router& router);
 void AddOutsideRoutes(Router& router);
+void AddPlantRoutes(Router& router);
 void AddShopRoutes(Router& router);
 void AddStartRoutes(Router& router);
 void AddStorageRoutes(Router& router);
