@@ -29,23 +29,28 @@ void PlantController::Describe(Schema<PlantController>& schema) {
       .Field("characterBullet", &PlantController::characterBullet)
       .Field("shotPosition", &PlantController::shotPosition)
       .Field("atkEventName", &PlantController::atkEventName)
-      .AfterRead(&PlantController::FindParts);
+      .AfterRead(&PlantController::AfterRead);
 }
 
-void PlantController::FindParts() {
+void PlantController::AfterRead() {
   view = Get<PlantView>();
   collider = Get<Collider>();
   if (!view || !collider) throw std::invalid_argument("a plant needs a PlantView and a Collider on its node");
+  NoteStartingStats();  // A plant that its scene gives a record is never set up.
 }
 
-void PlantController::SetupData(std::shared_ptr<PlantData> data, int /*playerID*/, bool /*isRightDirection*/) {
-  SetActive(false);
-  plantData = std::move(data);
+void PlantController::NoteStartingStats() {
   PlantStats& stats = Stats();
   stats.startHp = stats.CurrentHP();
   stats.startMaximumHp = stats.maxiumHP;
   stats.startDefence = stats.defense;
   plantData->SetMaxMana(stats.mana);
+}
+
+void PlantController::SetupData(std::shared_ptr<PlantData> data, int /*playerID*/, bool /*isRightDirection*/) {
+  SetActive(false);
+  plantData = std::move(data);
+  NoteStartingStats();
   UpdateHp();
   plantData->isLive = true;
   collider->SetEnabled(true);

@@ -156,7 +156,8 @@ class PlantController : public Component, public IPlant {
   bool isPlayingAnim = false;
 
  private:
-  void FindParts();
+  void AfterRead();
+  void NoteStartingStats();
   void OnStart() override;
   void Update() override;
   void OnEvent(const std::string& eventName);
