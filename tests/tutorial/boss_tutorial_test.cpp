@@ -1,6 +1,7 @@
 #include "battle/bosses/boss_controller.h"
-#include "engine/contacts/collider.h"
+#include "battle/enemies/enemy_bullet.h"
 #include "battle/plants/plant_controller.h"
+#include "engine/contacts/collider.h"
 #include "engine/scene/scenes.h"
 #include "tests/tutorial/story_test.h"
 
@@ -14,6 +15,8 @@ using testing::Pair;
 /// The boss alone, against guardians that hold their fire and can take anything.
 class TutorialBossTest : public StoryTest {
  protected:
+  static constexpr Vec3 kAlmostInRange{8, -1.8f, 0};
+
   void SetUp() override {
     ReadToTheBattle();
     Play("wait 1");
@@ -27,7 +30,10 @@ class TutorialBossTest : public StoryTest {
     }
   }
 
-  void WaitForTheFirstShot() { Play("wait-for #kingclown 30"); }
+  void WaitForTheFirstShot() {
+    boss->GetNode().SetPosition(kAlmostInRange);
+    ASSERT_TRUE(session.WaitUntil([] { return static_cast<bool>(FindFirst<EnemyBullet>()); }, 5));
+  }
   float TargetHealth() const { return boss->Target()->GetPlantData()->stats.CurrentHP(); }
 
   Ref<BossController> boss;

@@ -84,7 +84,7 @@ TEST_F(FreePlantsTest, AGuestWithoutPlantsGetsToTheMenuOnce) {
 
 TEST_F(FreePlantsTest, ManyCardsScroll) {
   OpenWithPlants(14);
-  Play("scroll #cards -40\n tap #free_card:14");
+  Play("scroll #cards -40\n tap #ClosedCard:6");
   EXPECT_TRUE(FindAll<FreeHeroCard>().back()->IsOpenedCard());
   Play("tap #claim\n wait-for #fight 7");
 }
