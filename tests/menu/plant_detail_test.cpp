@@ -105,7 +105,7 @@ TEST_F(PlantDetailTest, WhatThePlayerLacksLeadsToTheShop) {
   const std::string visitShop = "\n wait-for #shopUI 1 \n wait 0.6 \n tap #back \n wait 0.6";
 
   Open(kHurt);
-  Play("tap #levelUp \n expect \"enough gold\"" + visitShop);
+  Play("tap #levelUp \n wait-for \"enough gold\" 1" + visitShop);
   Play("tap #heal \n tap \"Buy\"" + visitShop);
   Open(kDead);
   Play("tap #revive" + visitShop);
@@ -149,7 +149,7 @@ TEST_F(PlantDetailTest, TheTopLevelOffersEvolutionWhileStarsAreLeft) {
     const char* steps;
   };
   for (const auto& [isNFT, star, steps] : {
-           Case{false, 3, "tap #evolve \n expect \"Coming soon\""},
+           Case{false, 3, "tap #evolve \n wait-for \"Coming soon\" 1"},
            Case{false, 4, "expect-not #evolve"},
            Case{true, 5, "tap #evolve \n wait-for \"can only be evolved\" 1 \n tap \"Ok\""},
            Case{true, 6, "expect-not #evolve"},
