@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/scene/scenes.h"
@@ -33,6 +34,9 @@ class ArenaLink {
   static Ref<ArenaLink> Find() { return FindFirst<ArenaLink>(); }
 
   virtual bool IsPlaying() const = 0;
+  virtual std::string PvpId() const = 0;
+  /// The item slots of the player's arena lineup.
+  virtual std::vector<std::string> LineupItems() const = 0;
   /// Side 1 or 2; null for any other id.
   virtual ArenaSide* GetPlayer(int playerID) = 0;
   /// The live enemies of the plant's own side within that distance of it.

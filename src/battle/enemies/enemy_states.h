@@ -1,23 +1,15 @@
 #pragma once
 
-#include <functional>
 #include <string_view>
+
+#include "battle/combat/damageable.h"
 
 namespace qm {
 
 class IEnemyState;
 
-struct HitFlags {
-  bool ignoreDef = false;
-  /// Only picks the larger damage number.
-  bool isCritical = false;
-};
-
-/// Is given the damage that a hit did after defence.
-using DamageCallback = std::function<void(int damage)>;
-
-/// An enemy as its states, and whatever strikes it, see it.
-class IEnemy {
+/// An enemy as its states see it.
+class IEnemy : public Damageable {
  public:
   virtual void InitData() = 0;
   virtual void UpdateTarget() = 0;
@@ -32,10 +24,6 @@ class IEnemy {
   virtual void PlayIdleAnimation() = 0;
   virtual void PlaySkillAnimation() = 0;
   virtual void PlayPreSkillAnimation() = 0;
-
-  /// `callback` hears of the damage before it is dealt and `dmgTrackingCallback` after; either may be empty.
-  virtual void TakeDamage(int damage, HitFlags flags, const DamageCallback& callback,
-                          const DamageCallback& dmgTrackingCallback) = 0;
 
   // The states hold nothing, so all enemies share them.
   static const IEnemyState& GetIdleEnemyState();

@@ -66,6 +66,8 @@ void BattleHubController::CancelUseItem() {
 }
 
 void BattleHubController::CancelUseSkill() {
+  // The boxes stop being targets, so an item that waits for one is put back.
+  Bus().SendMessage(ObserverMessageType::OnCancelItem);
   for (const Ref<PlantBoxController>& box : plantBoxes) box->CancelSkill();
 }
 

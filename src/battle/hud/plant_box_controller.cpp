@@ -7,7 +7,9 @@
 #include "battle/pets/pet_skill_button_controller.h"
 #include "battle/plants/plant_controller.h"
 #include "battle/skills/skill_button_controller.h"
+#include "data/level_data_controller.h"
 #include "engine/scene/component_registry.h"
+#include "network/api_controller.h"
 
 namespace qm {
 namespace {
@@ -21,6 +23,16 @@ void ShowShare(Mask& mask, float fullWidth, float amount, int maximum) {
 }
 
 bool BattleIsPlaying() { return GamePlayController::Instance()->IsPlaying(); }
+
+void ReportItemUse(ItemType itemType, const std::string& plantId) {
+  UseItemRequest request{.itemType = std::string(EnumName(itemType)), .heroId = plantId};
+  if (const Ref<ArenaLink> arena = ArenaLink::Find()) {
+    request.pvpId = arena->PvpId();
+  } else {
+    request.pveId = Levels().startPveData->pveId;
+  }
+  Api().PostDataToServer(Subdirectory::UseItem, ToJson(request));
+}
 
 }  // namespace
 
@@ -137,6 +149,19 @@ void PlantBoxController::OnAdClosed() { Time::SetScale(1); }
 void PlantBoxController::CancelSkill() {
   skillBtn->CancelSkill();
   RemoveEvent();
+}
+
+void PlantBoxController::AddEvent(ItemEffect callback, ItemType item) {
+  EnableSelectableIcon();
+  iconButton->SetActive(true);
+  iconButton->onClick.Connect(this, [this, callback = std::move(callback), item] { UseItem(callback, item, plant->PlantId()); });
+}
+
+void PlantBoxController::UseItem(const ItemEffect& callback, ItemType itemType, const std::string& plantId) {
+  const bool revives = itemType == ItemType::revival;
+  if (!Api().HasInternet(false) || !(revives || HasLivePlant()) || !callback(plant)) return;
+  if (revives) Clarity();
+  ReportItemUse(itemType, plantId);
 }
 
 void PlantBoxController::RemoveEvent() {

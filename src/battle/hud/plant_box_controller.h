@@ -2,6 +2,7 @@
 
 #include "battle/hud/plant_box_icon_controller.h"
 #include "core/message_manager.h"
+#include "data/records/items/item_data.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
@@ -16,6 +17,9 @@ class VideoAdsBtnController;
 /// plant for a video.
 class PlantBoxController : public Component, public IMessageHandle {
  public:
+  /// Uses an item on the plant, and tells whether it had its effect.
+  using ItemEffect = std::function<bool(const Ref<PlantController>& plant)>;
+
   static void Describe(Schema<PlantBoxController>& schema);
 
   /// Binds the box to that plant for the battle; null leaves it empty.
@@ -45,6 +49,10 @@ class PlantBoxController : public Component, public IMessageHandle {
   /// Show and hide the markers of a box that an item may be used on.
   void EnableSelectableIcon() { ShowItemMarkers(true); }
   void DisableSelectedIcon() { ShowItemMarkers(false); }
+  /// Becomes a target for an item: a tap on the box uses it.
+  void AddEvent(ItemEffect callback, ItemType item);
+  /// Does nothing without a network. A use that had its effect is reported, and counts whatever the server answers.
+  void UseItem(const ItemEffect& callback, ItemType itemType, const std::string& plantId);
   /// Stops being a target for an item.
   void RemoveEvent();
 
