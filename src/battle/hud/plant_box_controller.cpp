@@ -154,7 +154,8 @@ void PlantBoxController::CancelSkill() {
 void PlantBoxController::AddEvent(ItemEffect callback, ItemType item) {
   EnableSelectableIcon();
   iconButton->SetActive(true);
-  iconButton->onClick.Connect(this, [this, callback = std::move(callback), item] { UseItem(callback, item, plant->PlantId()); });
+  iconButton->onClick.Connect(
+      this, [this, callback = std::move(callback), item] { UseItem(callback, item, plant->PlantId()); });
 }
 
 void PlantBoxController::UseItem(const ItemEffect& callback, ItemType itemType, const std::string& plantId) {

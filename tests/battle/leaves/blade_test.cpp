@@ -77,7 +77,7 @@ TEST_F(BladeTest, ARestingBladeCutsNothingAndAnUprightSwipeIsNoStroke) {
 TEST_F(BladeTest, ItIsBluntAfterItsStrokesUntilItIsArmedAgain) {
   const Ref<Dummy> enemy = Stand(0);
   Arm(0.25f);
-  Swipe({{-2, 0}, {2, 0}, {-2, 0}, {2, 0}, {-2, 0}});
+  Swipe({{-2, 0}, {2, 0}, {3, 0}, {-2, 0}, {-3, 0}, {2, 0}, {3, 0}, {-2, 0}});
   Swipe({{-2, 0}, {2, 0}});
   EXPECT_EQ(enemy->taken, 2);
   Arm(0.25f);

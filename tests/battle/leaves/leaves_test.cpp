@@ -10,8 +10,7 @@ using testing::IsEmpty;
 using testing::SizeIs;
 
 TEST(BoosterRules, ABoosterUnlocksAtItsLevelAndInEveryLaterChapter) {
-  for (const auto& [chapter, level, unlocked] :
-       {std::tuple(1, 40, false), {2, 2, false}, {2, 3, true}, {3, 1, true}}) {
+  for (const auto& [chapter, level, unlocked] : {std::tuple(1, 40, false), {2, 2, false}, {2, 3, true}, {3, 1, true}}) {
     UserData user;
     user.nextChapter = chapter;
     user.nextLevel = level;
@@ -60,7 +59,8 @@ TEST_F(LeavesTest, ALeafLiesForFiveSecondsAndNoneOutlastsTheBattle) {
   Play("wait 4.5");
   EXPECT_FALSE(first);
 
-  const Ref<DropLeafController> falling = std::ranges::max(Leaves(), {}, [](const auto& it) { return it->Position().y; });
+  const Ref<DropLeafController> falling =
+      std::ranges::max(Leaves(), {}, [](const auto& it) { return it->Position().y; });
   Battle().QuitGame();
   Play("wait 0.05");
   EXPECT_FALSE(falling);

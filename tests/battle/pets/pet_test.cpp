@@ -47,6 +47,8 @@ struct FakeSide final : ArenaSide {
 
 struct FakeArena final : Component, ArenaLink {
   bool IsPlaying() const override { return true; }
+  std::string PvpId() const override { return {}; }
+  std::vector<std::string> LineupItems() const override { return {}; }
   FakeSide* GetPlayer(int playerID) override { return &sides.at(playerID - 1); }
   std::vector<Ref<EnemyController>> GetNearEnemies(const PlantController&, float) override { return {}; }
   bool IsRangedEnemy(const EnemyController& enemy) const override { return enemy.Get<ArenaEnemy>()->ranged; }
