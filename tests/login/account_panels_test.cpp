@@ -1,5 +1,6 @@
 #include "core/ui_controller.h"
 #include "engine/base/log.h"
+#include "engine/text/localization.h"
 #include "menu/shell/mng_menu.h"
 #include "tests/login/account_test.h"
 
@@ -94,6 +95,15 @@ TEST_F(AccountPanelsTest, AScannedTextStaysOneSegmentAndOutOfTheLog) {
   Play("wait-gone #viewfinder 1");
   EXPECT_THAT(Sent(kLink), SizeIs(1));
   EXPECT_FALSE(Platform().qrScanner.Scanning());
+}
+
+TEST_F(AccountPanelsTest, AnUntouchedLanguagePanelConfirmsThePresentLanguageAndSurvivesAFailure) {
+  OpenSettings("profile veteran");
+  Localization::SetLocale("es");
+  Play("tap #language\n fault /api/users/setLanguage 500\n tap #confirm\n tap \"Vale\"");
+  EXPECT_FALSE(Ui().IsLoading());
+  Play("tap #confirm\n wait-scene Loading 1");
+  EXPECT_THAT(Sent("/api/users/setLanguage/es"), SizeIs(2));
 }
 
 TEST_F(AccountPanelsTest, SwitchingToAKnownPlayerLoadsThatServersDataAndKeepsThePreferences) {
