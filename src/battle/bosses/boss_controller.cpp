@@ -1,10 +1,10 @@
 #include "battle/bosses/boss_controller.h"
 
-#include "battle/enemies/enemy_bullet.h"
 #include "battle/game_play_controller.h"
 #include "battle/plants/plant_controller.h"
 #include "core/audio_controller.h"
 #include "core/smart_pool.h"
+#include "engine/contacts/collider.h"
 #include "engine/serial/schema.h"
 
 namespace qm {
@@ -71,16 +71,6 @@ void BossController::PlayMoveSfx() {
   if (Time::Now() - moveSfxTimeStamp <= kSecondsBetweenSteps) return;
   moveSfxTimeStamp = Time::Now();
   Audio().PlaySfx(moveSfx);
-}
-
-void BossController::Shoot(const Node& from, float speedFactor, float scale) {
-  if (!target) return;
-  const Ref<Node> shot = Pools().Spawn(bullet, from.Position());
-  shot->SetScale(scale);
-  const EnemyStats& stats = enemyData.stats;
-  shot->Get<EnemyBullet>()->Setupdata(target, static_cast<int>(stats.atkDmg),
-                                      static_cast<int>(stats.atkSpeed * speedFactor));
-  Audio().PlaySfx(atkSfx);
 }
 
 void BossController::PreSkill(Action /*preSkillAction*/) {

@@ -39,9 +39,6 @@ class BossController : public EnemyController {
   void PlaySkillAnimation() override;
 
  protected:
-  /// The scale of the ordinary shot of all but the mini-bosses.
-  static constexpr float kBulletScale = 0.8f;
-
   std::string_view AtkAnimName() const override { return bossAtkAnimName; }
   void OnEvent(const std::string& event) override;
   void OnCompleteAnimation(const std::string& animation) override;
@@ -58,7 +55,7 @@ class BossController : public EnemyController {
   virtual void OnSkillAnimationEnd() { AttackOrMove(); }
 
   /// The ordinary shot, if it has a target. It flies `speedFactor` times as fast as the boss attacks.
-  void Shoot(const Node& from, float speedFactor, float scale);
+  void Shoot(const Node& from, float speedFactor, float scale) { Fire(bullet, from, speedFactor, scale); }
   void PlayMoveSfx();
   /// An idle boss sees its cast's animation out, and then goes on.
   void AttackOrIdle();

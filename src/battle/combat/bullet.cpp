@@ -1,5 +1,6 @@
 #include "battle/combat/bullet.h"
 
+#include "core/constants_data.h"
 #include "core/smart_pool.h"
 #include "engine/serial/schema.h"
 
@@ -33,7 +34,7 @@ void Bullet::PointAlong(Vec2 direction) {
 }
 
 void Bullet::OnTriggerEnter(Collider& other) {
-  if (other.HasTag("despawn_bullet")) return ReturnToPool();
+  if (other.HasTag(ConstantsData::DespawnBulletTag)) return ReturnToPool();
   OnTouch(other);
 }
 

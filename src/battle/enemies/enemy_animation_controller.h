@@ -12,7 +12,7 @@ class EnemyAnimationController : public Component {
   const Ref<Skeleton>& SkeletonAnimation() const { return skeletonAnimation; }
 
   virtual void SetMachineSkin(std::string_view skinName) { skeletonAnimation->SetSkin(skinName); }
-  void PlayAnimation(std::string_view anim, bool isLoop) { PlayAnimation(anim, isLoop, 1); }
+  virtual void PlayAnimation(std::string_view anim, bool isLoop) { PlayAnimation(anim, isLoop, 1); }
   virtual void PlayAnimation(std::string_view anim, bool isLoop, float timeScale);
   virtual void Pause() { skeletonAnimation->SetSpeed(0); }
   virtual void Resume() { skeletonAnimation->SetSpeed(originTimeScale); }

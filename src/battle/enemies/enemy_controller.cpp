@@ -3,9 +3,11 @@
 #include "battle/enemies/enemy_controller.h"
 
 #include "battle/combat/health_bar.h"
+#include "battle/enemies/enemy_bullet.h"
 #include "battle/game_play_controller.h"
 #include "battle/plants/plant_controller.h"
 #include "core/audio_controller.h"
+#include "core/smart_pool.h"
 #include "data/game_client_database.h"
 #include "data/level_data_controller.h"
 #include "engine/base/log.h"
@@ -171,6 +173,16 @@ void EnemyController::Move() {
 void EnemyController::Attack() {
   if (!target) return;
   target->TakeDamage(static_cast<int>(enemyData.stats.atkDmg));
+  Audio().PlaySfx(atkSfx);
+}
+
+void EnemyController::Fire(const Template& shot, const Node& from, float speedFactor, float scale) {
+  if (!target) return;
+  const Ref<Node> copy = Pools().Spawn(shot, from.Position());
+  copy->SetScale(scale);
+  const EnemyStats& stats = enemyData.stats;
+  copy->Get<EnemyBullet>()->Setupdata(target, static_cast<int>(stats.atkDmg),
+                                      static_cast<int>(stats.atkSpeed * speedFactor));
   Audio().PlaySfx(atkSfx);
 }
 

@@ -87,6 +87,9 @@ class EnemyController : public Component, public IMessageHandle, public IEnemy {
   void PlayIdleAnimation() final;
 
  protected:
+  /// Of the ordinary shot of all but the mini-bosses.
+  static constexpr float kBulletScale = 0.8f;
+
   void OnEnable() override;
   void OnDisable() override;
 
@@ -104,6 +107,9 @@ class EnemyController : public Component, public IMessageHandle, public IEnemy {
   void EaseIntoState(const IEnemyState& state);
   /// Makes it die in the next frame, whatever happens until then.
   void EnterDieState() { currentState = &GetDieEnemyState(); }
+
+  /// Sends an `EnemyBullet` at its target, if it has one, `speedFactor` times as fast as it attacks.
+  void Fire(const Template& shot, const Node& from, float speedFactor, float scale);
 
   // The steps of `TakeDamage` and `Die`, for the kinds that order them otherwise.
   /// Applies the defence, tells `callback` and takes the health. Gives the damage done.

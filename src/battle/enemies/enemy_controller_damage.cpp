@@ -48,7 +48,8 @@ void EnemyController::ShowHealthBar() {
 }
 
 void EnemyController::UpdateHp() {
-  if (healthBar) healthBar->SetShare(enemyData.stats.currentHP / enemyData.stats.maximumHP);
+  const EnemyStats& stats = enemyData.stats;
+  if (healthBar && stats.maximumHP > 0) healthBar->SetShare(stats.currentHP / stats.maximumHP);
 }
 
 void EnemyController::ShowDamageNumber(int damage, HitFlags flags, Vec3 offset) {

@@ -119,7 +119,7 @@ void PlantBoxController::DisableBlur() {
 }
 
 void PlantBoxController::OfferRevival() {
-  if (ArenaLink::Find() || !std::exchange(isCheckAds, false)) return;
+  if (!std::exchange(isCheckAds, false) || ArenaLink::Find()) return;
   if (revivalBtn && revivalBtn->HasAds()) SetRevivalBtnActive(true);
 }
 

@@ -2,6 +2,7 @@
 
 #include "battle/enemies/enemy_controller.h"
 #include "core/audio_controller.h"
+#include "core/constants_data.h"
 #include "engine/scene/component_registry.h"
 
 namespace qm {
@@ -29,7 +30,7 @@ void CharacterBullet::Setupdata(const EnemyController& target, Shot shot) {
 }
 
 void CharacterBullet::OnTouch(Collider& other) {
-  const Ref<EnemyController> enemy = other.HasTag("enemy") ? other.Get<EnemyController>() : nullptr;
+  const Ref<EnemyController> enemy = other.HasTag(ConstantsData::EnemyTag) ? other.Get<EnemyController>() : nullptr;
   if (!enemy) return;
   Audio().PlayHitAudio();
   const HitFlags flags{.ignoreDef = bulletData.isIgnoreDef, .isCritical = bulletData.isCritical};

@@ -27,26 +27,49 @@ struct Offset {
     }
   }
 
+  void MixWith(const Offset& other, float share) {
+    degrees += std::remainder(other.degrees - degrees, 360.f) * share;
+    move = glm::mix(move, other.move, share);
+    scale = glm::mix(scale, other.scale, share);
+    opacity = glm::mix(opacity, other.opacity, share);
+    tint = glm::mix(tint, other.tint, share);
+  }
+
   float degrees = 0;
   Vec2 move{0}, scale{1};
-  std::optional<float> opacity;
+  float opacity = 1;
   Color tint = kWhite;
 };
 
-}  // namespace
-
-Pose::Pose(SkeletonAsset asset, const SkeletonSkin& skin, std::span<const Moment> moments) : skin(skin) {
-  const std::vector<Rig::Bone>& rest = skin.rig.Bones();
-  std::vector<Offset> offsets(rest.size());
-  Vec2 scale(asset->file.scale);
+/// By bone.
+std::vector<Offset> OffsetsAt(const Rig& rig, std::span<const Pose::Moment> moments) {
+  std::vector<Offset> offsets;
+  offsets.reserve(rig.Bones().size());
+  for (const Rig::Bone& bone : rig.Bones()) offsets.push_back({.opacity = bone.hidden ? 0.f : 1.f});
   for (const auto& [animation, time] : moments) {
     if (!animation) continue;
-    if (animation->mirrored) scale.x = -asset->file.scale;
     for (const SkeletonAnimation::Timeline& timeline : animation->timelines) {
-      if (const auto bone = skin.rig.Find(timeline.bone)) offsets[*bone].Set(timeline.channel, timeline.keys.At(time));
+      if (const auto bone = rig.Find(timeline.bone)) offsets[*bone].Set(timeline.channel, timeline.keys.At(time));
     }
   }
+  return offsets;
+}
 
+bool IsMirrored(const Pose::Moment& moment) { return moment.animation && moment.animation->mirrored; }
+
+}  // namespace
+
+Pose::Pose(SkeletonAsset asset, const SkeletonSkin& skin, std::span<const Moment> moments,
+           std::span<const Moment> fading, float fadingShare)
+    : skin(skin) {
+  const std::vector<Rig::Bone>& rest = skin.rig.Bones();
+  std::vector<Offset> offsets = OffsetsAt(skin.rig, moments);
+  if (fadingShare > 0) {
+    const std::vector<Offset> faded = OffsetsAt(skin.rig, fading);
+    for (size_t i = 0; i < rest.size(); ++i) offsets[i].MixWith(faded[i], fadingShare);
+  }
+
+  const Vec2 scale = Vec2(std::ranges::any_of(moments, IsMirrored) ? -1 : 1, 1) * asset->file.scale;
   const PosedBone whole{Affine::From(-rest.front().pivot * scale, 0, scale)};
   bones.reserve(rest.size());
   for (size_t i = 0; i < rest.size(); ++i) {
@@ -54,8 +77,7 @@ Pose::Pose(SkeletonAsset asset, const SkeletonSkin& skin, std::span<const Moment
     const PosedBone& parent = rest[i].parent < 0 ? whole : bones[rest[i].parent];
     Affine local = Affine::From(rest[i].pivot + offset.move, offset.degrees, offset.scale);
     local.origin -= local.Vector(rest[i].pivot);
-    const Color fade(1, 1, 1, offset.opacity.value_or(rest[i].hidden ? 0 : 1));
-    bones.push_back({parent.transform * local, parent.color * offset.tint * fade});
+    bones.push_back({parent.transform * local, parent.color * offset.tint * Color(1, 1, 1, offset.opacity)});
   }
 }
 

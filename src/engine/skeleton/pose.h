@@ -20,8 +20,10 @@ class Pose {
     float time = 0;
   };
 
-  /// Of two moments that key the same thing, the later in the list holds.
-  Pose(SkeletonAsset asset, const SkeletonSkin& skin, std::span<const Moment> moments);
+  /// Of two moments that key the same thing, the later in the list holds. With a `fadingShare` above 0, the bones are
+  /// drawn that far towards the pose of `fading`.
+  Pose(SkeletonAsset asset, const SkeletonSkin& skin, std::span<const Moment> moments,
+       std::span<const Moment> fading = {}, float fadingShare = 0);
 
   /// The bone's axes, with the origin on its pivot. Nothing when the skin lacks it.
   std::optional<Affine> Bone(std::string_view name) const;

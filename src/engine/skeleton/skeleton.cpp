@@ -15,6 +15,7 @@ void Skeleton::Describe(Schema<Skeleton>& schema) {
       .Field("loop", &Skeleton::firstLoops)
       .Field("replayOnEnable", &Skeleton::replayOnEnable)
       .Field("speed", &Skeleton::speed)
+      .Field("crossFade", &Skeleton::crossFadeSeconds)
       .Field("clock", &Skeleton::clock)
       .Property("grey", &Skeleton::SetGrey)
       .Property("overlay", &Skeleton::SetOverlay)
@@ -36,11 +37,14 @@ void Skeleton::ApplyFileSettings() {
 }
 
 void Skeleton::OnEnable() {
+  crossFade = {};
+  hasBeenSeen = false;
   if (replayOnEnable) Play(firstAnimation, {.loop = firstLoops});
 }
 
 void Skeleton::SetAsset(SkeletonAsset value) {
   asset = value;
+  crossFade = {};
   skin = asset ? asset->FindSkin(SkinName()) : nullptr;
   if (asset && !skin) skin = &asset->skins.front();
   for (Track& track : tracks) {
@@ -63,11 +67,13 @@ void Skeleton::Play(std::string_view animation, PlayOptions options) {
     return Log::Error("{}: the skeleton has no animation \"{}\"", GetNode().Path(), animation);
   }
   Track& track = tracks.at(options.track);
-  track = {{asset->FindAnimation(animation), options.loop}, options.speed, track.plays + 1};
+  const SkeletonAnimation* next = asset->FindAnimation(animation);
+  if (options.track == 0 && hasBeenSeen) crossFade.Begin(track.entry.Moment(), next, crossFadeSeconds);
+  track = {{next, options.loop}, options.speed, track.plays + 1};
 }
 
 std::optional<Affine> Skeleton::BoneToWorld(std::string_view bone) const {
-  std::optional<Affine> local = asset ? CurrentPose().Bone(bone) : std::nullopt;
+  std::optional<Affine> local = asset ? Pose(asset, *skin, Moments()).Bone(bone) : std::nullopt;
   if (!local) return std::nullopt;
   local->origin *= PixelSize();
   return GetNode().LocalToWorld() * *local;
@@ -78,6 +84,8 @@ Vec2 Skeleton::BonePosition(std::string_view bone) const {
 }
 
 void Skeleton::Animate() {
+  hasBeenSeen = true;
+  crossFade.Advance(Time::Delta(clock) * speed);
   for (Track& track : tracks) Advance(track);
 }
 
@@ -98,11 +106,15 @@ void Skeleton::Advance(Track& track) {
 void Skeleton::Draw(DrawList& list) {
   if (!asset) return;
   list.state.transform = list.state.transform * Affine::From(Vec2(0), 0, Vec2(PixelSize()));
-  CurrentPose().Draw(list, material);
+  DrawnPose().Draw(list, material);
 }
 
-Pose Skeleton::CurrentPose() const {
-  return {asset, *skin, std::array{tracks[0].entry.Moment(), tracks[1].entry.Moment()}};
+Pose Skeleton::DrawnPose() const {
+  return {asset, *skin, Moments(), std::array{crossFade.From(), tracks[1].entry.Moment()}, crossFade.Share()};
+}
+
+std::array<Pose::Moment, Skeleton::kTrackCount> Skeleton::Moments() const {
+  return {tracks[0].entry.Moment(), tracks[1].entry.Moment()};
 }
 
 }  // namespace qm

@@ -2,6 +2,7 @@
 
 #include "engine/base/time.h"
 #include "engine/draw/drawable.h"
+#include "engine/skeleton/cross_fade.h"
 #include "engine/skeleton/track_entry.h"
 
 namespace qm {
@@ -63,6 +64,8 @@ class Skeleton final : public Drawable {
   std::optional<Affine> BoneToWorld(std::string_view bone) const;
   /// The same for its pivot alone; the node's position when the skin lacks it.
   Vec2 BonePosition(std::string_view bone) const;
+  /// The pose that is drawn; it needs an asset. Only this shows a cross-fade, which so never moves a muzzle.
+  Pose DrawnPose() const;
 
  private:
   struct Track {
@@ -77,7 +80,7 @@ class Skeleton final : public Drawable {
   void Animate() override;
   void Advance(Track& track);
   void Draw(DrawList& list) override;
-  Pose CurrentPose() const;
+  std::array<Pose::Moment, kTrackCount> Moments() const;
 
   SkeletonAsset asset;
   const SkeletonSkin* skin = nullptr;
@@ -85,6 +88,12 @@ class Skeleton final : public Drawable {
   float speed = 1;
   Clock clock = Clock::Game;
   SkeletonMaterial material;
+
+  /// Over how many seconds an animation that is replaced on track 0 fades into the next.
+  float crossFadeSeconds = 0;
+  CrossFade crossFade;
+  /// Whether a frame has passed since it was enabled. Before that there is nothing to fade from.
+  bool hasBeenSeen = false;
 
   std::string firstSkin, firstAnimation;
   bool firstLoops = true;

@@ -1,5 +1,6 @@
 #include "battle/bosses/boss_bullet.h"
 #include "battle/combat/health_bar.h"
+#include "core/smart_pool.h"
 #include "tests/battle/bosses/boss_test.h"
 
 namespace qm {
@@ -82,6 +83,7 @@ TEST_F(MiniBossTest, OneThatDiedStunnedInMidCastComesBackFromThePoolAsNew) {
   HitTo(20);
   session.Frame();
   boss->Stun(10);
+  Pools().Spawn(Template("battle/combat/aura"), boss);
   Kill(*boss);
   session.Frame();
   EXPECT_FALSE(boss->IsActive());
@@ -90,6 +92,7 @@ TEST_F(MiniBossTest, OneThatDiedStunnedInMidCastComesBackFromThePoolAsNew) {
   ASSERT_EQ(boss, first);
   EXPECT_TRUE(boss->Get<Collider>()->Enabled());
   EXPECT_FALSE(boss->IsUseSkill());
+  EXPECT_EQ(OnField("aura"), 0);
   EXPECT_TRUE(CastsAt(80));
   EXPECT_THAT(Losses(), Each(kSkillDamage));
 }

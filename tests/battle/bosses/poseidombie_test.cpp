@@ -1,3 +1,4 @@
+#include "engine/scene/node_builder.h"
 #include "tests/battle/bosses/boss_test.h"
 
 namespace qm {
@@ -52,6 +53,17 @@ TEST_F(PoseidombieTest, TheBuffHealsAndHardensHimEachTimeAndLeavesHimOnTheField)
   EXPECT_EQ(Stats().currentHP, 500);
   EXPECT_EQ(Stats().defense, 225);
   EXPECT_TRUE(boss->IsActive());
+}
+
+TEST_F(PoseidombieTest, ABuffOnHisOwnNodeLeavesHimOnTheFieldToo) {
+  constexpr std::string_view kMarkup = R"(<Node from="battle/bosses/poseidombie">
+    <Boss3Skill3Controller impactFx="battle/bosses/fx/whirlpool"/>
+  </Node>)";
+  Node& node = NodeBuilder::BuildUnder(boss->GetNode().Root(), ExpandBlueprint(ParseMarkup(kMarkup, "markup")));
+  const Ref<BossSkillController> buff = node.Get<BossSkillController>();
+  buff->SetBoss(node.Get<BossController>());
+  buff->InvokeSkill(nullptr);
+  EXPECT_TRUE(node.IsActive());
 }
 
 TEST_F(PoseidombieTest, TheBurstHitsEveryPlantOnceWithTheControlDamage) {

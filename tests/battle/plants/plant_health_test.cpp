@@ -125,6 +125,13 @@ TEST_F(PlantHealthTest, ADeadPlantIgnoresHitsAndHealing) {
   EXPECT_THAT(Texts(), IsEmpty());
 }
 
+TEST_F(PlantHealthTest, StealingFromAHitThatHealedCostsNothing) {
+  const auto plant = Grow(Record(0.1f));
+  plant->SetLifeStealValue(100, 100);
+  plant->BloodSucking(-5);
+  EXPECT_FLOAT_EQ(Health(plant), 1);
+}
+
 TEST_F(PlantHealthTest, NoEffectOutlivesARevival) {
   const auto record = Record();
   record->stats.defense = 200;

@@ -120,6 +120,33 @@ TEST_F(SkeletonTest, AnInheritedMirrorFlipsTheAnimationThatReplacedItsOriginal) 
   EXPECT_NEAR(follower->GetNode().Rotation(), -90, 0.01);
 }
 
+TEST_F(SkeletonTest, ACrossFadeIsOnlyDrawnAndSparesARestartedLoopAndANewUse) {
+  skeleton = Build(R"(<Node><Skeleton crossFade="0.2"/></Node>)").Get<Skeleton>();
+  skeleton->SetAsset(SkeletonAsset(data));
+  const auto drawnHand = [&] { return skeleton->DrawnPose().Bone("hand")->origin / 100.f; };
+  skeleton->Loop("attack");
+  Frame(0.5);
+  skeleton->Play("raise");
+  skeleton->Loop("idle");
+  Frame(0.1);
+  EXPECT_THAT(drawnHand(), IsAt(1.5, 2));
+  EXPECT_THAT(skeleton->BonePosition("hand"), IsAt(1, 2));
+  Frame(0.1);
+  EXPECT_THAT(drawnHand(), IsAt(1, 2));
+
+  skeleton->Loop("attack");
+  Frame(1.05);
+  skeleton->Loop("attack");
+  Frame(0.1);
+  EXPECT_THAT(drawnHand(), IsAt(1.2, 2));
+
+  Frame(0.5);
+  skeleton->SetActive(false);
+  skeleton->SetActive(true);
+  skeleton->Loop("idle");
+  EXPECT_THAT(drawnHand(), IsAt(1, 2));
+}
+
 TEST_F(SkeletonTest, TakesCallsWhileNeverActiveAndKeepsThemOverASwapOfAssets) {
   const auto plant =
       Build(R"(<Node active="false"><Skeleton asset="plants/101" animation="idleR"/></Node>)").Get<Skeleton>();
