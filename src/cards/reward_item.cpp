@@ -1,5 +1,6 @@
 #include "cards/reward_item.h"
 
+#include "cards/card_parts.h"
 #include "data/records/pictures.h"
 #include "engine/scene/component_registry.h"
 #include "engine/text/format.h"
@@ -24,12 +25,11 @@ void RewardItem::InitData(std::string_view itemId, float amount, int rarity, int
   SetActive(static_cast<bool>(icon));
   if (!icon) return;
 
-  itemIconImg->SetActive(true);
-  itemIconImg->SetPicture(icon);
+  ShowIcon(*itemIconImg, icon);
   quantityTxt->SetActive(quantity > 0 && star <= 0);
   ShowQuantity();
   bgImg->SetSpriteWithRare(rarity);
-  ShowStars(star);
+  ShowStarRow(star);
 }
 
 void RewardItem::UpdateQuantity(int multiple) {
@@ -39,15 +39,15 @@ void RewardItem::UpdateQuantity(int multiple) {
 
 void RewardItem::SetNone() {
   itemIconImg->SetActive(false);
-  ShowStars(0);
+  ShowStarRow(0);
   quantityTxt->SetActive(false);
 }
 
 void RewardItem::ShowQuantity() { quantityTxt->SetText("x" + FormatAmount(quantity)); }
 
-void RewardItem::ShowStars(int count) {
+void RewardItem::ShowStarRow(int count) {
   stars.front()->Parent()->SetActive(count > 0);
-  for (int i = 0; i < std::ssize(stars); ++i) stars[i]->SetActive(i < count);
+  ShowStars(stars, count);
 }
 
 }  // namespace qm

@@ -26,7 +26,7 @@ class RewardItem : public Component {
 
  private:
   void ShowQuantity();
-  void ShowStars(int count);
+  void ShowStarRow(int count);
 
   Ref<Image> itemIconImg;
   Ref<DistributeImage> bgImg;

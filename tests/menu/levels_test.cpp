@@ -1,6 +1,7 @@
 #include "battle/waves/enemy_icon_controller.h"
 #include "engine/scene/scenes.h"
 #include "engine/serial/record.h"
+#include "menu/levels/level_details_panel_controller.h"
 #include "menu/levels/level_rules.h"
 #include "menu/levels/level_tab.h"
 #include "menu/levels/level_ui.h"
@@ -77,6 +78,7 @@ TEST_F(LevelsTest, DetailsPutBossesFirstAndDropWhatTheLineupHasLost) {
   ASSERT_THAT(icons, SizeIs(3));
   EXPECT_THAT(icons[0]->GetNode().Name(), HasSubstr("boss_icon"));
   EXPECT_EQ(lineup.heros[1], "");
+  EXPECT_FALSE(Database().GetPlantData("plant-104")->inStrategicPVE);
   EXPECT_EQ(lineup.items[0], "");
 }
 
@@ -105,6 +107,25 @@ TEST_F(LevelsTest, AStartWithoutWavesIsReportedAndCanBeTriedAgain) {
   Play("tap #play\n wait-for \"Something went wrong\" 1\n tap \"Ok\"\n wait 0.4");
   Play("fault /api/pve/start hang\n tap #play\n wait 0.1");
   EXPECT_THAT(Sent(kStart), SizeIs(2));
+}
+
+TEST_F(LevelsTest, AStartThatIsAnsweredOnceTheMenuHasGoneOpensNoBattle) {
+  OpenDetails();
+  // From within a frame, so that the menu goes before the next one brings the answer.
+  []() -> Task<> {
+    co_await Delay(1);
+    FindFirst<LevelDetailsPanelController>()->OnClickPlay();
+    Menu().GetNode().Destroy();
+  }();
+  Play("wait 0.2");
+  ASSERT_THAT(Sent(kStart), SizeIs(1));
+  EXPECT_FALSE(Levels().CurrentLevelData());
+}
+
+TEST_F(LevelsTest, DetailsThatOpenWhileTheMapIsFetchedStayOpen) {
+  Menu().OnSelectChapter(4, false);
+  Menu().OnShowLevelDetail(4, 5);
+  Play("wait 0.6\n expect #details");
 }
 
 TEST_F(LevelsTest, QuickPlayTakesTheFrontierOrTheLevelAfterTheLastBattle) {
@@ -140,6 +161,18 @@ TEST_F(LevelsTest, WhatChestsBookEqualsAFreshLoad) {
     EXPECT_THAT(*Database().orbs, SizeIs(orbs));
     LoadStartData();
   }
+}
+
+TEST_F(LevelsTest, TwoChestsThatOpenTogetherAreBothBooked) {
+  OpenMap(1);
+  const int potions = Owned("smallhealth");
+  const int revivals = Owned("revival");
+  Claim(2);
+  Claim(5);
+  Play("wait 2.5\n tap #claim\n wait 0.6");
+  EXPECT_GT(Owned("smallhealth"), potions);
+  Play("tap #claim\n wait-gone #claim");
+  EXPECT_GT(Owned("revival"), revivals);
 }
 
 TEST_F(LevelsTest, AChestComesBackUnlessTheServerGrantsIt) {

@@ -60,6 +60,18 @@ TEST_F(Lineup, OpeningDropsWhatCannotFightWithoutSaving) {
   EXPECT_THAT(Saves(), SizeIs(0));
 }
 
+TEST_F(Lineup, APlantThatWasDroppedDeadIsNotTickedOnceRevived) {
+  Plant(104)->stats.SetPercentHp(0);
+  Open();
+  EXPECT_FALSE(Plant(104)->inStrategicPVE);
+
+  // The server has not been told of the drop, so its record is alive and a member.
+  Finish(Database().GetHeroAsync());
+  Open();
+  EXPECT_FALSE(Ticked(104));
+  EXPECT_TRUE(Ticked(101));
+}
+
 TEST_F(Lineup, CardsAddAndRemoveAndEachChangeIsSaved) {
   Open();
   Play("tap #select:2 \n wait-for \"Your lineup is full\"");

@@ -65,7 +65,8 @@ Task<> BattleStarter::StartGame(BattleAttempt attempt) {
 
 void BattleStarter::OnStartAnswer(const BattleAttempt& attempt, const std::string& answer) {
   const auto battle = ReadData<StartPvEResponseData>(answer);
-  if (!battle || !battle->start) return;
+  // Without the menu the player has logged out, or is in another battle.
+  if (!battle || !battle->start || IsDestroyed()) return;
   if (attempt.overridesChapter) battle->levelInfo->chapter = attempt.chapter;
   Levels().startPveData = battle;
   Levels().currentChapter = attempt.chapter;

@@ -21,7 +21,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "menu/levels/level_rules.h"
-#include "menu/levels/power_warning_panel_controller.h"
+#include "menu/lineup/power_labels.h"
 #include "menu/shell/tooltip_popup.h"
 
 namespace qm {
@@ -118,6 +118,7 @@ void LevelDetailsPanelController::SetupPlantCard(std::vector<std::string>& heros
       plantCards[slot]->Init(plant, {}, {});
       anyAlive = true;
     } else {
+      if (plant) plant->inStrategicPVE = false;
       id.clear();
     }
   }

@@ -42,17 +42,18 @@ void LevelTab::OnEnable() {
 Task<> LevelTab::ShowMap(int chapterId, int levelId) {
   const LoadingVeil veil;
   level = levelId;
+  // Before the wait: details that are opened during it, as a new player's are, must stay.
+  HidePanels();
   if (chapterId == chapter) {
     Init(chapterId, levelId);
   } else {
     chapter = MapChapter(chapterId);
     co_await Levels().GetLevelRewardAsynce(chapter);
-    if (!Ref(this)) co_return;
+    if (IsDestroyed()) co_return;
     ReplaceMap(chapter, levelId);
     Menu().SetNameTab(Levels().GetChapterName(chapter));
   }
   islandGo->SetSiblingIndex(islandGo->Parent()->ChildCount() - 1 - kPanelsOnTop);
-  HidePanels();
 }
 
 void LevelTab::Init(int chapterId, int levelId) {

@@ -5,8 +5,8 @@
 #include "data/game_client_database.h"
 #include "data/level_data_controller.h"
 #include "engine/scene/component_registry.h"
-#include "engine/text/format.h"
 #include "engine/ui/text.h"
+#include "menu/lineup/power_labels.h"
 #include "menu/shell/mng_menu.h"
 
 namespace qm {
@@ -54,9 +54,5 @@ void PowerWarningPanelController::OnClickContinue() {
   if (onClickContinueCallback) onClickContinueCallback();
   Close();
 }
-
-std::string TeamPowerLabel(int power) { return "BP: " + FormatN0(power); }
-
-std::string EnemyPowerLabel(int power) { return "ZP: " + FormatN0(power); }
 
 }  // namespace qm

@@ -30,8 +30,4 @@ class PowerWarningPanelController : public Popup {
   TapGuard tapGuard;
 };
 
-// The two sides' powers as every level screen writes them.
-std::string TeamPowerLabel(int power);
-std::string EnemyPowerLabel(int power);
-
 }  // namespace qm

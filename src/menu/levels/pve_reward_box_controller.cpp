@@ -108,7 +108,7 @@ Task<> PveRewardBoxController::InitReward(std::string rewardType, Entries entrie
   }
   // The box was made after the reward panel, and would cover it.
   SetActive(false);
-  Menu().OnShowReward(std::move(entries), nullptr, onCollected);
+  Menu().QueueReward(std::move(entries), onCollected);
 }
 
 void PveRewardBoxController::Finish(std::string_view rewardType) {

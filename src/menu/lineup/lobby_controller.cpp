@@ -7,10 +7,10 @@
 #include "engine/animation/animator.h"
 #include "engine/base/enum_names.h"
 #include "engine/scene/component_registry.h"
-#include "engine/text/format.h"
 #include "engine/ui/text.h"
 #include "menu/lineup/lobby_slot_controller.h"
 #include "menu/lineup/plant_card_list_controller.h"
+#include "menu/lineup/power_labels.h"
 
 namespace qm {
 namespace {
@@ -99,7 +99,7 @@ void LobbyController::ShowItemCardList() {
 }
 
 void LobbyController::UpdateTeamPower() {
-  teamPowerTxt->SetText("BP: " + FormatN0(strategicData->GetTeamPower(*Database().heros)));
+  teamPowerTxt->SetText(TeamPowerLabel(strategicData->GetTeamPower(*Database().heros)));
 }
 
 PlantCardListController& LobbyController::PlantCardList() const { return *plantCardList; }
@@ -116,6 +116,7 @@ void LobbyController::InitHeroInStrategic(StrategicData& lineup) {
     if (const auto plant = id.empty() ? nullptr : Database().GetPlantData(id); plant && plant->IsLive()) {
       slot.SetupData(plant);
     } else {
+      if (plant) plant->SetInStrategic(lineup.type, false);
       id.clear();
       slot.RemovePlant();
     }

@@ -44,6 +44,12 @@ void PlantCardInLobby::CheckPlantInStrategic(std::shared_ptr<StrategicData> line
   tickGo->SetActive(HasInStrategic(*strategicData) && plantData->IsLive());
 }
 
+bool PlantCardInLobby::HasInStrategic(const StrategicData& lineup) const {
+  const std::optional<bool> marked = plantData->InStrategic(lineup.type);
+  // The server still marks a plant that was dropped here while it was dead.
+  return !marked || (*marked && lineup.HasExistPlant(plantData->id));
+}
+
 void PlantCardInLobby::MarkPlantInStrategic(PlantData& plant, bool isMark) const {
   if (strategicData) plant.SetInStrategic(strategicData->type, isMark);
 }

@@ -23,7 +23,7 @@ class PlantCardInLobby : public PlantUI, public IMessageHandle {
   void CheckPlantInStrategic(std::shared_ptr<StrategicData> lineup);
   void CheckPlantInStrategicPvp(std::shared_ptr<StrategicData> lineup) { CheckPlantInStrategic(std::move(lineup)); }
   /// True also for a lineup of no known type.
-  bool HasInStrategic(const StrategicData& lineup) const { return plantData->InStrategic(lineup.type).value_or(true); }
+  bool HasInStrategic(const StrategicData& lineup) const;
   void MarkPlantInStrategic(PlantData& plant, bool isMark) const;
 
   void OnClickSelectCard() override;

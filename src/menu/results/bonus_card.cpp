@@ -1,6 +1,7 @@
 #include "menu/results/bonus_card.h"
 
 #include "alerts/announcement_dots.h"
+#include "cards/card_parts.h"
 #include "core/smart_pool.h"
 #include "data/records/pictures.h"
 #include "engine/animation/state_machine.h"
@@ -56,8 +57,7 @@ void BonusCard::HandleBonusReward(const BonusReward& reward) {
 void BonusCard::ChangeStateOpen(std::string_view type, int quantity) {
   hasOpen = true;
   stateMachine->ChangeState("OpenCard");
-  iconImg->SetPicture(RewardIcon(type));
-  iconImg->SetActive(static_cast<bool>(iconImg->GetPicture()));
+  ShowIcon(*iconImg, RewardIcon(type));
   quantityTxt->SetText(fmt::format("x{}", quantity));
   FlagAsNew(ItemTabAnnounceType::itemStorageItemTab);
 }

@@ -2,12 +2,10 @@
 
 #include "ads/ads_controller.h"
 #include "battle/game_play_controller.h"
-#include "core/audio_controller.h"
 #include "core/constants_data.h"
 #include "core/scene_controller.h"
 #include "engine/animation/animator.h"
 #include "engine/scene/component_registry.h"
-#include "engine/ui/image.h"
 #include "menu/results/level_events.h"
 
 namespace qm {
@@ -58,19 +56,14 @@ void QuitPanelController::BacktoHome() {
 QM_COMPONENT(PausePanelController);
 
 void PausePanelController::Describe(Schema<PausePanelController>& schema) {
-  schema.Field("soundBtnImg", &PausePanelController::soundBtnImg)
-      .Field("musicBtnImg", &PausePanelController::musicBtnImg)
-      .Field("quitPanel", &PausePanelController::quitPanel)
+  schema.Field("quitPanel", &PausePanelController::quitPanel)
       .Handler("OnShow", &PausePanelController::OnShow)
       .Handler("OnHide", &PausePanelController::OnHide)
-      .Handler("OnclickBgmBtn", &PausePanelController::OnclickBgmBtn)
-      .Handler("OnClickSfxBtn", &PausePanelController::OnClickSfxBtn)
       .Handler("OnClickEscape", &PausePanelController::OnClickEscape);
 }
 
 void PausePanelController::OnShow() {
   Time::SetScale(0);
-  ShowSwitches();
   SetActive(true);
   Ads().OfferInterstitial(AdsFullPosition::pausepopup);
 }
@@ -81,28 +74,9 @@ void PausePanelController::OnHide() {
   Time::SetScale(1);
 }
 
-void PausePanelController::OnclickBgmBtn() {
-  const bool on = !AudioController::Music();
-  Audio().SetMusic(on);
-  Audio().SetBGMVolume(on ? 1 : 0);
-  ShowSwitches();
-}
-
-void PausePanelController::OnClickSfxBtn() {
-  const bool on = !AudioController::SFX();
-  Audio().SetSFX(on);
-  Audio().SetSFXVolume(on ? 1 : 0);
-  ShowSwitches();
-}
-
 void PausePanelController::OnClickEscape() {
   SetActive(false);
   quitPanel->OnShow();
-}
-
-void PausePanelController::ShowSwitches() {
-  musicBtnImg->SetGrey(!AudioController::Music());
-  soundBtnImg->SetGrey(!AudioController::SFX());
 }
 
 }  // namespace qm

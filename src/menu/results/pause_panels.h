@@ -5,8 +5,6 @@
 
 namespace qm {
 
-class Image;
-
 /// Asks whether to give the battle up. Game time stands still from its slide in to the end of its slide out, and for
 /// good once the player leaves: that is what keeps the battle from sending a result.
 class QuitPanelController : public UIView {
@@ -26,8 +24,7 @@ class QuitPanelController : public UIView {
   bool isLeaving = false;
 };
 
-/// Stops a lane battle, with the switches for music and sound and the way to the quit panel. A hidden node of the
-/// battle scene.
+/// Stops a lane battle, and leads to the quit panel. A hidden node of the battle scene.
 class PausePanelController : public UIView {
  public:
   static void Describe(Schema<PausePanelController>& schema);
@@ -36,12 +33,8 @@ class PausePanelController : public UIView {
   void OnHide() override;
 
  private:
-  void OnclickBgmBtn();
-  void OnClickSfxBtn();
   void OnClickEscape();
-  void ShowSwitches();
 
-  Ref<Image> soundBtnImg, musicBtnImg;
   Ref<QuitPanelController> quitPanel;
 };
 

@@ -3,12 +3,14 @@
 #include <array>
 #include <cmath>
 
+#include "cards/card_parts.h"
 #include "data/level_data_controller.h"
 #include "data/records/pictures.h"
 #include "data/records/plants/plant_data.h"
 #include "engine/animation/tween.h"
 #include "engine/scene/component_registry.h"
 #include "engine/text/format.h"
+#include "engine/text/localization.h"
 #include "engine/ui/text.h"
 
 namespace qm {
@@ -23,6 +25,8 @@ int GetRealLevel(int star) {
   constexpr std::array kLevelsBefore{0, 0, 30, 70, 120, 180, 260};
   return star >= 0 && star < std::ssize(kLevelsBefore) ? kLevelsBefore[star] : 0;
 }
+
+std::string LevelLabel(int level) { return Localize("Common", "card_level") + std::to_string(level); }
 
 void FillBar(Node& fill, Vec2 fullSize, float amount, int whole) {
   const float share = whole > 0 ? Clamp01(amount / static_cast<float>(whole)) : 0;
@@ -64,16 +68,14 @@ void PlantRewardInforController::SetupData(std::shared_ptr<PlantData> plant, flo
 }
 
 void PlantRewardInforController::ShowPlant() {
-  levelTxt->SetText(fmt::format("Lv.{}", plantData->level));
-  for (int i = 0; i < std::ssize(stars); ++i) stars[i]->SetActive(i < plantData->star);
+  levelTxt->SetText(LevelLabel(plantData->level));
+  ShowStars(stars, plantData->star);
 
   if (!plantData->IsLive()) {
     plantAnim->SetAsset(ripSkeletonAsset);
     plantAnim->Loop("idle");
-  } else if (const SkinnedSkeleton figure = PlantSkeleton(plantData->Skin()); figure.asset) {
-    plantAnim->SetAsset(figure.asset);
-    plantAnim->SetSkin(figure.skin);
-    plantAnim->Loop("idleL");
+  } else {
+    ShowSkeleton(*plantAnim, PlantSkeleton(plantData->Skin()), "idleL");
   }
 }
 
@@ -121,7 +123,7 @@ void PlantRewardInforController::HandleExp(float value) {
 void PlantRewardInforController::ShowLevelUp() {
   if (bonusExp <= static_cast<float>(plantData->expTarget - plantData->exp)) return;
   levelUpGo->SetActive(true);
-  levelTxt->SetText(fmt::format("Lv.{}", plantData->level + 1));
+  levelTxt->SetText(LevelLabel(plantData->level + 1));
   const LevelUpProgress progress = LevelUpProgress::Of(*plantData, bonusExp);
   HandleOverExp(progress.overflow, progress.nextExpTarget);
 }

@@ -1,6 +1,5 @@
 #include "menu/settings/setting_panel_controller.h"
 
-#include "core/audio_controller.h"
 #include "core/constants_data.h"
 #include "core/smart_pool.h"
 #include "core/tool_helper.h"
@@ -43,16 +42,13 @@ void SettingPanelController::Describe(Schema<SettingPanelController>& schema) {
   schema.Field("nameTxt", &Self::nameTxt).Field("userIdTxt", &Self::userIdTxt).Field("mailText", &Self::mailText);
   schema.Field("walletAddressTxt", &Self::walletAddressTxt).Field("refCodeTxt", &Self::refCodeTxt);
   schema.Field("versionTxt", &Self::versionTxt).Field("iconImg", &Self::iconImg).Field("flagImg", &Self::flagImg);
-  schema.Field("musicBtnImg", &Self::musicBtnImg).Field("soundBtnImg", &Self::soundBtnImg);
   schema.Field("syncAccBtn", &Self::syncAccBtn).Field("mailRow", &Self::mailRow).Field("walletRow", &Self::walletRow);
   schema.Field("renamePopup", &Self::renamePopup).Field("avatarPopup", &Self::avatarPopup);
   schema.Field("rewardLogsPopup", &Self::rewardLogsPopup).Field("reviewPopup", &Self::reviewPopup);
   schema.Field("languagePopup", &Self::languagePopup);
   schema.Field("qrCodePanel", &Self::qrCodePanel).Field("copyboardText", &Self::copyboardText);
 
-  schema.Handler("OnclickBgmBtn", &Self::OnclickBgmBtn)
-      .Handler("OnClickSfxBtn", &Self::OnClickSfxBtn)
-      .Handler("OnClickRename", &Self::OnClickRename)
+  schema.Handler("OnClickRename", &Self::OnClickRename)
       .Handler("OnClickChooseAvatar", &Self::OnClickChooseAvatar)
       .Handler("OnClickRewardLogs", &Self::OnClickRewardLogs)
       .Handler("OnClickLanguagePanel", &Self::OnClickLanguagePanel)
@@ -82,7 +78,6 @@ void SettingPanelController::InitPanel() {
   OnChangeAvatar();
   RenameCallback();
   ShowVersion();
-  InitSoundBtn();
 
   const UserData& user = User();
   userIdTxt->SetText("ID: " + Highlighted(user.id));
@@ -107,25 +102,6 @@ void SettingPanelController::RenameCallback() { nameTxt->SetText(EscapeMarkup(Us
 
 void SettingPanelController::ShowVersion() {
   versionTxt->SetText(Localize("Menu", "settings_version", Platform().device.VersionName(), User().userType));
-}
-
-void SettingPanelController::InitSoundBtn() {
-  musicBtnImg->SetGrey(!AudioController::Music());
-  soundBtnImg->SetGrey(!AudioController::SFX());
-}
-
-void SettingPanelController::OnclickBgmBtn() {
-  const bool on = !AudioController::Music();
-  Audio().SetMusic(on);
-  Audio().SetBGMVolume(on ? 1 : 0);
-  InitSoundBtn();
-}
-
-void SettingPanelController::OnClickSfxBtn() {
-  const bool on = !AudioController::SFX();
-  Audio().SetSFX(on);
-  Audio().SetSFXVolume(on ? 1 : 0);
-  InitSoundBtn();
 }
 
 void SettingPanelController::OnClickRename() {

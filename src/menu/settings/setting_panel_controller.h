@@ -7,8 +7,8 @@ namespace qm {
 class Image;
 class Text;
 
-/// Shows who the player is, switches the sound, and leads to everything else about the account. The top bar takes it
-/// from the pool, to which it returns when it is closed.
+/// Shows who the player is and leads to everything else about the account. The top bar takes it from the pool, to
+/// which it returns when it is closed.
 class SettingPanelController : public Component {
  public:
   static void Describe(Schema<SettingPanelController>& schema);
@@ -20,10 +20,7 @@ class SettingPanelController : public Component {
   void OnChangeAvatar();
   void RenameCallback();
   void ShowVersion();
-  void InitSoundBtn();
 
-  void OnclickBgmBtn();
-  void OnClickSfxBtn();
   void OnClickRename();
   void OnClickChooseAvatar();
   void OnClickRewardLogs();
@@ -44,7 +41,7 @@ class SettingPanelController : public Component {
   void Copy(const std::string& value, const Text& shownIn) const;
 
   Ref<Text> nameTxt, userIdTxt, walletAddressTxt, mailText, refCodeTxt, versionTxt;
-  Ref<Image> iconImg, flagImg, musicBtnImg, soundBtnImg;
+  Ref<Image> iconImg, flagImg;
   Ref<Node> syncAccBtn, mailRow, walletRow;
   Template renamePopup, avatarPopup, rewardLogsPopup, reviewPopup, languagePopup, qrCodePanel;
   Template copyboardText;
