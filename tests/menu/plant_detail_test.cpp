@@ -126,6 +126,14 @@ TEST_F(PlantDetailTest, GemsAndAnAdvertEachHalveTheHour) {
   ExpectBooksEqualAFreshLoad();
 }
 
+TEST_F(PlantDetailTest, APlantWhoseWaitRunsOutHereIsRevivedByItsCard) {
+  Play("tap #leftBar/plants \n tap \"Farmers\" \n tap \"Dandelion\" \n wait 0.6 \n skip 3600");
+  Play(
+      "wait-for \"00:00:00\" 2 \n expect \"Dead\" \n tap #back \n wait 0.6 \n tap \"Dandelion\" \n wait-for \"Alive\" "
+      "1");
+  ExpectBooksEqualAFreshLoad();
+}
+
 TEST_F(PlantDetailTest, TheCountdownOfAPlantThatWasBrowsedPastIsDropped) {
   Open(kDead - 1);
   Screen().OnClickNextPlant();
@@ -175,7 +183,7 @@ TEST_F(PlantDetailTest, OnlyAStatAboveItsBaseShowsABonus) {
   Play("expect \"120(+20)\" \n expect \"1.5(+0.3)\" \n expect \"77\" \n expect-not \"77(\"");
 }
 
-TEST_F(PlantDetailTest, ThePowerWarningOpensTheWeakestOfTheLineup) {
+TEST_F(PlantDetailTest, ThePowerWarningLeadsToAPlantOfTheLineupAndBack) {
   Levels().GetLevelData(4, 5)->powerLevel = 1'000'000;
   Play("tap #story \n tap #level5/stone \n tap #play \n tap #power_warning/upgrade \n wait-for #plantDetail 1");
   EXPECT_TRUE(Screen().GetSelectedPlantData()->inStrategicPVE);
