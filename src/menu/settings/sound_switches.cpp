@@ -10,7 +10,8 @@ QM_COMPONENT(SoundSwitches);
 
 void SoundSwitches::Describe(Schema<SoundSwitches>& schema) {
   schema.Field("musicBtnImg", &SoundSwitches::musicBtnImg).Field("soundBtnImg", &SoundSwitches::soundBtnImg);
-  schema.Handler("OnclickBgmBtn", &SoundSwitches::OnclickBgmBtn).Handler("OnClickSfxBtn", &SoundSwitches::OnClickSfxBtn);
+  schema.Handler("OnclickBgmBtn", &SoundSwitches::OnclickBgmBtn)
+      .Handler("OnClickSfxBtn", &SoundSwitches::OnClickSfxBtn);
 }
 
 void SoundSwitches::InitSoundBtn() {
