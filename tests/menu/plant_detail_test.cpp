@@ -3,6 +3,7 @@
 #include "menu/plant_detail/heal_popup.h"
 #include "menu/plant_detail/plant_care.h"
 #include "tests/menu/shell_test.h"
+#include "ui/fx_controller.h"
 
 namespace qm {
 namespace {
@@ -139,6 +140,16 @@ TEST_F(PlantDetailTest, TheCountdownOfAPlantThatWasBrowsedPastIsDropped) {
   Screen().OnClickNextPlant();
   Screen().OnClickNextPlant();
   Play("wait 1.5 \n expect-not \"00:59\"");
+}
+
+TEST_F(PlantDetailTest, AnEffectEndsWhenItsPlantIsLeft) {
+  Open(kDead);
+  Play("tap #revive \n wait 0.1");
+  const auto effect = Screen().GetNode().GetInChildren<FxController>();
+  ASSERT_TRUE(effect && effect->IsActive());
+  Menu().BackPreviousState();
+  Play("wait 0.3");
+  EXPECT_FALSE(effect->GetNode().ActiveSelf());
 }
 
 TEST_F(PlantDetailTest, LevelUpAndRevivalShareOneTapGuard) {

@@ -16,6 +16,7 @@
 #include "menu/plant_detail/plant_care.h"
 #include "menu/plant_detail/plant_stats_ui.h"
 #include "menu/shell/mng_menu.h"
+#include "ui/fx_controller.h"
 
 namespace qm {
 
@@ -73,6 +74,7 @@ void PlantDetail::OnEnable() {
 void PlantDetail::Select(int index) {
   if (index < 0 || index >= std::ssize(plantArray)) return;
   selectedPlantIndex = index;
+  StopEffects();
   ShowByPlantDetail(CachedPlant(plantArray[index]));
   UpdateSwitchBtn();
 }
@@ -131,9 +133,15 @@ void PlantDetail::InitPet() { figure->InitPet(plantData->pet); }
 
 void PlantDetail::EmptyBar(Mask& bar, float share) { bar.SetInsets({.right = share * bar.GetNode().Size().x}); }
 
-void PlantDetail::SpawnOnPlant(const Template& effect) const {
+void PlantDetail::SpawnOnPlant(const Template& effect) {
   const Skeleton& skeleton = figure->GetSkeleton();
-  Pools().Spawn(effect, skeleton.Position(), 0, skeleton);
+  effects.emplace_back(Pools().Spawn(effect, skeleton.Position(), 0, skeleton)->Get<FxController>());
+}
+
+void PlantDetail::StopEffects() {
+  for (const auto& effect : std::exchange(effects, {})) {
+    if (effect && SmartPool::Instance()) Pools().Despawn(effect.Lock());
+  }
 }
 
 void PlantDetail::Handle(const Message& message) {

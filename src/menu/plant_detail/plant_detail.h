@@ -12,6 +12,7 @@ namespace qm {
 
 class ActiveSkillUI;
 class Button;
+class FxController;
 class HealPopup;
 class Mask;
 class PassiveSkillUI;
@@ -53,6 +54,7 @@ class PlantDetail : public PlantDetailScreen, public IMessageHandle {
 
  private:
   void OnEnable() override;
+  void OnDisable() override { StopEffects(); }
   void Select(int index);
   void UpdateSwitchBtn();
   /// Whether the player is looking at that plant. Whatever they miss is drawn when the screen is next enabled.
@@ -65,7 +67,9 @@ class PlantDetail : public PlantDetailScreen, public IMessageHandle {
   void InitPet();
   /// Hides that share of the bar, from the right.
   static void EmptyBar(Mask& bar, float share);
-  void SpawnOnPlant(const Template& effect) const;
+  void SpawnOnPlant(const Template& effect);
+  /// So that none plays on over another plant or another screen.
+  void StopEffects();
 
   // Growth: plant_detail_growth.cpp
   void RefreshLevel(const PlantData& plant);
@@ -79,7 +83,7 @@ class PlantDetail : public PlantDetailScreen, public IMessageHandle {
   void RefreshHeal(const std::shared_ptr<PlantData>& plant);
   Routine CalculateRevivalTime(std::shared_ptr<PlantData> plant, double revivalTime);
   void InitHealPopup();
-  void SpawnHealFx() const;
+  void SpawnHealFx();
   Task<> RevivalByItemAsync(std::shared_ptr<PlantData> plant);
   void Revival(const std::shared_ptr<PlantData>& plant);
   static void TrackingUseRevivalItem();
@@ -111,6 +115,7 @@ class PlantDetail : public PlantDetailScreen, public IMessageHandle {
   Ref<VideoAdsBtnController> revivalByAdsBtn;
 
   Template levelUpFx, healFx, revivalFx;
+  std::vector<SpawnRef<FxController>> effects;
 
   RecordList<PlantData> plantArray;
   int selectedPlantIndex = 0;

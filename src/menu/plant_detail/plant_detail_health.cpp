@@ -21,6 +21,7 @@
 #include "menu/plant_detail/plant_stats_ui.h"
 #include "menu/shell/mng_menu.h"
 #include "network/api_controller.h"
+#include "ui/fx_controller.h"
 
 namespace qm {
 namespace {
@@ -98,7 +99,9 @@ void PlantDetail::HealHP() {
 
 void PlantDetail::CancelHeal() { healPopup->OnDisablePopup(); }
 
-void PlantDetail::SpawnHealFx() const { Pools().Spawn(healFx, figure->GetSkeleton().Position()); }
+void PlantDetail::SpawnHealFx() {
+  effects.emplace_back(Pools().Spawn(healFx, figure->GetSkeleton().Position())->Get<FxController>());
+}
 
 void PlantDetail::OnClickRevialByItem() {
   if (!tapGuard.Accept()) return;
