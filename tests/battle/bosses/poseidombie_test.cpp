@@ -53,6 +53,11 @@ TEST_F(PoseidombieTest, TheBuffHealsAndHardensHimEachTimeAndLeavesHimOnTheField)
   EXPECT_EQ(Stats().currentHP, 500);
   EXPECT_EQ(Stats().defense, 225);
   EXPECT_TRUE(boss->IsActive());
+
+  boss->GetEnemyData().metaData.skill.skillBuff.hpPercent = 95;
+  HitTo(10);
+  Cast();
+  EXPECT_EQ(Stats().currentHP, kBossHealth) << "never above his maximum";
 }
 
 TEST_F(PoseidombieTest, ABuffOnHisOwnNodeLeavesHimOnTheFieldToo) {
