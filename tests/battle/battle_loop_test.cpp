@@ -122,6 +122,30 @@ TEST_F(BattleLoopTest, ADeadPlantLeavesItsPlotEmptyAndAnUnknownChapterTakesTheLa
   EXPECT_EQ(background->GetPicture(), Picture("field/chapter_4"));
 }
 
+struct SessionEnd {
+  int status;
+  const char* button;
+  const char* scene;
+  bool noticeStays = false;
+};
+
+/// A server that is closed or wants an update answers the result as it answers any request, and the battle adds
+/// nothing: no notice of its own and no way back to the menu. An update cannot be waved away.
+class SessionEndingResultTest : public BattleLoopTest, public WithParamInterface<SessionEnd> {};
+
+TEST_P(SessionEndingResultTest, KeepsThePipelinesOwnOutcome) {
+  EnterShortBattle();
+  Play(fmt::format("fault /api/pve/end {}", GetParam().status));
+  PlayToResult();
+  Play(fmt::format("tap \"{}\"\n wait 5", GetParam().button));
+  EXPECT_EQ(Scenes::Active(), GetParam().scene);
+  EXPECT_EQ(Ui().IsNotifying(), GetParam().noticeStays);
+}
+
+INSTANTIATE_TEST_SUITE_P(, SessionEndingResultTest,
+                         Values(SessionEnd{602, "Ok", "Login"}, SessionEnd{603, "Update", "GamePlay", true},
+                                SessionEnd{604, "Ok", "Login"}));
+
 class FailedResultTest : public BattleLoopTest, public WithParamInterface<const char*> {};
 
 TEST_P(FailedResultTest, LeadsBackToTheMenuBehindANotice) {

@@ -65,6 +65,16 @@ TEST_F(WavesTest, AnIdWithoutATemplateFallsBackAndOneOfNoChapterIsSkipped) {
   EXPECT_TRUE(EnemiesFactory::Instance()->HasCompleteSpawn());
 }
 
+TEST_F(WavesTest, AWaveWithoutATimeComesAtOnce) {
+  StartPvEResponseData& start = StartWith({"1001", "1001-1001"}, {1});
+  start.levelInfo->monsterTime = {};
+  Enter();
+  const double first = AwaitEnemies(1);
+  EXPECT_NEAR(AwaitEnemies(3) - first, 0.4, 0.02);
+  Play("wait 0.25");
+  EXPECT_TRUE(EnemiesFactory::Instance()->HasCompleteSpawn());
+}
+
 TEST_F(WavesTest, ASpecialMonsterIsScaledTwiceAndItsNextUseIsPlain) {
   StartPvEResponseData& start = StartWith({"1001-1001", "1001"}, {1, 2});
   start.monsterPowerLevelRate = 1.2f;

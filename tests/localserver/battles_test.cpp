@@ -40,6 +40,21 @@ TEST_F(BattlesTest, AWinIsSettledOnce) {
   EXPECT_EQ(User()["nextLevel"], 2);
 }
 
+TEST_F(BattlesTest, AStartKeepsTheLineupSentAndTheResultNamesOnlyItsPlants) {
+  Become("new");
+  Json request = StartRequest(1, 1);
+  const Json before = request["strategic"]["heros"];
+  ASSERT_EQ(before[0], "plant-101");
+  request["strategic"]["heros"] = {"", "plant-101", "", ""};
+  const Json started = Post("/api/pve/start", request);
+  EXPECT_EQ(Get("/api/pve/currentStrategic")["heros"], request["strategic"]["heros"]);
+
+  const std::string leftOut = before[1];
+  ASSERT_FALSE(leftOut.empty());
+  ExpectRefused("/api/pve/end", EndRequest(started, "win", {{"plant-101", 100}, {leftOut, 100}}));
+  EXPECT_EQ(Post("/api/pve/end", EndRequest(started, "win"))["result"], "win");
+}
+
 TEST_F(BattlesTest, ABadStartChangesNothing) {
   Become("veteran");
   ExpectRefused("/api/pve/start", StartRequest(4, 6));

@@ -34,6 +34,13 @@ void MakeSpecial(EnemyController& enemy) {
   enemy.SetOverridesMaterial(MaterialFor(Levels().startPveData->specialMonsterRewards));
 }
 
+/// A wave that its level gives no time comes at once.
+float TimeOf(const std::vector<int>& times, size_t wave, std::string_view what) {
+  if (wave < times.size()) return static_cast<float>(times[wave]);
+  Log::Warning("Wave {} has no {}", wave + 1, what);
+  return 0;
+}
+
 }  // namespace
 
 void EnemyArrayData::Describe(Schema<EnemyArrayData>& schema) {
@@ -65,16 +72,18 @@ void EnemiesFactory::SpawnSmallWave(SmallWaveData smallWave, float delayTime) {
 
 Routine EnemiesFactory::SpawnWaves(std::shared_ptr<const LevelData> level) {
   const std::vector<SmallWaveData> waves = WavesData(level->waves).smallWave;
-  std::vector<float> lengths;
+  std::vector<float> waveTimes, groupTimes, lengths;
   for (size_t i = 0; i < waves.size(); ++i) {
-    const auto gaps = std::ssize(waves[i].enemiesArray) - 1;
-    lengths.push_back(static_cast<float>(level->waveTime.at(i) + level->monsterTime.at(i) * gaps));
+    waveTimes.push_back(TimeOf(level->waveTime, i, "wave time"));
+    groupTimes.push_back(TimeOf(level->monsterTime, i, "monster time"));
+    const auto gaps = static_cast<float>(std::ssize(waves[i].enemiesArray) - 1);
+    lengths.push_back(waveTimes[i] + groupTimes[i] * gaps);
   }
   enemyProgress->SetupProgressData(lengths);
 
   for (size_t i = 0; i < waves.size(); ++i) {
-    co_await Seconds(level->waveTime[i]);
-    co_await SpawnGroups(waves[i], static_cast<float>(level->monsterTime[i]));
+    co_await Seconds(waveTimes[i]);
+    co_await SpawnGroups(waves[i], groupTimes[i]);
   }
   completedSpawn = true;
 }
