@@ -2,6 +2,7 @@
 #include "data/records/battle/level_tracking.h"
 #include "data/records/battle/start_pve.h"
 #include "data/records/items/item_data.h"
+#include "data/records/modes/pvp_arena_data.h"
 #include "data/records/pictures.h"
 #include "data/records/player/app_version_data.h"
 #include "data/records/player/server_config_data.h"
@@ -86,6 +87,46 @@ TEST_F(RecordsTest, FreeTicketsAreSpentFirstAndNoCountFallsBelowZero) {
   arena->UseTicket("pvp_free");
   EXPECT_FALSE(arena->CanPlayPvp(PvpModeEnum::pvp_free));
   EXPECT_TRUE(arena->CanPlayPvp(PvpModeEnum::pvp_mythic));
+}
+
+TEST_F(RecordsTest, TheArenaAnswersKeepTheirKeysAndTheOwnRowItsBase) {
+  constexpr std::string_view kLobby =
+      R"({"season":{"id":"s7","season":7,"totalPool":90000,"start":"2030-01-01","end":)"
+      R"("2030-02-01"},"ticket":2,"ticketFree":1,"current":{"_id":"u1","elo":1210,"win":9,)"
+      R"("lost":4,"name":"ann","top":41,"rank":"Bronze","nextRank":1300},"nextRank":1300,)"
+      R"("reward":[{"name":"Top 10","pool":12.5,"maxPlayer":10}],"leaderboard":[],)"
+      R"("rewardTime":"2030-02-01T18:30:00.000Z"})";
+  const auto lobby = FromJson<PvpInformationData>(kLobby);
+  ASSERT_TRUE(lobby && lobby->current);
+  EXPECT_EQ(lobby->current->name, "ann");
+  EXPECT_EQ(lobby->current->top, 41);
+  EXPECT_EQ(lobby->RewardDate(), ParseDateTime("2030-02-01T18:30:00.000Z"));
+  const Json kept = Json::Parse(ToJson(*lobby));
+  const Json sent = Json::Parse(kLobby);
+  for (const auto& [key, value] : *sent.As<Json::Members>()) {
+    ASSERT_TRUE(kept.Find(key)) << key;
+    EXPECT_EQ(kept.Find(key)->Print(), value.Print()) << key;
+  }
+
+  const auto match = FromJson<PvpMatchData>(
+      R"({"pvpId":"m1","competitor":{"name":"bo","elo":990,"heros":[]},"matchInfo":{"brains":[{"lane":2}]}})");
+  ASSERT_TRUE(match && match->competitor);
+  EXPECT_THAT(ToJson(*match), testing::HasSubstr(R"("matchInfo":{"brains":[{"lane":2}]})"));
+  EXPECT_TRUE(FromJson<PvpResultResponeData>(R"({"result":"win","elo":1230})")->Won());
+  EXPECT_FALSE(FromJson<PvpResultResponeData>(R"({"result":"WIN"})")->Won());
+}
+
+TEST_F(RecordsTest, AnOpponentShowsTheTierOfThePlantInTheSkinNamed) {
+  const std::tuple<const char*, const char*> cases[] = {
+      {R"({"avatar":"104_1","heros":[{"skin":"101_1","rarity":5,"star":6},{"skin":"104_1","rarity":3,"star":4}]})",
+       "104_2"},
+      {R"({"avatar":"104_1","heros":[{"skin":"101_1","rarity":3,"star":5}]})", "104_1"},
+      {R"({"avatar":"104_3","heros":[]})", "104_3"},
+      {R"({"avatar":"104_3"})", "104_3"},
+      {R"({"avatar":"","heros":[{"rarity":4,"star":5}]})", "1"},
+  };
+  for (const auto& [json, shown] : cases) EXPECT_EQ(FromJson<PvpUserInforData>(json)->Avatar(), shown) << json;
+  EXPECT_EQ(PvpUserInforData("me", 1000, "107_3").Avatar(), "107_3");
 }
 
 TEST_F(RecordsTest, AnIdThatNamesNoArtGivesNothing) {
