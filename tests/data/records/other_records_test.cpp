@@ -2,6 +2,7 @@
 #include "data/records/battle/level_tracking.h"
 #include "data/records/battle/start_pve.h"
 #include "data/records/items/item_data.h"
+#include "data/records/modes/farming_data.h"
 #include "data/records/modes/pvp_arena_data.h"
 #include "data/records/pictures.h"
 #include "data/records/player/app_version_data.h"
@@ -127,6 +128,41 @@ TEST_F(RecordsTest, AnOpponentShowsTheTierOfThePlantInTheSkinNamed) {
   };
   for (const auto& [json, shown] : cases) EXPECT_EQ(FromJson<PvpUserInforData>(json)->Avatar(), shown) << json;
   EXPECT_EQ(PvpUserInforData("me", 1000, "107_3").Avatar(), "107_3");
+}
+
+TEST_F(RecordsTest, AFarmSlotTellsItsZombiesWindowAndGrowthByTheServersClock) {
+  const auto farm = FromJson<FarmingData>(R"({"water":30,"slots":[
+      {"index":0,"status":"farming","harvestTime":"2030-05-01T10:00:00.000Z",
+       "zombieAttackStart":"2030-05-01T09:00:00.000Z","zombieAttackEnd":"2030-05-01T09:10:00.000Z"},
+      {"index":1,"status":"harvest","reduceTimeByAdsCount":1},
+      {"index":2,"status":"unlock"},{"index":3,"status":"active"}]})");
+  ASSERT_TRUE(farm);
+  const FarmingSlotData& slot = *farm->slots.at(0);
+  const DateTime start = *ParseDateTime("2030-05-01T09:00:00.000Z");
+  const std::tuple<DateTime, bool, bool, int> moments[] = {
+      {start - std::chrono::milliseconds(2500), false, false, 2},
+      {start, true, false, 0},
+      {start + std::chrono::minutes(10), true, false, -600},
+      {start + std::chrono::milliseconds(600'500), false, true, -600},
+  };
+  for (const auto& [now, open, missed, appears] : moments) {
+    EXPECT_EQ(slot.CanZombieAttacked(now), open) << appears;
+    EXPECT_EQ(slot.IsZombieAttacked(now), missed) << appears;
+    EXPECT_EQ(slot.GetAppearZombieTime(now), appears);
+  }
+  EXPECT_EQ(slot.GetHarVestTime(start), 3600);
+  EXPECT_TRUE(slot.HasZombie() && slot.CanReduceHarvestTimeByAds());
+  EXPECT_FALSE(farm->slots.at(1)->HasZombie() || farm->slots.at(1)->CanReduceHarvestTimeByAds());
+
+  EXPECT_EQ(farm->GetSlotNumber(), 2);
+  EXPECT_TRUE(farm->IsNextSlot());
+  EXPECT_FALSE(farm->IsNextSlot());
+
+  const auto costs = FromJson<FarmingSlotConfigDatas>(R"({"harvestBlockTime":240,"waterCosts":[5,8,12]})");
+  EXPECT_THAT(
+      (std::array{costs->GetWaterCost(1), costs->GetWaterCost(3), costs->GetWaterCost(0), costs->GetWaterCost(4)}),
+      ElementsAre(5, 12, 0, 0));
+  EXPECT_EQ(ToJson(PlantingData{.heroId = "plant-104", .slotIndex = 2}), R"({"heroId":"plant-104","slotIndex":2})");
 }
 
 TEST_F(RecordsTest, AnIdThatNamesNoArtGivesNothing) {
