@@ -9,6 +9,8 @@ constexpr int kMoments = 8;
 constexpr int kLabelSize = 14;
 constexpr float kLabelHeight = 20;
 constexpr float kGap = 4;
+/// Room around a character, for the glow and sparkles that reach past its parts.
+constexpr Vec2 kPoseMargin{12, 12};
 constexpr Vec2 kSmallestCell{150, 60}, kLargestCell{950, 540};
 constexpr Color kMoor{0.52f, 0.58f, 0.47f, 1}, kOriginMark{0.2f, 0.13f, 0.23f, 0.35f};
 
@@ -56,6 +58,7 @@ void ContactSheets::PoseCells(const std::vector<std::pair<std::string, Pose>>& p
   for (const auto& [label, pose] : poses) {
     bounds = {glm::min(bounds.min, pose.Bounds().min), glm::max(bounds.max, pose.Bounds().max)};
   }
+  bounds = {bounds.min - kPoseMargin, bounds.max + kPoseMargin};
   const float width = kSize.x / std::min<float>(std::max<float>(poses.size(), 4), kMoments) - kGap;
   const Vec2 size(width, std::min(bounds.Height() * std::min(1.f, width / bounds.Width()), kLargestCell.y));
   for (const auto& [label, pose] : poses) {
