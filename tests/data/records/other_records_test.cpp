@@ -163,6 +163,13 @@ TEST_F(RecordsTest, AFarmSlotTellsItsZombiesWindowAndGrowthByTheServersClock) {
       (std::array{costs->GetWaterCost(1), costs->GetWaterCost(3), costs->GetWaterCost(0), costs->GetWaterCost(4)}),
       ElementsAre(5, 12, 0, 0));
   EXPECT_EQ(ToJson(PlantingData{.heroId = "plant-104", .slotIndex = 2}), R"({"heroId":"plant-104","slotIndex":2})");
+
+  const auto raid = FromJson<FmAttackedResponseData>(
+      R"({"rewards":[{"type":"gold","amount":40}],"slots":[{"index":1,"status":"farming","heroSkin":"105_2"}],)"
+      R"("hadShield":true})");
+  ASSERT_TRUE(raid && raid->hadShield);
+  EXPECT_EQ(raid->slots.at(0)->heroSkin, "105_2");
+  EXPECT_EQ(raid->rewards.at(0).amount, 40);
 }
 
 TEST_F(RecordsTest, AnIdThatNamesNoArtGivesNothing) {

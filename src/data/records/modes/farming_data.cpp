@@ -81,6 +81,20 @@ void FarmingHarvestResponseData::Describe(Schema<FarmingHarvestResponseData>& sc
   schema.Field("rewards", &FarmingHarvestResponseData::rewards).Field("slot", &FarmingHarvestResponseData::slot);
 }
 
+void FarmStealSlotData::Describe(Schema<FarmStealSlotData>& schema) {
+  schema.Field("index", &FarmStealSlotData::index)
+      .Field("status", &FarmStealSlotData::status)
+      .Field("heroSkin", &FarmStealSlotData::heroSkin);
+}
+
+void FmStealResponseData::Describe(Schema<FmStealResponseData>& schema) {
+  schema.Field("rewards", &FmStealResponseData::rewards).Field("slots", &FmStealResponseData::slots);
+}
+
+void FmAttackedResponseData::Describe(Schema<FmAttackedResponseData>& schema) {
+  schema.Base<FmStealResponseData>().Field("hadShield", &FmAttackedResponseData::hadShield);
+}
+
 void PlantingData::Describe(Schema<PlantingData>& schema) {
   schema.Field("heroId", &PlantingData::heroId).Field("slotIndex", &PlantingData::slotIndex);
 }

@@ -131,6 +131,32 @@ struct FarmingHarvestResponseData {
   std::shared_ptr<FarmingSlotData> slot;
 };
 
+/// A slot of a neighbour's farm, as a raid sees it.
+struct FarmStealSlotData {
+  static void Describe(Schema<FarmStealSlotData>& schema);
+
+  int index = 0;
+  /// The name of a `FarmingStatus`.
+  std::string status;
+  std::string heroSkin;
+};
+
+/// The answer of a raid that steals: what it took, and the neighbour's slots.
+struct FmStealResponseData {
+  static void Describe(Schema<FmStealResponseData>& schema);
+
+  std::vector<TypeAmountData> rewards;
+  RecordList<FarmStealSlotData> slots;
+};
+
+/// The answer of a raid that attacks.
+struct FmAttackedResponseData : FmStealResponseData {
+  static void Describe(Schema<FmAttackedResponseData>& schema);
+
+  /// The neighbour's shield took the attack.
+  bool hadShield = false;
+};
+
 struct PlantingData {
   static void Describe(Schema<PlantingData>& schema);
 
