@@ -1,5 +1,8 @@
 #include "tools/sheets/contact_sheets.h"
 
+#include <algorithm>
+#include <cctype>
+
 #include "engine/text/font.h"
 
 namespace qm {
@@ -9,6 +12,8 @@ constexpr int kMoments = 8;
 constexpr int kLabelSize = 14;
 constexpr float kLabelHeight = 20;
 constexpr float kGap = 4;
+/// Room around a character, for the glow and sparkles that reach past its parts.
+constexpr Vec2 kPoseMargin{12, 12};
 constexpr Vec2 kSmallestCell{150, 60}, kLargestCell{950, 540};
 constexpr Color kMoor{0.52f, 0.58f, 0.47f, 1}, kOriginMark{0.2f, 0.13f, 0.23f, 0.35f};
 
@@ -33,6 +38,9 @@ void ContactSheets::WriteSkeleton(SkeletonAsset asset) {
   for (const SkeletonSkin& skin : asset->skins) poses.emplace_back("skin " + skin.name, Pose(asset, skin, {}));
   PoseCells(poses);
 
+  // The animations wear the skin with the most parts, so that none of them moves unseen.
+  const SkeletonSkin& fullest =
+      *std::ranges::max_element(asset->skins, {}, [](const SkeletonSkin& skin) { return skin.slots.size(); });
   for (const auto& [name, animation] : asset->file.animations) {
     // Each event takes the place of the moment nearest to it.
     const float step = animation.duration / (kMoments - 1);
@@ -44,7 +52,7 @@ void ContactSheets::WriteSkeleton(SkeletonAsset asset) {
       const bool isEvent = event != animation.events.end();
       const Pose::Moment moment{&animation, isEvent ? event->time : step * i};
       poses.emplace_back(fmt::format("{} {:.2f} {}", name, moment.time, isEvent ? event->name : ""),
-                         Pose(asset, asset->skins.front(), {&moment, 1}));
+                         Pose(asset, fullest, {&moment, 1}));
     }
     PoseCells(poses);
   }
@@ -56,6 +64,7 @@ void ContactSheets::PoseCells(const std::vector<std::pair<std::string, Pose>>& p
   for (const auto& [label, pose] : poses) {
     bounds = {glm::min(bounds.min, pose.Bounds().min), glm::max(bounds.max, pose.Bounds().max)};
   }
+  bounds = {bounds.min - kPoseMargin, bounds.max + kPoseMargin};
   const float width = kSize.x / std::min<float>(std::max<float>(poses.size(), 4), kMoments) - kGap;
   const Vec2 size(width, std::min(bounds.Height() * std::min(1.f, width / bounds.Width()), kLargestCell.y));
   for (const auto& [label, pose] : poses) {
@@ -72,6 +81,16 @@ void ContactSheets::Begin(std::string_view name) {
   sheetName = name;
   std::ranges::replace(sheetName, '/', '-');
   sheetNumber = 0;
+  // Pages that an earlier drawing of the same asset left, which this one may not reach.
+  const std::string prefix = sheetName + "-";
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    const std::string file = entry.path().filename().string();
+    const std::string_view page = std::string_view(file).substr(std::min(prefix.size(), file.size()));
+    const bool ours =
+        file.starts_with(prefix) && page.ends_with(".png") && page.size() > 4 &&
+        std::ranges::all_of(page.substr(0, page.size() - 4), [](unsigned char c) { return std::isdigit(c) != 0; });
+    if (ours) std::filesystem::remove(entry.path());
+  }
 }
 
 void ContactSheets::Cell(Vec2 size, const Rect& bounds, std::string_view label, const std::function<void()>& draw) {

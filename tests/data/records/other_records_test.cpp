@@ -2,6 +2,8 @@
 #include "data/records/battle/level_tracking.h"
 #include "data/records/battle/start_pve.h"
 #include "data/records/items/item_data.h"
+#include "data/records/modes/farming_data.h"
+#include "data/records/modes/pvp_arena_data.h"
 #include "data/records/pictures.h"
 #include "data/records/player/app_version_data.h"
 #include "data/records/player/server_config_data.h"
@@ -86,6 +88,88 @@ TEST_F(RecordsTest, FreeTicketsAreSpentFirstAndNoCountFallsBelowZero) {
   arena->UseTicket("pvp_free");
   EXPECT_FALSE(arena->CanPlayPvp(PvpModeEnum::pvp_free));
   EXPECT_TRUE(arena->CanPlayPvp(PvpModeEnum::pvp_mythic));
+}
+
+TEST_F(RecordsTest, TheArenaAnswersKeepTheirKeysAndTheOwnRowItsBase) {
+  constexpr std::string_view kLobby =
+      R"({"season":{"id":"s7","season":7,"totalPool":90000,"start":"2030-01-01","end":)"
+      R"("2030-02-01"},"ticket":2,"ticketFree":1,"current":{"_id":"u1","elo":1210,"win":9,)"
+      R"("lost":4,"name":"ann","top":41,"rank":"Bronze","nextRank":1300},"nextRank":1300,)"
+      R"("reward":[{"name":"Top 10","pool":12.5,"maxPlayer":10}],"leaderboard":[],)"
+      R"("rewardTime":"2030-02-01T18:30:00.000Z"})";
+  const auto lobby = FromJson<PvpInformationData>(kLobby);
+  ASSERT_TRUE(lobby && lobby->current);
+  EXPECT_EQ(lobby->current->name, "ann");
+  EXPECT_EQ(lobby->current->top, 41);
+  EXPECT_EQ(lobby->RewardDate(), ParseDateTime("2030-02-01T18:30:00.000Z"));
+  const Json kept = Json::Parse(ToJson(*lobby));
+  const Json sent = Json::Parse(kLobby);
+  for (const auto& [key, value] : *sent.As<Json::Members>()) {
+    ASSERT_TRUE(kept.Find(key)) << key;
+    EXPECT_EQ(kept.Find(key)->Print(), value.Print()) << key;
+  }
+
+  const auto match = FromJson<PvpMatchData>(
+      R"({"pvpId":"m1","competitor":{"name":"bo","elo":990,"heros":[]},"matchInfo":{"brains":[{"lane":2}]}})");
+  ASSERT_TRUE(match && match->competitor);
+  EXPECT_THAT(ToJson(*match), testing::HasSubstr(R"("matchInfo":{"brains":[{"lane":2}]})"));
+  EXPECT_TRUE(FromJson<PvpResultResponeData>(R"({"result":"win","elo":1230})")->Won());
+  EXPECT_FALSE(FromJson<PvpResultResponeData>(R"({"result":"WIN"})")->Won());
+}
+
+TEST_F(RecordsTest, AnOpponentShowsTheTierOfThePlantInTheSkinNamed) {
+  const std::tuple<const char*, const char*> cases[] = {
+      {R"({"avatar":"104_1","heros":[{"skin":"101_1","rarity":5,"star":6},{"skin":"104_1","rarity":3,"star":4}]})",
+       "104_2"},
+      {R"({"avatar":"104_1","heros":[{"skin":"101_1","rarity":3,"star":5}]})", "104_1"},
+      {R"({"avatar":"104_3","heros":[]})", "104_3"},
+      {R"({"avatar":"104_3"})", "104_3"},
+      {R"({"avatar":"","heros":[{"rarity":4,"star":5}]})", "1"},
+  };
+  for (const auto& [json, shown] : cases) EXPECT_EQ(FromJson<PvpUserInforData>(json)->Avatar(), shown) << json;
+  EXPECT_EQ(PvpUserInforData("me", 1000, "107_3").Avatar(), "107_3");
+}
+
+TEST_F(RecordsTest, AFarmSlotTellsItsZombiesWindowAndGrowthByTheServersClock) {
+  const auto farm = FromJson<FarmingData>(R"({"water":30,"slots":[
+      {"index":0,"status":"farming","harvestTime":"2030-05-01T10:00:00.000Z",
+       "zombieAttackStart":"2030-05-01T09:00:00.000Z","zombieAttackEnd":"2030-05-01T09:10:00.000Z"},
+      {"index":1,"status":"harvest","reduceTimeByAdsCount":1},
+      {"index":2,"status":"unlock"},{"index":3,"status":"active"}]})");
+  ASSERT_TRUE(farm);
+  const FarmingSlotData& slot = *farm->slots.at(0);
+  const DateTime start = *ParseDateTime("2030-05-01T09:00:00.000Z");
+  const std::tuple<DateTime, bool, bool, int> moments[] = {
+      {start - std::chrono::milliseconds(2500), false, false, 2},
+      {start, true, false, 0},
+      {start + std::chrono::minutes(10), true, false, -600},
+      {start + std::chrono::milliseconds(600'500), false, true, -600},
+  };
+  for (const auto& [now, open, missed, appears] : moments) {
+    EXPECT_EQ(slot.CanZombieAttacked(now), open) << appears;
+    EXPECT_EQ(slot.IsZombieAttacked(now), missed) << appears;
+    EXPECT_EQ(slot.GetAppearZombieTime(now), appears);
+  }
+  EXPECT_EQ(slot.GetHarVestTime(start), 3600);
+  EXPECT_TRUE(slot.HasZombie() && slot.CanReduceHarvestTimeByAds());
+  EXPECT_FALSE(farm->slots.at(1)->HasZombie() || farm->slots.at(1)->CanReduceHarvestTimeByAds());
+
+  EXPECT_EQ(farm->GetSlotNumber(), 2);
+  EXPECT_TRUE(farm->IsNextSlot());
+  EXPECT_FALSE(farm->IsNextSlot());
+
+  const auto costs = FromJson<FarmingSlotConfigDatas>(R"({"harvestBlockTime":240,"waterCosts":[5,8,12]})");
+  EXPECT_THAT(
+      (std::array{costs->GetWaterCost(1), costs->GetWaterCost(3), costs->GetWaterCost(0), costs->GetWaterCost(4)}),
+      ElementsAre(5, 12, 0, 0));
+  EXPECT_EQ(ToJson(PlantingData{.heroId = "plant-104", .slotIndex = 2}), R"({"heroId":"plant-104","slotIndex":2})");
+
+  const auto raid = FromJson<FmAttackedResponseData>(
+      R"({"rewards":[{"type":"gold","amount":40}],"slots":[{"index":1,"status":"farming","heroSkin":"105_2"}],)"
+      R"("hadShield":true})");
+  ASSERT_TRUE(raid && raid->hadShield);
+  EXPECT_EQ(raid->slots.at(0)->heroSkin, "105_2");
+  EXPECT_EQ(raid->rewards.at(0).amount, 40);
 }
 
 TEST_F(RecordsTest, AnIdThatNamesNoArtGivesNothing) {

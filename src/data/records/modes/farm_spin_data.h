@@ -4,6 +4,10 @@
 
 namespace qm {
 
+/// The names are those of the reels' items; the value is the item's cell on a reel. A reward may also be "gold" or
+/// "gem", which no reel shows.
+enum class FarmSpinItemEnum { spinTurn, shield, trap, water, steal, attack };
+
 /// A neighbour who can be raided.
 struct FarmSpinUserData {
   static void Describe(Schema<FarmSpinUserData>& schema);

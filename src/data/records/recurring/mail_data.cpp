@@ -17,4 +17,6 @@ void MailData::Describe(Schema<MailData>& schema) {
       .Field("id", &MailData::id);
 }
 
+void OpenLinkResponse::Describe(Schema<OpenLinkResponse>& schema) { schema.Field("link", &OpenLinkResponse::link); }
+
 }  // namespace qm

@@ -25,4 +25,11 @@ struct MailData {
   std::string id;
 };
 
+/// The answer of opening a mail that carries a link.
+struct OpenLinkResponse {
+  static void Describe(Schema<OpenLinkResponse>& schema);
+
+  std::string link;
+};
+
 }  // namespace qm
