@@ -1,7 +1,7 @@
 # A thin front for the CMake presets. Every target installs what it lacks first.
 JOBS ?= $(shell nproc)
 
-.PHONY: all run sheets test lint format packages clean
+.PHONY: all run sheets bench test lint format packages clean
 
 all: build/release/build.ninja
 	cmake --build --preset release -j $(JOBS)
@@ -11,6 +11,9 @@ run: all
 
 sheets: all
 	build/release/bin/quillmoor-sheets $(IDS)
+
+bench: all
+	build/release/bin/quillmoor-bench
 
 test: build/test/build.ninja
 	cmake --build --preset test -j $(JOBS)

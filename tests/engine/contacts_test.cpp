@@ -14,16 +14,20 @@ struct Mover : Component, ContactListener {
     if (stopsAtFirst) SetActive(false);
   }
   void OnTriggerExit(Collider& other) override { met.push_back("-" + other.GetNode().Name()); }
+  bool Hears(const Collider& other) const override { return heard.empty() || other.HasTag(heard); }
 
   Vec2 velocity{0};
+  /// All when empty.
+  std::string heard;
   bool stopsAtFirst = false;
   std::vector<std::string> met;
 };
 
 class ContactsTest : public EngineTest {
  protected:
-  Ref<Mover> MakeMover(Vec2 velocity) {
+  Ref<Mover> MakeMover(Vec2 velocity, Vec2 start = Vec2(0)) {
     Node& node = scene.AddChild("mover");
+    node.SetPosition(start);
     const Ref<Mover> mover = node.Add<Mover>();
     mover->velocity = velocity;
     const Ref<Collider> collider = node.Add<Collider>();
@@ -31,8 +35,8 @@ class ContactsTest : public EngineTest {
     collider->swept = true;
     return mover;
   }
-  Node& MakeWall(std::string_view name, float x) {
-    return Build(fmt::format(R"(<Node name="{}" x="{}"><Collider size="0.05 2"/></Node>)", name, x));
+  Node& MakeWall(std::string_view name, float x, std::string_view tag = "") {
+    return Build(fmt::format(R"(<Node name="{}" x="{}" tag="{}"><Collider size="0.05 2"/></Node>)", name, x, tag));
   }
 };
 
@@ -62,6 +66,19 @@ TEST_F(ContactsTest, OneThatAppearsOverlappingEntersUnlessTheGameIsPaused) {
   mover->velocity = {0, 20};
   Run(0.5);
   EXPECT_THAT(mover->met, ElementsAre("+wall", "+wall", "-wall"));
+}
+
+TEST_F(ContactsTest, AListenerHearsOnlyWhatConcernsItInACrowd) {
+  for (int i = 0; i < 40; ++i) MakeWall(fmt::format("crowd{}", i), 1 + 0.1f * static_cast<float>(i), "enemy");
+  MakeWall("shield", 2.05f, "shield");
+  MakeWall("edge", 6, "edge");
+  const Ref<Mover> picky = MakeMover({10, 0}, {0, 0.5f}), curious = MakeMover({10, 0});
+  picky->heard = "shield";
+  Run(0.8);
+  EXPECT_THAT(picky->met, ElementsAre("+shield", "-shield"));
+  ASSERT_EQ(curious->met.size(), 84) << "an entry and an exit for each of the 42 walls";
+  EXPECT_EQ(curious->met[0], "+crowd0");
+  EXPECT_EQ(curious->met[83], "-edge");
 }
 
 TEST_F(ContactsTest, ShapesAreExactAtTheirCorners) {

@@ -54,7 +54,11 @@ void Session::Quit() {
 void Session::Frame() {
   if (!launched) Launch();
   clock.Advance(frameSeconds);
-  app->Step();
+  if (options.frameWrapper) {
+    options.frameWrapper([&] { app->Step(); });
+  } else {
+    app->Step();
+  }
 }
 
 void Session::Wait(double seconds) {

@@ -25,6 +25,8 @@ class Session {
     std::filesystem::path dataFolder;
     std::uint64_t seed = 1;
     bool skipShots = false;
+    /// Runs each frame's step in its place, for whoever measures or draws them.
+    std::function<void(const std::function<void()>& step)> frameWrapper;
   };
 
   explicit Session(Options options);

@@ -33,6 +33,10 @@ void Bullet::PointAlong(Vec2 direction) {
   if (art) art->SetLocalRotation(AngleOf(GetNode().LocalToWorld().Inverse().Vector(direction)));
 }
 
+bool Bullet::Hears(const Collider& other) const {
+  return other.HasTag(ConstantsData::DespawnBulletTag) || Touches(other);
+}
+
 void Bullet::OnTriggerEnter(Collider& other) {
   if (other.HasTag(ConstantsData::DespawnBulletTag)) return ReturnToPool();
   OnTouch(other);

@@ -38,6 +38,8 @@ class Bullet : public Component, public ContactListener {
   void PointAlong(Vec2 direction);
   /// Any contact but the edge of the field.
   virtual void OnTouch(Collider& /*other*/) {}
+  /// Whether `OnTouch` may do anything with it.
+  virtual bool Touches(const Collider& /*other*/) const { return true; }
 
   /// Goes back to the pool, and leaves its hit effect at that point.
   void Burst(Vec3 position);
@@ -47,6 +49,7 @@ class Bullet : public Component, public ContactListener {
   Template BulletFx;
 
  private:
+  bool Hears(const Collider& other) const final;
   void OnTriggerEnter(Collider& other) final;
   Routine Fly(Vec2 velocity);
 

@@ -28,6 +28,7 @@ class EnemyBullet : public Bullet {
 
  private:
   void OnTouch(Collider& other) override;
+  bool Touches(const Collider& other) const override { return other.HasTag(PlantShield::kTag); }
   Routine FlyToTarget(Action callback);
   bool IsTargetAlive() const;
 

@@ -29,8 +29,10 @@ void CharacterBullet::Setupdata(const EnemyController& target, Shot shot) {
   FlyStraight(static_cast<float>(shot.speed) * kUnitsPerSpeed);
 }
 
+bool CharacterBullet::Touches(const Collider& other) const { return other.HasTag(ConstantsData::EnemyTag); }
+
 void CharacterBullet::OnTouch(Collider& other) {
-  const Ref<EnemyController> enemy = other.HasTag(ConstantsData::EnemyTag) ? other.Get<EnemyController>() : nullptr;
+  const Ref<EnemyController> enemy = Touches(other) ? other.Get<EnemyController>() : nullptr;
   if (!enemy) return;
   Audio().PlayHitAudio();
   const HitFlags flags{.ignoreDef = bulletData.isIgnoreDef, .isCritical = bulletData.isCritical};

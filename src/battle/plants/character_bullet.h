@@ -25,6 +25,7 @@ class CharacterBullet : public Bullet {
 
  private:
   void OnTouch(Collider& other) override;
+  bool Touches(const Collider& other) const override;
 
   std::function<void(int)> lifeStealCallback, dmgTrackingCallback;
 };

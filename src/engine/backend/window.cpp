@@ -90,6 +90,11 @@ struct Window::Native {
     }
   }
 
+  struct Call {
+    SDL_Texture* texture;
+    int firstVertex, vertexCount, firstIndex, indexCount;
+  };
+
   void Render(const DrawList& list, float height) {
     ++frame;
     for (const DrawList::DrawCall& call : list.DrawCalls()) Upload(*call.texture);
@@ -101,12 +106,22 @@ struct Window::Native {
     for (const auto& [position, uv, color] : list.Vertices()) {
       vertices.push_back({{position.x, height - position.y}, {color.r, color.g, color.b, color.a}, {uv.x, uv.y}});
     }
+    indices = list.Indices();
+    calls.clear();
+    for (const DrawList::DrawCall& call : list.DrawCalls()) {
+      calls.push_back({textures.at(call.texture).texture.get(), call.firstVertex, call.vertexCount, call.firstIndex,
+                       call.indexCount});
+    }
+    Replay();
+  }
+
+  void Replay() {
     [[maybe_unused]] const IgnoredLeaks driverLeaks;
     SDL_SetRenderDrawColor(renderer.get(), kInk.r, kInk.g, kInk.b, kInk.a);
     SDL_RenderClear(renderer.get());
-    for (const DrawList::DrawCall& call : list.DrawCalls()) {
-      SDL_RenderGeometry(renderer.get(), textures.at(call.texture).texture.get(), &vertices[call.firstVertex],
-                         call.vertexCount, &list.Indices()[call.firstIndex], call.indexCount);
+    for (const Call& call : calls) {
+      SDL_RenderGeometry(renderer.get(), call.texture, &vertices[call.firstVertex], call.vertexCount,
+                         &indices[call.firstIndex], call.indexCount);
     }
     SDL_RenderFlush(renderer.get());
   }
@@ -116,6 +131,8 @@ struct Window::Native {
   Owned<SDL_Renderer> renderer;
   std::unordered_map<const Texture*, Uploaded> textures;
   std::vector<SDL_Vertex> vertices;
+  std::vector<int> indices;
+  std::vector<Call> calls;
   int frame = 0;
 };
 
@@ -136,6 +153,20 @@ void Window::Show(const DrawList& list) {
   native->Render(list, Size().y);
   SDL_RenderPresent(native->renderer.get());
 }
+
+void Window::ShowAgain() {
+  native->Replay();
+  SDL_RenderPresent(native->renderer.get());
+}
+
+void Window::Finish() {
+  // Reading a pixel back is the one wait for the driver that SDL offers.
+  Uint32 pixel = 0;
+  const SDL_Rect corner{0, 0, 1, 1};
+  SDL_RenderReadPixels(native->renderer.get(), &corner, SDL_PIXELFORMAT_RGBA32, &pixel, sizeof pixel);
+}
+
+int Window::DrawCalls() const { return static_cast<int>(native->calls.size()); }
 
 void Window::SavePng(const DrawList& list, const std::filesystem::path& file) {
   const Texels size = Size();

@@ -26,6 +26,12 @@ class Window {
   Vec2 Size() const;
   /// Waits for the display's next refresh where the driver can.
   void Show(const DrawList& list);
+  /// Hands the last list's triangles, as they went to the renderer, to it once more: what drawing costs at the least.
+  void ShowAgain();
+  /// Waits until everything handed to the renderer has been drawn, for whoever measures it.
+  void Finish();
+  /// The draw calls of the last list shown.
+  int DrawCalls() const;
   /// Draws the list into a file, leaving the window as it is. Throws std::runtime_error when that cannot be written.
   void SavePng(const DrawList& list, const std::filesystem::path& file);
 

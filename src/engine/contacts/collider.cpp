@@ -28,12 +28,10 @@ class Collider::World final : public System {
     Vec2 from;
     Rect covered;
   };
+  /// Two colliders by their ids, which are never reused: one that has been disabled since is no longer found.
   struct Contact {
     std::pair<int64_t, int64_t> ids;
-    Ref<Collider> first, second;
     float when = 0;
-
-    bool Intact() const { return first && second && ids == std::pair(first->id, second->id); }
   };
   using Callback = void (ContactListener::*)(Collider&);
 
@@ -64,20 +62,27 @@ class Collider::World final : public System {
     return bodies;
   }
 
-  /// Sorted by ids.
+  /// Sorted by ids. A sweep along x: only bodies whose spans on x overlap are paired, so that many colliders, of
+  /// which only some listen, cost little more than a sort.
   std::vector<Contact> FindContacts(const std::vector<Body>& bodies) const {
+    std::vector<const Body*> byLeft;
+    byLeft.reserve(bodies.size());
+    for (const Body& body : bodies) byLeft.push_back(&body);
+    std::ranges::sort(byLeft, {}, [](const Body* body) { return body->covered.min.x; });
+
     std::vector<Contact> contacts;
-    for (const Body& listening : bodies) {
-      if (listening.collider->listeners.empty()) continue;
-      for (const Body& other : bodies) {
-        const Rect shared = listening.covered.Intersection(other.covered);
-        if (shared.Width() < 0 || shared.Height() < 0) continue;
-        if (&other.collider->GetNode() == &listening.collider->GetNode()) continue;
-        if (&other < &listening && !other.collider->listeners.empty()) continue;  // Met from its side already.
-        if (auto contact = Meet(*std::min(&listening, &other), *std::max(&listening, &other))) {
+    std::vector<const Body*> open;  ///< Those whose spans may still reach the next.
+    for (const Body* body : byLeft) {
+      std::erase_if(open, [&](const Body* passed) { return passed->covered.max.x < body->covered.min.x; });
+      for (const Body* other : open) {
+        if (body->collider->listeners.empty() && other->collider->listeners.empty()) continue;
+        if (body->covered.Intersection(other->covered).Height() < 0) continue;
+        if (&other->collider->GetNode() == &body->collider->GetNode()) continue;
+        if (!body->collider->Hears(*other->collider) && !other->collider->Hears(*body->collider)) continue;
+        if (auto contact = Meet(*std::min(body, other), *std::max(body, other)))
           contacts.push_back(std::move(*contact));
-        }
       }
+      open.push_back(body);
     }
     std::ranges::sort(contacts, {}, &Contact::ids);
     return contacts;
@@ -85,20 +90,28 @@ class Collider::World final : public System {
 
   std::optional<Contact> Meet(const Body& first, const Body& second) const {
     const std::pair ids(first.collider->id, second.collider->id);
-    // A pair that touched already is asked only whether it still does: its way out is no new contact.
-    const bool touched = std::ranges::binary_search(touching, ids, {}, &Contact::ids);
     const Vec2 end = second.shape.center - first.shape.center;
-    const auto when = first.shape.Reach(second.shape).Entry(touched ? end : second.from - first.from, end);
+    Vec2 start = second.from - first.from;
+    // A pair that touched already is asked only whether it still does: its way out is no new contact.
+    if (start != end && std::ranges::binary_search(touching, ids, {}, &Contact::ids)) start = end;
+    const auto when = first.shape.Reach(second.shape).Entry(start, end);
     if (!when) return std::nullopt;
-    return Contact{ids, first.collider, second.collider, *when};
+    return Contact{ids, *when};
   }
 
-  static void Report(const Contact& contact, Callback callback) {
-    for (const auto& [self, other] : {std::pair(contact.first, contact.second), {contact.second, contact.first}}) {
-      if (!contact.Intact()) return;
-      for (const Ref<ContactListener>& listener : std::vector(self->listeners)) {
-        if (!listener || !listener.As<Component>()->IsActiveAndEnabled()) continue;
-        Guarded(&self->GetNode(), [&] { (*listener.*callback)(*other); });
+  Collider* Find(int64_t id) const {
+    const auto found = std::ranges::lower_bound(colliders, id, {}, &Collider::id);
+    return found != colliders.end() && (*found)->id == id ? *found : nullptr;
+  }
+
+  void Report(const Contact& contact, Callback callback) const {
+    for (const auto& [self, other] : {contact.ids, std::pair(contact.ids.second, contact.ids.first)}) {
+      Collider* const selfCollider = Find(self);
+      Collider* const otherCollider = Find(other);
+      if (!selfCollider || !otherCollider) return;
+      for (const Ref<ContactListener>& listener : std::vector(selfCollider->listeners)) {
+        if (!listener || !listener.As<Component>()->IsActiveAndEnabled() || !listener->Hears(*otherCollider)) continue;
+        Guarded(&selfCollider->GetNode(), [&] { (*listener.*callback)(*otherCollider); });
       }
     }
   }
@@ -120,6 +133,11 @@ std::vector<Ref<Collider>> Collider::At(Vec2 worldPoint) {
     if (collider->WorldShape().Contains(worldPoint)) found.emplace_back(collider);
   }
   return found;
+}
+
+bool Collider::Hears(const Collider& other) const {
+  return std::ranges::any_of(listeners,
+                             [&](const Ref<ContactListener>& listener) { return listener && listener->Hears(other); });
 }
 
 Shape Collider::WorldShape() const {

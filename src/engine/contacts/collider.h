@@ -10,6 +10,9 @@ class Collider;
 /// A component that hears of the contacts of its node's colliders, while it is enabled.
 class ContactListener {
  public:
+  /// Whether contacts with that collider concern it at all. A pair that concerns neither side is not looked at, so a
+  /// listener that cares for one tag in a crowd of others costs only for that tag.
+  virtual bool Hears(const Collider& /*other*/) const { return true; }
   /// Also for a collider that is enabled or spawned already overlapping.
   virtual void OnTriggerEnter(Collider& /*other*/) {}
   /// Not for one that is disabled, despawned or destroyed.
@@ -28,6 +31,8 @@ class Collider : public Component {
 
   /// The enabled colliders that cover the point, in the order in which they were enabled.
   static std::vector<Ref<Collider>> At(Vec2 worldPoint);
+  /// Whether one of its listeners hears of contacts with the other.
+  bool Hears(const Collider& other) const;
 
   bool HasTag(std::string_view tag) const { return GetNode().Tag() == tag; }
   Shape WorldShape() const;

@@ -48,8 +48,10 @@ std::vector<Offset> OffsetsAt(const Rig& rig, std::span<const Pose::Moment> mome
   for (const Rig::Bone& bone : rig.Bones()) offsets.push_back({.opacity = bone.hidden ? 0.f : 1.f});
   for (const auto& [animation, time] : moments) {
     if (!animation) continue;
-    for (const SkeletonAnimation::Timeline& timeline : animation->timelines) {
-      if (const auto bone = rig.Find(timeline.bone)) offsets[*bone].Set(timeline.channel, timeline.keys.At(time));
+    const std::vector<int>& bones = rig.TimelineBones(*animation);
+    for (size_t i = 0; i < bones.size(); ++i) {
+      const SkeletonAnimation::Timeline& timeline = animation->timelines[i];
+      if (bones[i] >= 0) offsets[bones[i]].Set(timeline.channel, timeline.keys.At(time));
     }
   }
   return offsets;

@@ -17,6 +17,16 @@ std::optional<int> Rig::Find(std::string_view name) const {
   return found == indices.end() ? std::nullopt : std::optional(found->second);
 }
 
+const std::vector<int>& Rig::TimelineBones(const SkeletonAnimation& animation) const {
+  auto [entry, added] = timelineBones.try_emplace(&animation);
+  if (added) {
+    for (const SkeletonAnimation::Timeline& timeline : animation.timelines) {
+      entry->second.push_back(Find(timeline.bone).value_or(-1));
+    }
+  }
+  return entry->second;
+}
+
 int Rig::Add(const std::string& name, const SkeletonFile& file, std::span<const BakedGroup> groups, size_t depth) {
   if (name.empty()) return 0;
   if (const std::optional<int> known = Find(name)) return *known;

@@ -24,12 +24,16 @@ class Rig {
 
   const std::vector<Bone>& Bones() const { return bones; }
   std::optional<int> Find(std::string_view name) const;
+  /// The bone of each of the animation's timelines, or -1 where this rig lacks it. Worked out once for an animation,
+  /// which lives as long as the rig: both belong to a skeleton that is never unloaded.
+  const std::vector<int>& TimelineBones(const SkeletonAnimation& animation) const;
 
  private:
   int Add(const std::string& name, const SkeletonFile& file, std::span<const BakedGroup> groups, size_t depth);
 
   std::vector<Bone> bones;
   std::map<std::string, int, std::less<>> indices;
+  mutable std::unordered_map<const SkeletonAnimation*, std::vector<int>> timelineBones;
 };
 
 }  // namespace qm

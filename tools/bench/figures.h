@@ -1,0 +1,32 @@
+#pragma once
+
+#include <chrono>
+#include <string>
+#include <vector>
+
+namespace qm::bench {
+
+/// Wall time, in seconds, since it was made.
+class Stopwatch {
+ public:
+  double Seconds() const { return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(); }
+
+ private:
+  std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
+};
+
+/// One measured figure, beside what it was measured against in the same run and the figure it is meant to reach.
+struct Figure {
+  std::string what;
+  std::string measured;
+  std::string reference;
+  std::string goal;
+  bool reached = false;
+};
+
+void Print(const std::vector<Figure>& figures);
+
+/// The memory that the process holds now, in megabytes.
+double ResidentMegabytes();
+
+}  // namespace qm::bench

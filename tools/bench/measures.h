@@ -1,0 +1,24 @@
+#pragma once
+
+#include <filesystem>
+
+#include "tools/bench/figures.h"
+
+namespace qm::bench {
+
+// Each plays the real game on the driver's virtual clock and measures it on the wall's.
+
+/// From the program's start to the splash on the screen: it must come first.
+Figure MeasureLaunch(const Stopwatch& sinceStart);
+/// A battle that nothing ends, undrawn with 60 and with 600 enemies.
+std::vector<Figure> MeasureBattle();
+/// The same battle with 60 enemies, drawn.
+std::vector<Figure> MeasureDrawing();
+/// Gliding through the plants tab with 10,000 plants, against the same with 50.
+Figure MeasureScrolling();
+/// The slowest frame of the journeys, drawn, but for those in which a scene loads.
+Figure MeasureLongestFrame(const std::vector<std::filesystem::path>& journeys);
+/// After the first trip from the menu into a battle and back, and its growth over the next ones.
+std::vector<Figure> MeasureMemory();
+
+}  // namespace qm::bench
