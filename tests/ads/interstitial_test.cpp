@@ -44,5 +44,14 @@ TEST_F(InterstitialTest, TheSecondWonBattleGoesHomeByWayOfOne) {
   EXPECT_EQ(Ads().InterstitialDisplayedCount(), 1);
 }
 
+TEST_F(InterstitialTest, ALostBattlesWayHomeCountsAsAPause) {
+  EnterEmptyField();
+  Play("tap #pause\n wait 1\n tap #resume\n wait 31");
+  Battle().LoseGame();
+  Play("wait-for #wayHome 5\n tap #wayHome\n wait 1\n expect \"Advertisement\"");
+  EXPECT_TRUE(InBattle());
+  Play("wait-gone \"Advertisement\" 5\n wait-scene Menu");
+}
+
 }  // namespace
 }  // namespace qm
