@@ -37,10 +37,13 @@ class ClaimFreeHeroPanel final : public Component {
     StartRoutine(OpenCards());
   }
 
+  /// Those that the player has opened by hand already are passed over.
   Routine OpenCards() {
-    for (size_t i = 0; i < heroCards.size(); ++i) {
-      if (i > 0) co_await Seconds(kSecondsBetweenCards);
-      heroCards[i]->OnClickOpenCard();
+    bool first = true;
+    for (const Ref<FreeHeroCard>& heroCard : heroCards) {
+      if (heroCard->IsOpenedCard()) continue;
+      if (!std::exchange(first, false)) co_await Seconds(kSecondsBetweenCards);
+      heroCard->OnClickOpenCard();
     }
     CheckOpenedCard();
   }

@@ -98,5 +98,28 @@ TEST_F(AlertsTest, RemindersWaitForTheirChannelsAndReplaceTheirOwnKind) {
   EXPECT_THAT(Platform().notifications.Scheduled(), ElementsAre(Key(2)));
 }
 
+using BadgeInTheMenuTest = GameTest;
+
+TEST_F(BadgeInTheMenuTest, APurchaseFlagsTheStorageTabUntilAfterARestart) {
+  Play(R"(profile new
+               wait-scene Menu
+               tap #panel/close
+               tap #heading/back
+               expect-not #storage/badge/dot
+               tap #gold/plus
+               tap #itemsTab
+               tap #smallhealth/buy
+               tap #confirm
+               tap #claim
+               tap #heading/back
+               wait-for #storage/badge/dot
+               expect-not #plants/badge/dot
+               restart
+               wait-scene Menu
+               tap #panel/close
+               tap #heading/back
+               wait-for #storage/badge/dot)");
+}
+
 }  // namespace
 }  // namespace qm

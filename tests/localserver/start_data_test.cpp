@@ -91,6 +91,24 @@ TEST_F(StartDataTest, ALevelChestOpensOnceAfterItsLevelIsWon) {
   EXPECT_EQ(Get("/api/users/heros").size(), 12U + 6U);
 }
 
+TEST_F(StartDataTest, EventsAndNewsSpeakThePlayersLanguageOrElseEnglish) {
+  Become("new");
+  const auto texts = [&] {
+    const Json events = Load()["pveEvent"];
+    return std::vector<std::string>{events["specialmonster"][0]["description"], events["bossdrop"][0]["description"],
+                                    Get("/api/notifications/menu")[0]};
+  };
+  const std::vector<std::string> english = texts();
+  EXPECT_EQ(english[1], "Every boss you defeat leaves an orb behind.");
+  Get("/api/users/setLanguage/es");
+  const std::vector<std::string> spanish = texts();
+  EXPECT_EQ(spanish[1], "Cada jefe que derrotes deja un orbe.");
+  for (std::size_t i = 0; i < english.size(); ++i) EXPECT_NE(spanish[i], english[i]) << i;
+  Get("/api/users/setLanguage/fr");
+  EXPECT_EQ(texts(), english);
+  EXPECT_EQ(Get("/api/notifications/pvp_free"), Json::array());
+}
+
 TEST_F(StartDataTest, EverythingSurvivesARestart) {
   Become("new");
   Get("/api/users/setLanguage/es");

@@ -3,6 +3,7 @@
 #include "engine/services/services.h"
 #include "engine/ui/image.h"
 #include "shop/energy_panel_controller.h"
+#include "shop/remove_ads_panel_controller.h"
 #include "tests/shop/shop_fixture.h"
 
 namespace qm {
@@ -91,6 +92,16 @@ TEST_F(OffersTest, TheAdFreeOfferFollowsEverySecondInterstitialAtMostOnceIn36Hou
   EXPECT_FALSE(Menu().CanShowRemoveAds());
   Play("skip 7200\n wait 0.1");
   EXPECT_TRUE(Menu().CanShowRemoveAds());
+}
+
+TEST_F(OffersTest, AnAdFreeVideoIsBookedTwiceEvenWhenItsOfferHasClosed) {
+  OpenMenu();
+  const int quota = Config().GetAdsSettingByName("no_interstitial")->adsQuota;
+  Menu().ShowRemoveAdsPanel();
+  Play("wait 0.4\n tap #watch");
+  FindFirst<RemoveAdsPanelController>()->OnClickClose();
+  Play("wait 7\n expect-not #watch");
+  EXPECT_EQ(Config().GetAdsSettingByName("no_interstitial")->adsQuota, quota - 2);
 }
 
 TEST_F(OffersTest, TheReviewPromptLightsStarsAndOpensItsPages) {

@@ -84,9 +84,10 @@ TEST_F(FreePlantsTest, AGuestWithoutPlantsGetsToTheMenuOnce) {
 
 TEST_F(FreePlantsTest, ManyCardsScroll) {
   OpenWithPlants(14);
-  Play("scroll #cards -40\n tap #ClosedCard:6");
+  Play("tap #ClosedCard\n scroll #cards -40\n tap #ClosedCard:6");
   EXPECT_TRUE(FindAll<FreeHeroCard>().back()->IsOpenedCard());
-  Play("tap #claim\n wait-for #fight 7");
+  // The cards opened by hand take no turn: eleven waits of half a second, not thirteen.
+  Play("tap #claim\n wait 5.7\n expect #fight");
 }
 
 }  // namespace

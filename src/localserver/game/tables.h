@@ -31,8 +31,9 @@ struct Config {
   double gmoxaPerGem = 1;
   std::vector<AdvertRule> adverts;
   Json boosterData;
-  std::string specialEvent;
-  std::string bossEvent;
+  /// The events' descriptions by language. There is always English.
+  std::map<std::string, std::string> specialEvent;
+  std::map<std::string, std::string> bossEvent;
   /// Lines by language and channel. There is always English.
   std::map<std::string, std::map<std::string, std::vector<std::string>>> news;
   JSON_FIELDS(Config, dataVersion, specialMonsterScaleRate, revivalTime, revivalTimeForAds, revivalTimeForGem,

@@ -26,12 +26,20 @@ Json ConfigView(const PlayerCall& call) {
           {"adsSettings", adverts}};
 }
 
+/// A text of the player's language, or else the English one.
+template <class Text>
+const Text& InLanguage(const std::map<std::string, Text>& editions, const std::string& language) {
+  return editions.at(editions.contains(language) ? language : "en");
+}
+
 /// Both events run the whole week, and again the next.
 Json EventsView(const PlayerCall& call) {
+  const Config& config = call.tables.config;
+  const std::string& language = call.player.language;
   const Json week{{"startTime", TimeText(WeekStart(call.now))}, {"endTime", TimeText(WeekStart(call.now) + kWeek)}};
-  Json special{{"type", "gold"}, {"description", call.tables.config.specialEvent}};
+  Json special{{"type", "gold"}, {"description", InLanguage(config.specialEvent, language)}};
   Json boss{{"chapter", std::min(call.player.frontier.chapter, call.tables.ChapterCount())},
-            {"description", call.tables.config.bossEvent}};
+            {"description", InLanguage(config.bossEvent, language)}};
   special.update(week);
   boss.update(week);
   return {{"specialmonster", Json::array({special})}, {"bossdrop", Json::array({boss})}};
@@ -64,8 +72,7 @@ Json LoadAll(PlayerCall& call) {
 Json LoadUser(PlayerCall& call) { return {{"config", ConfigView(call)}, {"userInfo", UserView(call)}}; }
 
 Json News(PlayerCall& call) {
-  const auto& editions = call.tables.config.news;
-  const auto& news = editions.at(editions.contains(call.player.language) ? call.player.language : "en");
+  const auto& news = InLanguage(call.tables.config.news, call.player.language);
   const auto channel = news.find(call.Param("channel"));
   return channel == news.end() ? Json::array() : Json(channel->second);
 }
