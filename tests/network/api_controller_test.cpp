@@ -174,6 +174,16 @@ TEST_F(ApiControllerTest, OutsideTextIsOneSegmentAndTheTokenIsSealed) {
   EXPECT_THAT(Platform().files.Read("preferences.json").value(), Not(HasSubstr("secret-token")));
 }
 
+using TimeOutTest = GameTest;
+
+TEST_F(TimeOutTest, InABattleItsNoticeLeadsBackToTheMenuWithoutTheDataStep) {
+  Play("profile veteran\nbattle 1 1\nfault /api/items hang");
+  const size_t menuLoads = Sent("/api/pve/load").size() + Sent("/api/startgame/loadAll").size();
+  Api().GetDataFromServer(Subdirectory::GetItemList);
+  Play("wait-for \"The server cannot be reached\" 8\ntap \"Ok\"\nwait-scene Menu");
+  EXPECT_EQ(Sent("/api/pve/load").size() + Sent("/api/startgame/loadAll").size(), menuLoads);
+}
+
 using TrackingTest = GameTest;
 
 TEST_F(TrackingTest, AFailedEventIsLoggedWithoutTheDeviceId) {
