@@ -2,6 +2,7 @@
 
 #include "core/settings.h"
 #include "engine/base/log.h"
+#include "engine/base/text.h"
 #include "engine/serial/record.h"
 #include "engine/services/services.h"
 #include "network/fetch.h"
@@ -37,10 +38,14 @@ Json::Members OrlaTrackingData() {
   const Settings& settings = GameSettings();
   const Device& device = Platform().device;
   const auto text = [](std::string value) { return Json{std::move(value)}; };
-  return {{"appId", text(settings.trackingAppId)},      {"deviceId", text(device.Id())},
-          {"version", text(device.VersionName())},      {"os", text(device.PlatformName() == "Android" ? "1" : "2")},
-          {"deviceName", text(device.Model())},         {"iapType", text("null")},
-          {settings.trackingSocialIdKey, text("null")}, {settings.trackingAnalyticsIdKey, text("null")}};
+  return {{"appId", text(settings.trackingAppId)},
+          {"deviceId", text(device.Id())},
+          {"version", text(device.VersionName())},
+          {"os", text(ToLower(device.PlatformName()) == "android" ? "1" : "2")},
+          {"deviceName", text(device.Model())},
+          {"iapType", text("null")},
+          {settings.trackingSocialIdKey, text("null")},
+          {settings.trackingAnalyticsIdKey, text("null")}};
 }
 
 void TrackingClient::Login() {

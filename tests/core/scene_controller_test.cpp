@@ -24,6 +24,17 @@ TEST_F(SceneControllerTest, OnlyTheFirstMenuLoadsTheStartDataAndASecondRequestIs
   EXPECT_THAT(Scenes::Loaded(), ElementsAre("Menu"));
 }
 
+TEST_F(SceneControllerTest, AMaintenanceStopsTheRunningLoadEvenAfterARequestWasDropped) {
+  Play("profile veteran\nwait-scene Menu\nfault /api/pve/load hang\nfault /api/users/setLanguage 602");
+  Loader().LoadScene("Menu");
+  Loader().LoadScene("Tutorial");
+  ASSERT_TRUE(session.WaitUntil([&] { return !Sent("/api/pve/load").empty(); }, 5));
+  Api().GetDataFromServer(Subdirectory::SetLanguage / "en");
+  Play("wait-scene Login\nwait 10");
+  EXPECT_THAT(Scenes::Loaded(), ElementsAre("Login"));
+  EXPECT_FALSE(Loader().IsLoading());
+}
+
 TEST_F(SceneControllerTest, EveryMaintenanceReturnsToTheLoginDuringALoadOrWithoutOne) {
   Play(R"(profile veteran
           fault /api/startgame/loadAll 602

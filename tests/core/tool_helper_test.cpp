@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "core/settings.h"
+#include "engine/base/temporary_folder.h"
 #include "engine/services/services.h"
 
 namespace qm::ToolHelper {
@@ -45,6 +46,17 @@ TEST_F(ToolHelperTest, DataFilesAreEncipheredAndOnlyTheyAreCleared) {
   ClearData();
   EXPECT_FALSE(files.Read("ctd.dat") || files.Read("enm.dat") || Platform().preferences.HasKey("server_id"));
   EXPECT_TRUE(files.Read("notes"));
+}
+
+TEST_F(ToolHelperTest, AFolderWhosePathHasDatInItKeepsItsOtherFiles) {
+  const TemporaryFolder folder;
+  ResetPlatform({.dataFolder = folder.Path() / "saves.data"});
+  DataFolder& files = Platform().files;
+  files.Write("notes", "kept");
+  files.Write("ctd.dat", "gone");
+  ClearData();
+  EXPECT_THAT(files.Names(), testing::AllOf(testing::Contains("notes"), testing::Not(testing::Contains("ctd.dat"))));
+  ResetPlatform();
 }
 
 TEST_F(ToolHelperTest, RoundingCountdownsAndTheEpoch) {

@@ -2,8 +2,10 @@
 
 #include <httplib.h>
 
+#include <mutex>
 #include <thread>
 
+#include "engine/base/date_time.h"
 #include "engine/services/services.h"
 #include "tests/support/game_test.h"
 
@@ -16,13 +18,18 @@ using testing::IsEmpty;
 using testing::Not;
 using testing::SizeIs;
 
-/// A real server that answers /reply/STATUS with that status and the body that it was sent.
+/// A real server that answers /reply/STATUS with that status and the body that it was sent, and the clock with
+/// whatever it is given.
 class EchoServer {
  public:
   EchoServer() {
     server.Post(R"(/reply/(\d+))", [](const httplib::Request& request, httplib::Response& response) {
       response.status = std::stoi(request.matches[1]);
       response.set_content(request.body, "application/json");
+    });
+    server.Get("/api/time/now", [this](const httplib::Request&, httplib::Response& response) {
+      const std::scoped_lock lock(guard);
+      response.set_content(clock, "application/json");
     });
     domain = fmt::format("http://127.0.0.1:{}", server.bind_to_any_port("127.0.0.1"));
     server.set_keep_alive_max_count(1);
@@ -31,9 +38,16 @@ class EchoServer {
   }
   ~EchoServer() { server.stop(); }
 
+  void SetClock(std::string answer) {
+    const std::scoped_lock lock(guard);
+    clock = std::move(answer);
+  }
+
   std::string domain;
 
  private:
+  std::mutex guard;
+  std::string clock;
   httplib::Server server;
   std::jthread thread;
 };
@@ -56,6 +70,15 @@ class ApiControllerTest : public GameTest {
         [&](int failure) { outcome = fmt::format("failure {}", failure); });
     EXPECT_TRUE(session.WaitUntil([&] { return request.Done(); }, 10));
     return outcome;
+  }
+  /// Asks the server's clock and plays until the answer has come.
+  DateTime ServerTime() {
+    const auto time = std::make_shared<DateTime>();
+    const Task<> asking = [](std::shared_ptr<DateTime> into) -> Task<> {
+      *into = co_await Api().GetTimeUtcNow();
+    }(time);
+    EXPECT_TRUE(session.WaitUntil([&] { return asking.Done(); }, 10));
+    return *time;
   }
   void Dismiss(std::string_view notice) {
     Play(fmt::format("wait-for \"{}\" 1\ntap \"Ok\"\nwait-gone #notice", notice));
@@ -96,6 +119,23 @@ TEST_F(ApiControllerTest, MaintenanceSilencesAllButTheClock) {
   EXPECT_THAT(Sent("/api/time/now").back().headers, SizeIs(1)) << "the clock is asked without a token";
 }
 
+TEST_F(ApiControllerTest, TheServerClockIsReadInUtcOrElseTheDeviceClockOfTheCallIsTaken) {
+  echo.SetClock(R"({"data": "2001-02-03T04:05:06.5+02:00"})");
+  EXPECT_EQ(FormatDateTime(ServerTime()), "2001-02-03T02:05:06.500Z");
+
+  for (const char* unreadable : {R"({"data": "tea time"})", R"({"code": 1})", "", "<html>"}) {
+    echo.SetClock(unreadable);
+    const DateTime asked = Time::UtcNow();
+    EXPECT_EQ(ServerTime(), asked) << unreadable;
+  }
+
+  echo.SetClock(R"({"data": "2001-02-03T04:05:06Z"})");
+  Play("network off");
+  const DateTime asked = Time::UtcNow();
+  EXPECT_EQ(ServerTime(), asked);
+  Play("expect-not #notice");
+}
+
 TEST_F(ApiControllerTest, AForcedUpdateOpensTheStoreAndNeverCloses) {
   EXPECT_EQ(Outcome(603, kRefusal), "failure 603");
   Play("tap \"Update\"\nwait 1\ntap \"Update\"\nwait 1\nexpect \"Words of the server\"");
@@ -132,6 +172,16 @@ TEST_F(ApiControllerTest, OutsideTextIsOneSegmentAndTheTokenIsSealed) {
   Outcome(200, "text");
   EXPECT_THAT(Sent("/reply").back().headers, testing::Contains(testing::Pair("Authorization", "Bearer secret-token")));
   EXPECT_THAT(Platform().files.Read("preferences.json").value(), Not(HasSubstr("secret-token")));
+}
+
+using TimeOutTest = GameTest;
+
+TEST_F(TimeOutTest, InABattleItsNoticeLeadsBackToTheMenuWithoutTheDataStep) {
+  Play("profile veteran\nbattle 1 1\nfault /api/items hang");
+  const size_t menuLoads = Sent("/api/pve/load").size() + Sent("/api/startgame/loadAll").size();
+  Api().GetDataFromServer(Subdirectory::GetItemList);
+  Play("wait-for \"The server cannot be reached\" 8\ntap \"Ok\"\nwait-scene Menu");
+  EXPECT_EQ(Sent("/api/pve/load").size() + Sent("/api/startgame/loadAll").size(), menuLoads);
 }
 
 using TrackingTest = GameTest;

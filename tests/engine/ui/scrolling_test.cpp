@@ -1,5 +1,6 @@
 #include "engine/ui/carousel.h"
 #include "engine/ui/scroll_view.h"
+#include "engine/ui/text.h"
 #include "tests/engine/ui/ui_test.h"
 
 namespace qm {
@@ -7,11 +8,11 @@ namespace {
 
 class ScrollingTest : public UiTest {
  protected:
-  void ShowList(float contentHeight) {
-    Show(fmt::format(R"(<Node name="list" size="500"><ScrollView content="#rows" verticalScrollbar="#bar"/>
+  void ShowList(float contentHeight, bool shown = true) {
+    Show(fmt::format(R"(<Node name="list" size="500" active="{}"><ScrollView content="#rows" verticalScrollbar="#bar"/>
         <Node name="rows" anchor="top" pivot="top" size="500 {}"><Node name="item" anchor="top" y="-900"/></Node>
         <Node name="bar" x="300" size="20 500"><Scrollbar handle="#handle"/><Node name="handle"/></Node></Node>)",
-                     contentHeight));
+                     shown, contentHeight));
     list = At("list").Get<ScrollView>();
   }
   float Scrolled() const { return list->Content().AnchoredPosition().y; }
@@ -61,6 +62,23 @@ TEST_F(ScrollingTest, GoesWhereTheWheelTheBarAndTheCodeSendIt) {
   EXPECT_FLOAT_EQ(Scrolled(), 650);
   list->ScrollToStart();
   EXPECT_FLOAT_EQ(Scrolled(), 0);
+}
+
+TEST_F(ScrollingTest, WhatIsSetOnAListThatWasNeverShownHoldsWhenItAppears) {
+  ShowList(2000, /*shown=*/false);
+  list->SetNormalizedPosition({0, 0.4f});
+  Node& row = At("list/rows").AddChild("row");
+  row.Add<Text>()->SetText("Heather");
+  Step();
+  At("list").SetActive(true);
+  Run(0.5);
+  EXPECT_NEAR(Scrolled(), 600, 0.01);
+  EXPECT_TRUE(row.IsActive());
+  EXPECT_EQ(row.Get<Text>()->GetText(), "Heather");
+  EXPECT_TRUE(At("list/bar").IsActive());
+  const Rect handle = At("list/bar/handle").Anchors();
+  EXPECT_NEAR(handle.min.y, 0.45, 0.001);
+  EXPECT_NEAR(handle.max.y, 0.7, 0.001);
 }
 
 TEST_F(ScrollingTest, ACarouselSnapsReplacesItsGlideAndWrapsTheShortWay) {
