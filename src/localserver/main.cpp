@@ -33,7 +33,8 @@ Json SettingsFile(const ClientSettings& settings, const std::filesystem::path& o
           {"shortenerKey", settings.shortenerKey},
           {"cipherKey", settings.cipherKey},
           {"cipherIv", settings.cipherIv},
-          {"outboxFolder", outbox.string()}};
+          // The client may be started from another folder.
+          {"outboxFolder", std::filesystem::absolute(outbox).lexically_normal().string()}};
 }
 
 void ServeUntilInterrupted(const Options& options) {
