@@ -104,12 +104,13 @@ void TopMenu::SpentGolds(int value) {
 
 void TopMenu::SpentGems(int value) {
   FlyIcons(gemTemplate, *gemTransform);
-  IncreaseGem(-value);
+  PlayGoldSfx();
+  Count(User().gem, -value, &TopMenu::UpdateGemText);
 }
 
 void TopMenu::IncreaseGold(int value) {
-  Count(User().Gold(), value, &TopMenu::UpdateGoldText);
   PlayGoldSfx();
+  Count(User().Gold(), value, &TopMenu::UpdateGoldText);
 }
 
 void TopMenu::IncreaseGem(int value) {
@@ -123,6 +124,12 @@ void TopMenu::IncreaseGMoxa(float value) {
   FlyIcons(moxaTemplate, *moxaIconTransform);
   Count(User().gmoxa, value, &TopMenu::UpdateMoxaText);
   PlayGoldSfx();
+}
+
+void TopMenu::DecreaseGMoxa(float value) {
+  FlyIcons(moxaTemplate, *moxaIconTransform);
+  PlayGoldSfx();
+  Count(User().gmoxa, -value, &TopMenu::UpdateMoxaText);
 }
 
 void TopMenu::FlyIcons(const Template& icon, const Node& origin) {

@@ -26,7 +26,7 @@ class TopMenu : public Component {
   void IncreaseGem(int value);
   void IncreaseEnergy(int value);
   void IncreaseGMoxa(float value);
-  void DecreaseGMoxa(float value) { IncreaseGMoxa(-value); }
+  void DecreaseGMoxa(float value);
   void PlayGoldSfx();
 
   void UpdateGoldText(int value);
