@@ -154,12 +154,14 @@ TEST_F(LevelsTest, WhatChestsBookEqualsAFreshLoad) {
   const auto books = [] {
     std::vector<std::string> lines;
     for (const auto& item : *Database().storageItems) lines.push_back(fmt::format("{} {}", item->quantity, item->type));
-    for (const auto& plant : *Database().heros) lines.push_back(fmt::format("{} {} {}", plant->id, plant->code, plant->level));
+    for (const auto& plant : *Database().heros)
+      lines.push_back(fmt::format("{} {} {}", plant->id, plant->code, plant->level));
     for (const auto& orb : *Database().orbs) lines.push_back(fmt::format("orb {}", orb->id));
     for (const auto& crystal : *Database().crystals) {
       lines.push_back(fmt::format("{} {} {}", crystal->quantity, crystal->color, crystal->type));
     }
-    for (const auto& chest : *Database().chestDatas) lines.push_back(fmt::format("{} {}", chest->quantity, chest->type));
+    for (const auto& chest : *Database().chestDatas)
+      lines.push_back(fmt::format("{} {}", chest->quantity, chest->type));
     std::ranges::sort(lines);
     return lines;
   };
@@ -219,8 +221,14 @@ TEST_F(LevelsTest, TheChestOfTheLevelJustWonOpensByItselfOnce) {
 TEST_F(LevelsTest, TheDoubleRewardItemIsBookedOnlyWhenGranted) {
   OpenMap(4);
   const int items = Owned("x2event");
-  Answer(kUseItem, R"({"success":false,"data":{"endTimeX2":"2099-01-01T00:00:00Z"}})");
-  Play("tap #doubleRewards\n tap #use\n wait 0.6\n expect \"00:00:00\"\n tap #use\n wait 0.1");
+  Play("tap #doubleRewards");
+  for (const char* refusal :
+       {R"({"success":false,"data":{"endTimeX2":"2099-01-01T00:00:00Z"}})", R"({"success":true})"}) {
+    Answer(kUseItem, refusal);
+    Play("tap #use\n wait 0.6\n expect \"00:00:00\"");
+    EXPECT_EQ(Owned("x2event"), items);
+  }
+  Play("tap #use\n wait 0.1");
 
   const std::string end = User().endTimeX2;
   EXPECT_GT(User().EndTimeX2(), ServerNow());

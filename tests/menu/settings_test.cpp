@@ -91,6 +91,8 @@ TEST_F(SettingsPanel, TheShareLinkFallsBackToItsLongForm) {
   const std::string copy = "tap #referral/copy\n wait 0.2\n";
   Play(copy + "expect \"Copied!\"\n wait 1\n expect-not \"Copied!\"");
   EXPECT_THAT(ToolHelper::Clipboard(), StartsWith(GameSettings().shortenerDomain));
+  ASSERT_FALSE(GameSettings().shortenerKey.empty());
+  EXPECT_THAT(Sent(kShorten).at(0).url, HasSubstr("?key=" + GameSettings().shortenerKey));
 
   Answer(kShorten, "{}", 500);
   Play(copy + "expect-not \"Copied!\"");
