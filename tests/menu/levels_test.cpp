@@ -146,21 +146,42 @@ TEST_F(LevelsTest, QuickPlayTakesTheFrontierOrTheLevelAfterTheLastBattle) {
 }
 
 TEST_F(LevelsTest, WhatChestsBookEqualsAFreshLoad) {
+  // Every kind of reward that a chest holds, the chapter's own chest last, since it leads on to the next chapter.
+  const auto fetch = [this] {
+    Finish(Database().GetCrystalDatas());
+    Finish(Database().GetChest());
+  };
+  const auto books = [] {
+    std::vector<std::string> lines;
+    for (const auto& item : *Database().storageItems) lines.push_back(fmt::format("{} {}", item->quantity, item->type));
+    for (const auto& plant : *Database().heros)
+      lines.push_back(fmt::format("{} {} {}", plant->id, plant->code, plant->level));
+    for (const auto& orb : *Database().orbs) lines.push_back(fmt::format("orb {}", orb->id));
+    for (const auto& crystal : *Database().crystals) {
+      lines.push_back(fmt::format("{} {} {}", crystal->quantity, crystal->color, crystal->type));
+    }
+    for (const auto& chest : *Database().chestDatas)
+      lines.push_back(fmt::format("{} {}", chest->quantity, chest->type));
+    std::ranges::sort(lines);
+    return lines;
+  };
+  fetch();
+  const auto before = books();
   OpenMap(1);
   const int potions = Owned("smallhealth");
   const size_t plants = Database().heros->size();
-  for (const int level : {2, 8, 10, 15}) {
+  for (const int level : {2, 5, 8, 10, 15, 20, 25, 30, 40, 50}) {
     Claim(level);
     Play("wait 1.5\n expect-not #claim\n tap #claim\n wait-gone #claim");
-    EXPECT_TRUE(Levels().GetLevelReward(1, level)->received);
+    EXPECT_TRUE(Levels().GetLevelReward(1, level)->received) << level;
   }
-  const size_t orbs = Database().orbs->size();
-  for (int load = 0; load < 2; ++load) {
-    EXPECT_EQ(Owned("smallhealth"), potions + 3);
-    EXPECT_THAT(*Database().heros, SizeIs(plants + 3));
-    EXPECT_THAT(*Database().orbs, SizeIs(orbs));
-    LoadStartData();
-  }
+  EXPECT_EQ(Owned("smallhealth"), potions + 3);
+  EXPECT_THAT(*Database().heros, SizeIs(plants + 3 + 1 + 2));
+  const auto booked = books();
+  EXPECT_NE(booked, before);
+  LoadStartData();
+  fetch();
+  EXPECT_EQ(books(), booked);
 }
 
 TEST_F(LevelsTest, TwoChestsThatOpenTogetherAreBothBooked) {
@@ -200,8 +221,14 @@ TEST_F(LevelsTest, TheChestOfTheLevelJustWonOpensByItselfOnce) {
 TEST_F(LevelsTest, TheDoubleRewardItemIsBookedOnlyWhenGranted) {
   OpenMap(4);
   const int items = Owned("x2event");
-  Answer(kUseItem, R"({"success":false,"data":{"endTimeX2":"2099-01-01T00:00:00Z"}})");
-  Play("tap #doubleRewards\n tap #use\n wait 0.6\n expect \"00:00:00\"\n tap #use\n wait 0.1");
+  Play("tap #doubleRewards");
+  for (const char* refusal :
+       {R"({"success":false,"data":{"endTimeX2":"2099-01-01T00:00:00Z"}})", R"({"success":true})"}) {
+    Answer(kUseItem, refusal);
+    Play("tap #use\n wait 0.6\n expect \"00:00:00\"");
+    EXPECT_EQ(Owned("x2event"), items);
+  }
+  Play("tap #use\n wait 0.1");
 
   const std::string end = User().endTimeX2;
   EXPECT_GT(User().EndTimeX2(), ServerNow());

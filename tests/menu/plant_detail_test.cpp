@@ -214,9 +214,15 @@ TEST_F(ShortfallTest, GemsMakeUpForTheGoldThatALevelLacks) {
   const int gems = User().gem - (LevelUpCost(*plant) - User().Gold() + 74) / 75;
 
   Play("wait 0.6 \n tap #levelUp \n tap #confirm \n wait 0.6");
-  EXPECT_EQ(std::tuple(User().Gold(), User().gem, plant->level), std::tuple(0, gems, level + 1));
+  const auto books = [] {
+    const PlantData& first = *Database().heros->front();
+    return std::tuple(User().Gold(), User().gem, first.level, first.exp, first.expTarget, first.stats.maxiumHP,
+                      first.stats.atkDamage, first.stats.defense);
+  };
+  const auto booked = books();
+  EXPECT_EQ(std::tuple(std::get<0>(booked), std::get<1>(booked), std::get<2>(booked)), std::tuple(0, gems, level + 1));
   LoadStartData();
-  EXPECT_EQ(std::tuple(User().Gold(), User().gem, Database().heros->front()->level), std::tuple(0, gems, level + 1));
+  EXPECT_EQ(books(), booked);
 }
 
 }  // namespace

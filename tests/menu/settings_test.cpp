@@ -1,5 +1,6 @@
 #include "core/settings.h"
 #include "core/tool_helper.h"
+#include "engine/base/files.h"
 #include "engine/services/services.h"
 #include "engine/ui/downloaded_image.h"
 #include "menu/settings/avatar_popup_controller.h"
@@ -91,6 +92,8 @@ TEST_F(SettingsPanel, TheShareLinkFallsBackToItsLongForm) {
   const std::string copy = "tap #referral/copy\n wait 0.2\n";
   Play(copy + "expect \"Copied!\"\n wait 1\n expect-not \"Copied!\"");
   EXPECT_THAT(ToolHelper::Clipboard(), StartsWith(GameSettings().shortenerDomain));
+  ASSERT_FALSE(GameSettings().shortenerKey.empty());
+  EXPECT_THAT(Sent(kShorten).at(0).url, HasSubstr("?key=" + GameSettings().shortenerKey));
 
   Answer(kShorten, "{}", 500);
   Play(copy + "expect-not \"Copied!\"");
@@ -130,6 +133,25 @@ TEST_F(SettingsPanel, AProfilePictureComesOnlyFromTheWeb) {
   Finish(profile->Init("Morwenna", "77", address));
   EXPECT_TRUE(photo->HasPicture());
   Play("expect \"Morwenna\"\n expect \"ID: 77\"");
+}
+
+/// Nothing opens the profile header, so scripts/look photographs it from here, into the folder of QUILLMOOR_LOOK.
+TEST_F(SettingsPanel, DISABLED_LookAtTheProfileHeader) {
+  const char* folder = std::getenv("QUILLMOOR_LOOK");
+  if (!folder) GTEST_SKIP() << "QUILLMOOR_LOOK names no folder";
+  const std::filesystem::path out = folder;
+  Play(fmt::format("shot {}", (out / "face.png").string()));
+  const auto face = ReadFile(out / "face.png");
+  ASSERT_TRUE(face);
+
+  const auto profile = Template("menu/settings/profile").Instantiate<Profile>(Menu().OverlayCanvas());
+  const std::string address = GameSettings().accountDomain + "/face.png";
+  Answer("/face.png", *face);
+  Finish(profile->Init("<i>morwenna</i>!", "10428001", address));
+  for (const auto& [width, height] : {std::pair{1280, 720}, {1600, 720}, {960, 720}}) {
+    Play(fmt::format("window {} {}\n wait 0.5\n shot {}", width, height,
+                     (out / fmt::format("profile-{}x{}.png", width, height)).string()));
+  }
 }
 
 }  // namespace

@@ -39,6 +39,7 @@ void BonusRewardController::Describe(Schema<BonusRewardController>& schema) {
   schema.Field("bonusCard", &BonusRewardController::bonusCard)
       .Field("IncreaseGoldAudio", &BonusRewardController::IncreaseGoldAudio)
       .Field("goldTxt", &BonusRewardController::goldTxt)
+      .Handler("InitBonusRewardPanel", &BonusRewardController::InitBonusRewardPanel)
       .Handler("OnClickClaim", &BonusRewardController::OnClickClaim);
 }
 
