@@ -4,6 +4,7 @@
 
 #include "core/settings.h"
 #include "core/tool_helper.h"
+#include "data/records/battle/chapter_data.h"
 #include "data/records/battle/end_pve.h"
 #include "data/records/battle/start_pve.h"
 #include "data/records/items/item_data.h"
@@ -103,6 +104,7 @@ TEST_F(ServerAnswersTest, TheBattlesRecordsKeepEveryKeyAndHaveTheirArt) {
   for (const auto& enemy : Read<RecordList<EnemyData>>(Ask("/api/startgame/monsters"))) {
     EXPECT_TRUE(EnemyPortrait(enemy->monsterId)) << enemy->monsterId;
   }
+  EXPECT_FALSE(Read<ChapterData>(Ask("/api/startgame/chapter/1")).levels.empty());
   const StartPvEData request{
       .chapter = 1, .level = 10, .strategic = Read<StrategicData>(Ask("/api/pve/currentStrategic"))};
   EXPECT_TRUE(Read<StartPvEResponseData>(Ask("/api/pve/start", ToJson(request))).IsLevelBoss());
