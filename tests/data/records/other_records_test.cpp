@@ -68,10 +68,24 @@ TEST_F(RecordsTest, AnEnemyScalesItsOwnCopyOfTheStats) {
   EXPECT_EQ(start->boss.stats.currentHP, 1000);
 }
 
+TEST_F(RecordsTest, AMonsterCarriesShardsBeforeCrystalsAndOnlyTheRewardsItLists) {
+  const auto monster = FromJson<EnemyData>(
+      R"({"drop":{"shard":1,"crystal":2},"meta_data":{"rewards":[{"type":"gold"},{"type":"greenCrystal"}]}})");
+  EXPECT_EQ(monster->GetBringCrystal(), "Shard");
+  EXPECT_TRUE(monster->HasContainCrystal());
+  EXPECT_EQ(FromJson<EnemyData>(R"({"drop":{"crystal":1}})")->GetBringCrystal(), "Crystal");
+  EXPECT_EQ(FromJson<EnemyData>(R"({"drop":{"holycrystal":9}})")->GetBringCrystal(), "");
+  EXPECT_TRUE(monster->HasContainRewardType("greenCrystal"));
+  EXPECT_FALSE(monster->HasContainRewardType("Gold"));
+}
+
 TEST_F(RecordsTest, KindsAreToldFromNamesAndIds) {
   EXPECT_EQ(ParseEnum<ItemType>("chestSS"), ItemType::chestSS);
+  EXPECT_EQ(ParseEnum<ItemType>("x2event"), ItemType::x2event);
+  EXPECT_EQ(static_cast<int>(ItemType::x2event), 206);
   EXPECT_EQ(ParseEnum<ItemType>("Revival"), std::nullopt);
-  EXPECT_EQ(PetBaseSkillData{.skillId = 2192}.Type(), PetSkillEnum::BuffAtk_Dps_PetSkill);
+  const std::pair<int, int> petSkills[] = {{2102, 212}, {2192, 212}, {2301, 231}, {0, 0}};
+  for (const auto& [id, type] : petSkills) EXPECT_EQ(static_cast<int>(PetBaseSkillData{.skillId = id}.Type()), type);
 }
 
 TEST_F(RecordsTest, ATrackingEventFollowsTheDevicesFields) {

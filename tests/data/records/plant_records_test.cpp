@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include "data/records/battle/end_pve.h"
+#include "data/records/items/storage.h"
 #include "data/records/plants/plant_data.h"
 #include "data/records/player/strategic_data.h"
 #include "engine/serial/record.h"
@@ -101,6 +102,49 @@ TEST(PlantDataTest, FindsOrbsBySlotAndByEitherId) {
   EXPECT_EQ(plant->GetOrbDataAtIndex(2), nullptr);
   EXPECT_EQ(plant->GetOrbDataAtIndex(-1), nullptr);
   EXPECT_EQ(plant->DeadTime(), kEarliestDateTime);
+}
+
+TEST(EquipmentTest, AnOrbIsKnownByEitherIdAndAPetFusesOnlyWhenFreeAndUnbound) {
+  const struct {
+    const char* json;
+    const char* id;
+    const char* orbId;
+  } orbs[] = {{R"({"orbId":"x"})", "x", "x"}, {R"({"id":"a"})", "a", "a"}, {R"({"id":"a","orbId":"x"})", "a", "x"}};
+  for (const auto& [json, id, orbId] : orbs) {
+    const auto orb = FromJson<OrbData>(json);
+    EXPECT_EQ(orb->Id(), id) << json;
+    EXPECT_EQ(orb->OrbId(), orbId) << json;
+  }
+  EXPECT_EQ(OrbData().Id(), "");
+
+  for (const char* free : {R"({"rarity":4,"status":"unused"})", R"({"rarity":4,"status":"lost"})", "{}"}) {
+    EXPECT_TRUE(FromJson<PetData>(free)->CanFusion()) << free;
+  }
+  for (const char* held : {R"({"rarity":5})", R"({"status":"used"})", R"({"isNFT":true})", R"({"nftId":"0"})"}) {
+    EXPECT_FALSE(FromJson<PetData>(held)->CanFusion()) << held;
+  }
+}
+
+TEST(EquipmentTest, ChestsAndOrbBoxesTellTheirFrameFromTheirGrade) {
+  const std::pair<const char*, int> chests[] = {{"chestD", 1}, {"chestC", 1},  {"chestB", 2},  {"chestA", 3},
+                                                {"chestS", 4}, {"chestSS", 5}, {"chestss", 1}, {"", 1}};
+  for (const auto& [type, rarity] : chests) EXPECT_EQ(ChestData{.type = type}.GetRareNumber(), rarity) << type;
+  const std::pair<const char*, int> boxes[] = {{"D", 1}, {"C", 2},  {"B", 3},   {"A", 4},
+                                               {"S", 5}, {"SS", 5}, {"SSS", 1}, {"", 1}};
+  for (const auto& [grade, rarity] : boxes) EXPECT_EQ(OrbBoxData{.rarityRate = grade}.GetRareNumber(), rarity) << grade;
+}
+
+TEST(EquipmentTest, ACrystalRewardCountsItsCrystalsAndAnOrbIsAskedForBySlot) {
+  const auto crystal = std::make_shared<CrystalData>(CrystalData{.type = "shard", .quantity = 40, .color = "green"});
+  const CrystalRewardTypeData line(crystal, "shard", 3);
+  EXPECT_EQ(line.value, 3.0f);
+  EXPECT_EQ(crystal->quantity, 3);
+
+  AddOrbRequest request;
+  request.heroId = "P";
+  request.indexOrb = 2;
+  request.orbId = "O";
+  EXPECT_EQ(ToJson(request), R"({"heroId":"P","indexOrb":2,"orbId":"O"})");
 }
 
 TEST(StrategicDataTest, AShortLineupGetsItsSlotsAndCountsOnlyKnownPlants) {

@@ -2,6 +2,10 @@
 #include <gmock/gmock.h>
 #include <httplib.h>
 
+#include "core/settings.h"
+#include "core/tool_helper.h"
+#include "data/records/battle/chapter_data.h"
+#include "data/records/battle/end_pve.h"
 #include "data/records/battle/start_pve.h"
 #include "data/records/items/item_data.h"
 #include "data/records/items/storage.h"
@@ -15,6 +19,7 @@
 #include "engine/base/temporary_folder.h"
 #include "engine/serial/record.h"
 #include "localserver/local_server.h"
+#include "network/envelope.h"
 
 namespace qm {
 namespace {
@@ -32,6 +37,11 @@ void ExpectKeysKept(const Json& sent, const Json* kept, const std::string& path)
 
 class ServerAnswersTest : public testing::Test {
  protected:
+  ServerAnswersTest() {
+    SetGameSettings({.cipherKey = server.Settings().cipherKey, .cipherIv = server.Settings().cipherIv});
+  }
+  ~ServerAnswersTest() override { SetGameSettings({}); }
+
   /// The answer's `data`. A POST when there is a body.
   Json Ask(std::string_view path, const std::string& body = "") {
     const std::string url =
@@ -94,9 +104,36 @@ TEST_F(ServerAnswersTest, TheBattlesRecordsKeepEveryKeyAndHaveTheirArt) {
   for (const auto& enemy : Read<RecordList<EnemyData>>(Ask("/api/startgame/monsters"))) {
     EXPECT_TRUE(EnemyPortrait(enemy->monsterId)) << enemy->monsterId;
   }
+  EXPECT_FALSE(Read<ChapterData>(Ask("/api/startgame/chapter/1")).levels.empty());
   const StartPvEData request{
       .chapter = 1, .level = 10, .strategic = Read<StrategicData>(Ask("/api/pve/currentStrategic"))};
   EXPECT_TRUE(Read<StartPvEResponseData>(Ask("/api/pve/start", ToJson(request))).IsLevelBoss());
+}
+
+TEST_F(ServerAnswersTest, ALaneBattlesItemsAndResultAreReadAsTheGameSendsThem) {
+  const StartPvEData request{
+      .chapter = 1, .level = 1, .strategic = Read<StrategicData>(Ask("/api/pve/currentStrategic"))};
+  const auto start = Read<StartPvEResponseData>(Ask("/api/pve/start", ToJson(request)));
+  ASSERT_FALSE(start.IsLevelBoss());
+
+  // Refused unless the server finds this battle and this plant under the keys that the game sends.
+  const std::string& plant = request.strategic.heros.front();
+  Ask("/api/users/useitem", ToJson(UseItemRequest{.itemType = "bighealth", .heroId = plant, .pveId = start.pveId}));
+
+  EndGameData result{.pveId = start.pveId, .result = "win"};
+  for (const std::string& id : request.strategic.heros) {
+    if (!id.empty()) result.heros.push_back({.id = id, .hp = 62.5f, .atk = 40, .takenDamage = 12, .mana = 30});
+  }
+  const EncryptData body{.encryptData = ToolHelper::Encrypt(ToJson(result), GameSettings().cipherKey)};
+  const auto reward = Read<EndPvERewardData>(Ask("/api/pve/end", ToJson(body)));
+  EXPECT_EQ(reward.result, "win");
+  EXPECT_EQ(reward.gold, start.levelInfo->goldReward);
+  EXPECT_GT(reward.exp, 0);
+
+  const auto plants = Read<RecordList<PlantData>>(*Ask("/api/startgame/loadAll").Find("heros"));
+  const auto kept = std::ranges::find(plants, plant, &PlantData::id);
+  ASSERT_NE(kept, plants.end());
+  EXPECT_EQ((*kept)->stats.PercentHp(), 62.5f);
 }
 
 }  // namespace
