@@ -65,6 +65,8 @@ struct Call {
 /// A request of a player who is logged in. The player is saved when the handler returns.
 struct PlayerCall : Call {
   Player player;
+  /// The pattern of the route that took the request, such as "/api/pve/end".
+  std::string route;
   /// The envelope's flag.
   bool success = true;
 };

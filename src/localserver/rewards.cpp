@@ -1,8 +1,40 @@
 #include "localserver/rewards.h"
 
+#include <array>
+#include <utility>
+
 #include "localserver/views.h"
 
 namespace qm::localserver {
+namespace {
+
+constexpr std::size_t kLoggedRewards = 100;
+
+/// What the log calls the request that gave a reward.
+std::string_view ActivityOf(std::string_view route) {
+  static constexpr std::array<std::pair<std::string_view, std::string_view>, 8> kActivities{{
+      {"/api/pve/end", "Battle won"},
+      {"/api/pve/openCard", "Bonus card"},
+      {"/api/ads/finish/{viewing}/{type}", "Advert watched"},
+      {"/api/reward/level/claim", "Level chest"},
+      {"/api/users/buyitem", "Shop"},
+      {"/api/users/buyGemFromGmoxa", "Gem exchange"},
+      {"/api/tutorial/buyitem/{item}", "Gift"},
+      {"/api/users/syncGuestAccount", "Progress saved"},
+  }};
+  for (const auto& [pattern, activity] : kActivities) {
+    if (pattern == route) return activity;
+  }
+  return "Reward";
+}
+
+void Log(PlayerCall& call, const std::string& type, int amount) {
+  std::vector<LoggedReward>& log = call.player.rewardLog;
+  log.push_back({call.player.NewId("reward"), std::string(ActivityOf(call.route)), type, amount, call.now});
+  if (log.size() > kLoggedRewards) log.erase(log.begin(), log.end() - kLoggedRewards);
+}
+
+}  // namespace
 
 void Grant(PlayerCall& call, const Reward& reward) {
   constexpr std::string_view kBox = "box";
@@ -27,15 +59,18 @@ void Grant(PlayerCall& call, const Reward& reward) {
   } else {
     throw std::invalid_argument("No reward is called " + type);
   }
+  Log(call, type, amount);
 }
 
 Json GrantPlant(PlayerCall& call, Plant plant) {
   plant.id = call.player.NewId("plant");
+  Log(call, "plant", 1);
   return PlantView(call, call.player.plants.emplace_back(std::move(plant)));
 }
 
 Json GrantOrb(PlayerCall& call, Equipment orb) {
   orb.id = call.player.NewId("orb");
+  Log(call, "orb", 1);
   return OrbView(call, call.player.orbs.emplace_back(std::move(orb)));
 }
 

@@ -48,10 +48,10 @@ std::optional<std::map<std::string, std::string>> Bind(const std::vector<std::st
   return params;
 }
 
-Json AnswerPlayer(Call& request, const Router::PlayerHandler& handler) {
+Json AnswerPlayer(Call& request, const std::string& route, const Router::PlayerHandler& handler) {
   const auto login = request.database.FindLogin(request.bearer);
   Require(login && login->server == request.NumberParam("server"), kNotLoggedIn, Status::Unauthorized);
-  PlayerCall call{request, request.database.LoadPlayer(login->player)};
+  PlayerCall call{request, request.database.LoadPlayer(login->player), route};
   call.player.CatchUp(call.now);
   Json data = handler(call);
   call.database.SavePlayer(call.player);
@@ -74,7 +74,7 @@ void Router::Post(const std::string& pattern, PlayerHandler handler) {
 
 void Router::AddPlayerRoute(const std::string& method, const std::string& pattern, PlayerHandler handler) {
   Open(method, fmt::format("{}/{{server}}{}", kGameRoot, pattern),
-       [handler = std::move(handler)](Call& call) { return AnswerPlayer(call, handler); });
+       [pattern, handler = std::move(handler)](Call& call) { return AnswerPlayer(call, pattern, handler); });
 }
 
 void Router::Open(const std::string& method, const std::string& pattern, Handler handler) {

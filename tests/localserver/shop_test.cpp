@@ -41,5 +41,21 @@ TEST_F(ServerTest, TheTutorialsGiftIsGivenOnce) {
   EXPECT_EQ(Stock("revival"), 2);
 }
 
+TEST_F(ServerTest, TheRewardLogListsWhatWasGivenTheNewestFirst) {
+  Become("new");
+  EXPECT_EQ(Get("/api/users/getRewardLog"), Json::array());
+  ExpectRefused(kBuy, Order("chestSS"));
+  Win(1, 1);
+  Post(kBuy, Order("smallhealth"));
+
+  const Json log = Get("/api/users/getRewardLog");
+  ASSERT_GE(log.size(), 2);
+  EXPECT_EQ(log[0]["activity"], "Shop: Small Health Potion");
+  EXPECT_EQ(log[0]["amount"], 1);
+  EXPECT_EQ(log.back()["activity"], "Battle won: Gold");
+  EXPECT_EQ(log.back()["amount"], 150);
+  EXPECT_FALSE(log[0]["createdAt"].get<std::string>().empty());
+}
+
 }  // namespace
 }  // namespace qm::localserver

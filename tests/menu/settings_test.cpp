@@ -3,8 +3,10 @@
 #include "engine/base/files.h"
 #include "engine/services/services.h"
 #include "engine/ui/downloaded_image.h"
+#include "engine/ui/text.h"
 #include "menu/settings/avatar_popup_controller.h"
 #include "menu/settings/profile.h"
+#include "menu/settings/reward_log_panel_controller.h"
 #include "menu/settings/share_link.h"
 #include "tests/menu/shell_test.h"
 
@@ -16,10 +18,12 @@ using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::SizeIs;
 using testing::StartsWith;
+using testing::UnorderedElementsAre;
 
 constexpr char kRename[] = "/api/users/changename";
 constexpr char kAvatar[] = "/api/users/changeavatar";
 constexpr char kShorten[] = "/v1/shortLinks";
+constexpr char kRewardLog[] = "/api/users/getRewardLog";
 
 class SettingsPanel : public ShellTest {
  protected:
@@ -32,6 +36,28 @@ class SettingsPanel : public ShellTest {
     Play(fmt::format("tap #rename\n tap #newName\n type \"{}\"\n tap #{}\n wait 0.8", name, button));
   }
 };
+
+TEST_F(SettingsPanel, TheRewardLogNumbersTheServersRowsInItsOrder) {
+  Answer(kRewardLog, R"({"data": [
+      {"amount": 2.5, "activity": "Gem exchange: Gems", "createdAt": "2026-03-04T10:00:00Z"},
+      {"amount": 100, "activity": "Battle won: Gold", "createdAt": "2025-12-31T23:00:00Z"}]})");
+  Play("tap #rewardLog\n wait-for \"Gem exchange: Gems\"\n expect-not #loading");
+  std::vector<std::string> rows;
+  for (const Ref<RewardLogItemController>& row : FindAll<RewardLogItemController>()) {
+    const auto text = [&](std::string_view name) { return row->GetNode().FindChild(name)->Get<Text>()->GetText(); };
+    rows.push_back(fmt::format("{} {} {} {}", text("number"), text("date"), text("activity"), text("amount")));
+  }
+  EXPECT_THAT(rows, UnorderedElementsAre("1. 03/04/2026 Gem exchange: Gems 2.5", "2. 12/31/2025 Battle won: Gold 100"));
+  EXPECT_THAT(Sent(kRewardLog), SizeIs(1));
+}
+
+TEST_F(SettingsPanel, ARewardLogThatCannotBeReadIsEmpty) {
+  for (const auto* answer : {R"({"data": []})", "<html>", R"({"success": false})"}) {
+    Answer(kRewardLog, answer);
+    Play("tap #rewardLog\n wait-for \"Earned by\"\n wait 0.1\n expect-not #rewardLogRow\n expect-not #loading");
+    Play("tap #reward_log/close\n wait-gone \"Earned by\"");
+  }
+}
 
 TEST_F(SettingsPanel, RenamingBooksWhatTheServerDid) {
   Rename("<color=red>Tom", "free");

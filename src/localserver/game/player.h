@@ -84,6 +84,17 @@ struct Battle {
   JSON_FIELDS(Battle, id, level, lineup, itemsUsed, settled, goldWon, won, cardsOpened)
 };
 
+/// One reward as the player's log keeps it.
+struct LoggedReward {
+  std::string id;
+  /// What earned it, such as "Battle won".
+  std::string activity;
+  std::string type;
+  int amount = 0;
+  Time at = 0;
+  JSON_FIELDS(LoggedReward, id, activity, type, amount, at)
+};
+
 /// All that one game server knows of one account. An operation that the player cannot afford refuses the request.
 struct Player {
   /// Applies what time alone does: energy refills, plants revive and the day's quotas start afresh.
@@ -146,10 +157,12 @@ struct Player {
   /// The digest of the id of the rewarded video that is playing.
   std::string advertViewing;
   int lastId = 200;
+  /// The latest rewards, the oldest first.
+  std::vector<LoggedReward> rewardLog;
 
   JSON_FIELDS(Player, name, avatar, language, renames, linkedDevice, gold, gem, gmoxa, energy, refillFrom,
               doubleRewardUntil, frontier, wins, losses, tutorials, hadTutorialGift, claimedLevels, lineup, battle,
-              plants, orbs, pets, boxes, items, crystals, chests, advertViews, day, advertViewing, lastId)
+              plants, orbs, pets, boxes, items, crystals, chests, advertViews, day, advertViewing, lastId, rewardLog)
 };
 
 /// 0 for a key that was never counted.

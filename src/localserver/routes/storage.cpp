@@ -1,5 +1,9 @@
 // The lists of what a player owns. Whatever is counted has a row even at zero, for the client to add to.
 
+#include <map>
+#include <ranges>
+#include <string>
+
 #include "localserver/rewards.h"
 #include "localserver/routes/routes.h"
 #include "localserver/views.h"
@@ -48,12 +52,40 @@ Json Boxes(PlayerCall& call) {
   });
 }
 
+/// What the log shows of a reward type.
+std::string RewardName(const Tables& tables, const std::string& type) {
+  static const std::map<std::string, std::string, std::less<>> kNames{
+      {"gold", "Gold"}, {"gem", "Gems"}, {"gmoxa", "Tokens"}, {"energy", "Energy"}, {"plant", "Plant"}, {"orb", "Orb"}};
+  if (const auto name = kNames.find(type); name != kNames.end()) return name->second;
+  if (type.starts_with("box")) return "Orb Box " + type.substr(3);
+  if (const ChestKind* chest = tables.FindChest(type)) return chest->name;
+  if (const ItemKind* item = tables.FindItem(type)) return item->name;
+  return type;
+}
+
+/// The newest first.
+Json RewardLog(PlayerCall& call) {
+  Json log = Json::array();
+  for (const LoggedReward& reward : std::views::reverse(call.player.rewardLog)) {
+    const std::string name = RewardName(call.tables, reward.type);
+    log.push_back({{"id", reward.id},
+                   {"amount", reward.amount},
+                   {"refId", reward.type},
+                   {"description", name},
+                   {"activity", reward.activity + ": " + name},
+                   {"userId", std::to_string(call.player.id)},
+                   {"createdAt", TimeText(reward.at)}});
+  }
+  return log;
+}
+
 Json Nothing(PlayerCall&) { return Json::array(); }
 
 }  // namespace
 
 void AddStorageRoutes(Router& router) {
   router.Get("/api/users/heros", PlantListView);
+  router.Get("/api/users/getRewardLog", RewardLog);
   router.Get("/api/storage/items", Items);
   router.Get("/api/storage/orbs", Orbs);
   router.Get("/api/storage/pets", Pets);
