@@ -15,7 +15,7 @@ struct RewardLogData {
   static void Describe(Schema<RewardLogData>& schema);
   DateTime Date() const;
 
-  double amount = 0;
+  float amount = 0;
   std::string refId, description, activity, userId, createdAt, id;
 };
 
