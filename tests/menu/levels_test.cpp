@@ -239,6 +239,13 @@ TEST_F(LevelsTest, TheChestOfTheLevelJustWonOpensByItselfOnce) {
   EXPECT_EQ(Sent(kClaim)[0].body, R"({"chapter":1,"level":50})");
 }
 
+TEST_F(LevelsTest, TheDoubleRewardClockShowsTheWholeSecondsLeftAndTicksEachSecond) {
+  using namespace std::chrono_literals;
+  OpenMap(4);
+  User().endTimeX2 = FormatDateTime(ServerNow() + 3725s + 900ms);
+  Play("tap #doubleRewards\n expect \"01:02:04\"\n wait 1\n expect \"01:02:03\"");
+}
+
 TEST_F(LevelsTest, TheDoubleRewardItemIsBookedOnlyWhenGranted) {
   OpenMap(4);
   const int items = Owned("x2event");
