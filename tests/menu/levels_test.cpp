@@ -1,6 +1,9 @@
 #include "battle/waves/enemy_icon_controller.h"
+#include "core/message_manager.h"
 #include "engine/scene/scenes.h"
 #include "engine/serial/record.h"
+#include "engine/ui/image.h"
+#include "menu/levels/island_panel_controller.h"
 #include "menu/levels/level_details_panel_controller.h"
 #include "menu/levels/level_rules.h"
 #include "menu/levels/level_tab.h"
@@ -65,6 +68,19 @@ TEST_F(LevelsTest, ALockedLevelDoesNotOpenAndALevelBeyondTheChapterIsClamped) {
   Play("tap #level6/stone\n wait 0.3\n expect-not #details");
   FindFirst<LevelTab>()->InitMap(3, 51);
   Play("wait 0.6\n tap #level50/stone\n wait-for \"Chapter 3 - Level 50\" 1");
+}
+
+TEST_F(LevelsTest, AChapterAheadOfThePlayerIsGreyAndStaysShut) {
+  User().nextChapter = 2;
+  User().nextLevel = 17;
+  OpenMap(2);
+  Play("tap #worldMap\n wait 0.5\n expect \"Stage: 50/50\"\n expect \"Stage: 17/50\"\n expect-not #chapter2/lock");
+  const Ref<Node> chapter3 = FindFirst<IslandPanelController>()->GetNode().FindChild("content/islands/chapter3");
+  EXPECT_TRUE(chapter3->FindChild("pose/island/land")->Get<Image>()->IsGrey());
+
+  Play("tap #chapter3/island\n wait 0.5\n expect #chapter3/lock\n tap #chapter3/island\n wait 0.5");
+  EXPECT_EQ(FindFirst<IslandPanelController>()->GetContext().SelectedIndex, 2);
+  Play("expect \"World map\"\n expect #chapter3/island");
 }
 
 TEST_F(LevelsTest, DetailsPutBossesFirstAndDropWhatTheLineupHasLost) {
@@ -184,6 +200,32 @@ TEST_F(LevelsTest, WhatChestsBookEqualsAFreshLoad) {
   EXPECT_EQ(books(), booked);
 }
 
+TEST_F(LevelsTest, OnlyTheThreePlantsOfTheFifteenthChestAreAnnounced) {
+  struct Listener final : Object, IMessageHandle {
+    void Handle(const Message& message) override { heard.push_back(message.Get<std::vector<std::string>>(0)); }
+    std::vector<std::vector<std::string>> heard;
+  } listener;
+  Bus().AddSubcriber(ObserverMessageType::OnClaimPvePlantReward, listener);
+  OpenMap(1);
+  // Three plants from another chest, and two from the fifteenth, are no occasion.
+  const RecordList<PlantData> three(Database().heros->begin(), Database().heros->begin() + 3);
+  Answer(kClaim, fmt::format(R"({{"success":true,"data":{}}})", ToJson(three)));
+  Claim(30);
+  Play("wait 1.5\n tap #claim\n wait-gone #claim");
+  Answer(kClaim,
+         fmt::format(R"({{"success":true,"data":{}}})", ToJson(RecordList<PlantData>(three.begin(), three.end() - 1))));
+  Claim(15);
+  Play("wait 1.5\n tap #claim\n wait-gone #claim");
+  EXPECT_THAT(listener.heard, IsEmpty());
+
+  Levels().GetLevelReward(1, 15)->received = false;
+  Claim(15);
+  Play("wait 1.5\n tap #claim\n wait-gone #claim");
+  ASSERT_THAT(listener.heard, SizeIs(1));
+  EXPECT_THAT(listener.heard[0], SizeIs(3));
+  for (const std::string& id : listener.heard[0]) EXPECT_TRUE(Database().GetPlantData(id)) << id;
+}
+
 TEST_F(LevelsTest, TwoChestsThatOpenTogetherAreBothBooked) {
   OpenMap(1);
   const int potions = Owned("smallhealth");
@@ -216,6 +258,13 @@ TEST_F(LevelsTest, TheChestOfTheLevelJustWonOpensByItselfOnce) {
   Play("wait 0.4\n expect-not #level50/readyChest");
   ASSERT_THAT(Sent(kClaim), SizeIs(1));
   EXPECT_EQ(Sent(kClaim)[0].body, R"({"chapter":1,"level":50})");
+}
+
+TEST_F(LevelsTest, TheDoubleRewardClockShowsTheWholeSecondsLeftAndTicksEachSecond) {
+  using namespace std::chrono_literals;
+  OpenMap(4);
+  User().endTimeX2 = FormatDateTime(ServerNow() + 3725s + 900ms);
+  Play("tap #doubleRewards\n expect \"01:02:04\"\n wait 1\n expect \"01:02:03\"");
 }
 
 TEST_F(LevelsTest, TheDoubleRewardItemIsBookedOnlyWhenGranted) {

@@ -3,10 +3,12 @@
 #include "engine/base/files.h"
 #include "engine/services/services.h"
 #include "engine/ui/downloaded_image.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "menu/settings/avatar_popup_controller.h"
 #include "menu/settings/profile.h"
 #include "menu/settings/reward_log_panel_controller.h"
+#include "menu/settings/setting_panel_controller.h"
 #include "menu/settings/share_link.h"
 #include "tests/menu/shell_test.h"
 
@@ -129,6 +131,18 @@ TEST_F(SettingsPanel, TheShareLinkFallsBackToItsLongForm) {
   Answer(kShorten, "{}");
   Play(copy + "expect \"Copied!\"");
   EXPECT_EQ(ToolHelper::Clipboard(), longLink);
+}
+
+TEST_F(SettingsPanel, TheFlagIsTheCountrysInLowerCaseOrTheUnknownOne) {
+  const auto panel = FindFirst<SettingPanelController>();
+  const auto images = panel->GetNode().GetAllInChildren<Image>();
+  const auto flag = std::ranges::find(images, "flag", [](const Ref<Image>& image) { return image->GetNode().Name(); });
+  ASSERT_NE(flag, images.end());
+  for (const auto& [country, shown] : {std::pair{"ES", "icons/flag/es"}, {"", "icons/flag/unknow"}}) {
+    User().country = country;
+    panel->InitPanel();
+    EXPECT_EQ((*flag)->GetPicture().Id(), shown) << country;
+  }
 }
 
 TEST_F(SettingsPanel, ASoundSwitchStoresNoneOrAll) {

@@ -10,7 +10,6 @@
 #include "engine/animation/animator.h"
 #include "engine/scene/component_registry.h"
 #include "engine/services/services.h"
-#include "engine/text/localization.h"
 #include "engine/text/rich_text.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -101,7 +100,7 @@ void SettingPanelController::OnChangeAvatar() {
 void SettingPanelController::RenameCallback() { nameTxt->SetText(EscapeMarkup(User().name)); }
 
 void SettingPanelController::ShowVersion() {
-  versionTxt->SetText(Localize("Menu", "settings_version", Platform().device.VersionName(), User().userType));
+  versionTxt->SetText(fmt::format("Version {}.{}", Platform().device.VersionName(), User().userType));
 }
 
 void SettingPanelController::OnClickRename() {
