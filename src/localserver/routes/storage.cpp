@@ -10,7 +10,7 @@ namespace {
 Json Items(PlayerCall& call) {
   Json rows = Json::array();
   for (const ItemKind& item : call.tables.items) {
-    if (item.IsStored()) rows.push_back(ItemView(item, CountOf(call.player.items, item.type)));
+    if (item.IsStored()) rows.push_back(ItemView(call, item, CountOf(call.player.items, item.type)));
   }
   return rows;
 }
@@ -27,22 +27,25 @@ Json Crystals(PlayerCall& call) {
   Json rows = Json::array();
   for (const char* type : {"crystal", "shard"}) {
     for (const std::string& color : call.tables.crystalColors) {
-      rows.push_back(CrystalView(type, color, CountOf(call.player.crystals, CrystalReward(type, color))));
+      rows.push_back(CrystalView(call, type, color, CountOf(call.player.crystals, CrystalReward(type, color))));
     }
   }
   return rows;
 }
 
 Json Chests(PlayerCall& call) {
-  return ArrayOf(call.tables.chests,
-                 [&](const ChestKind& chest) { return ChestView(chest, CountOf(call.player.chests, chest.type)); });
+  return ArrayOf(call.tables.chests, [&](const ChestKind& chest) {
+    return ChestView(call, chest, CountOf(call.player.chests, chest.type));
+  });
 }
 
 Json Boxes(PlayerCall& call) {
-  return ArrayOf(call.player.boxes, [](const OrbBox& box) {
+  const OrbBoxKind& kind = call.tables.orbBox;
+  const std::string& language = call.player.language;
+  return ArrayOf(call.player.boxes, [&](const OrbBox& box) {
     return Json{{"id", box.id},
-                {"name", "Orb Box " + box.grade},
-                {"description", "Holds an orb."},
+                {"name", Filled(InLanguage(kind.name, language), {box.grade})},
+                {"description", InLanguage(kind.description, language)},
                 {"rarityRate", box.grade},
                 {"img", "box" + box.grade}};
   });
