@@ -80,7 +80,7 @@ struct PlantKind {
   JSON_FIELDS(PlantKind, name, classType, skill, health, attack, speed, defence, farmRate, mana, manaRegen)
 };
 
-/// Texts by language in a skill's `name` and `description`.
+/// A skill's `name` and `description` are texts by language.
 struct SkillKind {
   /// The key of `active` that stars and pets raise.
   std::string grows;
