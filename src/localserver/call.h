@@ -55,6 +55,8 @@ struct Call {
   Database& database;
   Dice& dice;
   Time now;
+  /// What a refusal is written in: the player's language, once the request has named the player.
+  std::string& language;
 
   std::map<std::string, std::string> params;
   std::multimap<std::string, std::string> query;

@@ -95,17 +95,18 @@ class LocalServer::Host {
 
   Reply Answer(const Request& request) {
     const std::scoped_lock lock(turn);
+    std::string language;
     try {
-      return {Status::Ok, Dump(Transact(request))};
+      return {Status::Ok, Dump(Transact(request, language))};
     } catch (const Refusal& refusal) {
-      return ErrorReply(refusal.status, refusal.what());
+      return ErrorReply(refusal.status, tables.Say(refusal, language));
     } catch (const std::exception& error) {
       fmt::print(stderr, "The local server failed: {}\n", error.what());
-      return ErrorReply(Status::Broken, "Something went wrong on the server.");
+      return ErrorReply(Status::Broken, tables.Say(Refusal("Something went wrong on the server."), language));
     }
   }
 
-  Json Transact(const Request& request) {
+  Json Transact(const Request& request, std::string& language) {
     auto [route, params] = router.Find(request.method, request.path);
     Call call{.tables = tables,
               .settings = settings,
@@ -114,6 +115,7 @@ class LocalServer::Host {
               .database = database,
               .dice = dice.try_emplace(route.name, seed, route.name).first->second,
               .now = Now(),
+              .language = language,
               .params = std::move(params),
               .query = request.query,
               .bearer = request.bearer,

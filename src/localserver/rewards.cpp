@@ -10,22 +10,22 @@ namespace {
 
 constexpr std::size_t kLoggedRewards = 100;
 
-/// What the log calls the request that gave a reward.
+/// The kind of the request that gave a reward, which the log names in the player's language when it is read.
 std::string_view ActivityOf(std::string_view route) {
   static constexpr std::array<std::pair<std::string_view, std::string_view>, 8> kActivities{{
-      {"/api/pve/end", "Battle won"},
-      {"/api/pve/openCard", "Bonus card"},
-      {"/api/ads/finish/{viewing}/{type}", "Advert watched"},
-      {"/api/reward/level/claim", "Level chest"},
-      {"/api/users/buyitem", "Shop"},
-      {"/api/users/buyGemFromGmoxa", "Gem exchange"},
-      {"/api/tutorial/buyitem/{item}", "Gift"},
-      {"/api/users/syncGuestAccount", "Progress saved"},
+      {"/api/pve/end", "battle"},
+      {"/api/pve/openCard", "card"},
+      {"/api/ads/finish/{viewing}/{type}", "advert"},
+      {"/api/reward/level/claim", "chest"},
+      {"/api/users/buyitem", "shop"},
+      {"/api/users/buyGemFromGmoxa", "exchange"},
+      {"/api/tutorial/buyitem/{item}", "gift"},
+      {"/api/users/syncGuestAccount", "sync"},
   }};
   for (const auto& [pattern, activity] : kActivities) {
     if (pattern == route) return activity;
   }
-  return "Reward";
+  return "reward";
 }
 
 void Log(PlayerCall& call, const std::string& type, int amount) {

@@ -52,6 +52,7 @@ Json AnswerPlayer(Call& request, const std::string& route, const Router::PlayerH
   const auto login = request.database.FindLogin(request.bearer);
   Require(login && login->server == request.NumberParam("server"), kNotLoggedIn, Status::Unauthorized);
   PlayerCall call{request, request.database.LoadPlayer(login->player), route};
+  request.language = call.player.language;
   call.player.CatchUp(call.now);
   Json data = handler(call);
   call.database.SavePlayer(call.player);

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "localserver/game/growth.h"
+#include "localserver/rewards.h"
 
 namespace qm::localserver {
 namespace {
@@ -14,9 +15,12 @@ constexpr std::int64_t kFirstShownId = 10'428'000;
 
 std::string ShownId(const Player& player) { return std::to_string(kFirstShownId + player.id); }
 
-std::string Capitalised(std::string text) {
-  if (!text.empty()) text[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(text[0])));
-  return text;
+/// A skill as the tables have it, with its texts in the language.
+Json Localised(Json skill, const std::string& language) {
+  for (const char* key : {"name", "description"}) {
+    if (skill.contains(key)) skill[key] = InLanguage(skill[key].get<Text>(), language);
+  }
+  return skill;
 }
 
 const Equipment* Find(const std::vector<Equipment>& owned, const std::string& id) {
@@ -51,18 +55,19 @@ Json StatsView(const PlantKind& kind, const Plant& plant, const Might& might) {
 }
 
 /// A pet raises the skill of a plant of its own class.
-Json SkillView(const Tables& tables, const Plant& plant, const Equipment* pet) {
+Json SkillView(const PlayerCall& call, const Plant& plant, const Equipment* pet) {
+  const Tables& tables = call.tables;
   const PlantKind& kind = tables.plants.at(plant.code);
   const SkillKind& skill = tables.skills.at(kind.skill);
   const bool raised = pet && tables.pets.at(pet->code).classType == kind.classType;
   const double factor = 1 + tables.growth.skillPerStar * (plant.star - 1) + (raised ? tables.growth.skillFromPet : 0);
-  Json active = skill.active;
+  Json active = Localised(skill.active, call.player.language);
   active[skill.grows] = std::round(10 * factor * active.at(skill.grows).get<double>()) / 10;
   return {{"skillId", kind.skill},
           {"classType", kind.classType},
           {"hasUpFromPET", raised},
           {"active", active},
-          {"passive", skill.passive}};
+          {"passive", Localised(skill.passive, call.player.language)}};
 }
 
 const char* WornStatus(const Player& player, const Equipment& equipment) {
@@ -140,7 +145,7 @@ Json PlantView(const PlayerCall& call, const Plant& plant) {
             {"expTarget", ExpTarget(plant)},
             {"baseStats", StatsView(kind, plant, base)},
             {"stats", StatsView(kind, plant, total)},
-            {"skill", SkillView(call.tables, plant, pet)},
+            {"skill", SkillView(call, plant, pet)},
             {"orbslot", OrbSlots(plant)},
             {"orbs", orbs},
             {"status", plant.IsAlive() ? "used" : "died"},
@@ -159,9 +164,10 @@ Json PlantListView(const PlayerCall& call) {
 Json OrbView(const PlayerCall& call, const Equipment& orb) {
   const OrbKind& kind = call.tables.orbs.at(orb.code);
   const Might might = OrbMight(call.tables, orb);
+  const std::string& language = call.player.language;
   return {{"id", orb.id},
-          {"name", kind.name},
-          {"description", kind.description},
+          {"name", InLanguage(kind.name, language)},
+          {"description", InLanguage(kind.description, language)},
           {"skinId", orb.code},
           {"classType", kind.classType},
           {"rarity", orb.rarity},
@@ -173,40 +179,47 @@ Json OrbView(const PlayerCall& call, const Equipment& orb) {
 
 Json PetView(const PlayerCall& call, const Equipment& pet) {
   const PetKind& kind = call.tables.pets.at(pet.code);
+  const std::string& language = call.player.language;
   return {{"id", pet.id},
-          {"name", kind.name},
-          {"description", kind.description},
+          {"name", InLanguage(kind.name, language)},
+          {"description", InLanguage(kind.description, language)},
           {"skinId", fmt::format("{}_{}", pet.code, (pet.star + 1) / 2)},
           {"classType", kind.classType},
           {"rarity", pet.rarity},
           {"star", pet.star},
           {"status", WornStatus(call.player, pet)},
-          {"skill", {{"active", kind.active}, {"passive", kind.passive}}}};
+          {"skill", {{"active", Localised(kind.active, language)}, {"passive", Localised(kind.passive, language)}}}};
 }
 
-Json ItemView(const ItemKind& item, int quantity) {
-  return {{"id", item.id},          {"img", item.id},       {"type", item.type},
-          {"name", item.name},      {"quantity", quantity}, {"description", item.description},
-          {"pupose", item.purpose}, {"value", item.value},  {"limit", item.limit},
-          {"price", item.price},    {"unit", item.currency}};
+Json ItemView(const PlayerCall& call, const ItemKind& item, int quantity) {
+  const std::string& language = call.player.language;
+  return {{"id", item.id},          {"img", item.id},
+          {"type", item.type},      {"name", InLanguage(item.name, language)},
+          {"quantity", quantity},   {"description", InLanguage(item.description, language)},
+          {"pupose", item.purpose}, {"value", item.value},
+          {"limit", item.limit},    {"price", item.price},
+          {"unit", item.currency}};
 }
 
-Json ChestView(const ChestKind& chest, int quantity) {
+Json ChestView(const PlayerCall& call, const ChestKind& chest, int quantity) {
   const auto [common, uncommon, rare, mythical, legendary] = chest.rates;
   const Json rate{
       {"common", common}, {"uncommon", uncommon}, {"rare", rare}, {"mythical", mythical}, {"legendary", legendary}};
   return {{"type", chest.type},
-          {"name", chest.name},
-          {"description", chest.description},
+          {"name", InLanguage(chest.name, call.player.language)},
+          {"description", InLanguage(chest.description, call.player.language)},
           {"quantity", quantity},
           {"rate", rate}};
 }
 
-Json CrystalView(const std::string& type, const std::string& color, int quantity) {
+Json CrystalView(const PlayerCall& call, const std::string& type, const std::string& color, int quantity) {
+  const Tables& tables = call.tables;
+  const std::string& language = call.player.language;
+  const Text& description = type == "shard" ? tables.shardDescription : tables.crystalDescription;
   return {{"type", type},
           {"color", color},
-          {"name", Capitalised(color) + ' ' + Capitalised(type)},
-          {"description", type == "shard" ? "A splinter of a crystal." : "The moor's own light, grown hard."},
+          {"name", InLanguage(tables.crystalNames.at(CrystalReward(type, color)), language)},
+          {"description", InLanguage(description, language)},
           {"quantity", quantity},
           {"condition", Json::array()}};
 }

@@ -16,10 +16,10 @@ Json PlantListView(const PlayerCall& call);
 Json OrbView(const PlayerCall& call, const Equipment& orb);
 Json PetView(const PlayerCall& call, const Equipment& pet);
 
-Json ItemView(const ItemKind& item, int quantity);
-Json ChestView(const ChestKind& chest, int quantity);
+Json ItemView(const PlayerCall& call, const ItemKind& item, int quantity);
+Json ChestView(const PlayerCall& call, const ChestKind& chest, int quantity);
 /// The type is "crystal" or "shard".
-Json CrystalView(const std::string& type, const std::string& color, int quantity);
+Json CrystalView(const PlayerCall& call, const std::string& type, const std::string& color, int quantity);
 
 /// Which of a chapter's level chests the player may claim and has claimed.
 Json LevelRewardsView(const PlayerCall& call, int chapter);

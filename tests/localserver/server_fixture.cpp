@@ -6,6 +6,30 @@
 #include "localserver/base/secrets.h"
 
 namespace qm::localserver {
+namespace {
+
+/// Whether the text is the pattern with something in place of each "{}".
+bool Fits(std::string_view text, std::string_view pattern) {
+  const std::size_t hole = pattern.find("{}");
+  if (hole == std::string_view::npos) return text == pattern;
+  if (!text.starts_with(pattern.substr(0, hole))) return false;
+  text.remove_prefix(hole);
+  pattern.remove_prefix(hole + 2);
+  for (std::size_t taken = 1; taken <= text.size(); ++taken) {
+    if (Fits(text.substr(taken), pattern)) return true;
+  }
+  return false;
+}
+
+/// Whether the server's message is one of those that it can say in Spanish, in either language.
+bool IsTranslated(const std::string& message) {
+  static const Json spanish = Json::parse(ReadFile(AssetFolder() / "tables" / "messages.json").value()).at("es");
+  return std::ranges::any_of(spanish.items(), [&](const auto& line) {
+    return Fits(message, line.key()) || Fits(message, line.value().template get<std::string>());
+  });
+}
+
+}  // namespace
 
 void ServerTest::Restart() {
   server.emplace(Options{.dataFolder = folder.Path() / "server",
@@ -29,6 +53,7 @@ Answer ServerTest::Send(const std::string& url, const std::optional<std::string>
   if (answer.status != 200) {
     EXPECT_EQ(answer.body["statusCode"], answer.status);
     EXPECT_NE(answer.body.value("message", ""), "");
+    EXPECT_TRUE(IsTranslated(answer.body.value("message", ""))) << answer.body.dump();
   }
   return answer;
 }

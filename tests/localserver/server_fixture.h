@@ -19,8 +19,8 @@ struct Answer {
   Json body;
 };
 
-/// A server of its own with a clock that stands still, spoken to over HTTP. Any refusal without a message fails the
-/// test.
+/// A server of its own with a clock that stands still, spoken to over HTTP. Any refusal without a message, or with one
+/// that the server cannot also say in Spanish, fails the test.
 class ServerTest : public testing::Test {
  protected:
   ServerTest() { Restart(); }

@@ -55,6 +55,11 @@ TEST_F(ServerTest, TheRewardLogListsWhatWasGivenTheNewestFirst) {
   EXPECT_EQ(log.back()["activity"], "Battle won: Gold");
   EXPECT_EQ(log.back()["amount"], 150);
   EXPECT_FALSE(log[0]["createdAt"].get<std::string>().empty());
+
+  Get("/api/users/setLanguage/es");
+  const Json spanish = Get("/api/users/getRewardLog");
+  EXPECT_EQ(spanish[0]["activity"], "Tienda: Poción de salud pequeña");
+  EXPECT_EQ(spanish.back()["activity"], "Batalla ganada: Oro");
 }
 
 }  // namespace

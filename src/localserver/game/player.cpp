@@ -12,8 +12,8 @@ constexpr int kRefillEnergy = 2;
 constexpr int kGoldPerGem = 75;
 
 template <class Number>
-void Take(Number& balance, double amount, std::string_view what) {
-  Require(amount >= 0 && amount <= balance, fmt::format("You do not have enough {}.", what));
+void Take(Number& balance, double amount, const std::string& shortfall) {
+  Require(amount >= 0 && amount <= balance, shortfall);
   balance -= static_cast<Number>(amount);
 }
 
@@ -48,13 +48,13 @@ int Player::SecondsToRefill(Time now) const {
 
 void Player::Charge(std::string_view currency, double amount) {
   if (currency == "gold") {
-    Take(gold, amount, "gold");
+    Take(gold, amount, "You do not have enough gold.");
   } else if (currency == "gem") {
-    Take(gem, amount, "gems");
+    Take(gem, amount, "You do not have enough gems.");
   } else if (currency == "gmoxa") {
-    Take(gmoxa, amount, "tokens");
+    Take(gmoxa, amount, "You do not have enough tokens.");
   } else if (currency == "energy") {
-    Take(energy, amount, "energy");
+    Take(energy, amount, "You do not have enough energy.");
   } else {
     throw std::invalid_argument(fmt::format("No currency is called {}", currency));
   }
@@ -66,7 +66,9 @@ void Player::ChargeGoldOrGems(int amount) {
   Charge("gold", amount - shortfall);
 }
 
-void Player::TakeItem(const std::string& type, int quantity) { Take(items[type], quantity, "of this item"); }
+void Player::TakeItem(const std::string& type, int quantity) {
+  Take(items[type], quantity, "You do not have enough of this item.");
+}
 
 Plant& Player::GetPlant(std::string_view plantId) {
   const auto plant = std::ranges::find(plants, plantId, &Plant::id);

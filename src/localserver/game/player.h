@@ -87,7 +87,7 @@ struct Battle {
 /// One reward as the player's log keeps it.
 struct LoggedReward {
   std::string id;
-  /// What earned it, such as "Battle won".
+  /// What earned it, such as "battle".
   std::string activity;
   std::string type;
   int amount = 0;

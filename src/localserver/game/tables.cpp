@@ -21,6 +21,20 @@ Json Read(const std::filesystem::path& file) {
 
 }  // namespace
 
+std::string Filled(std::string_view text, const std::vector<std::string>& values) {
+  std::string filled;
+  auto value = values.begin();
+  for (std::size_t at = 0; at < text.size(); ++at) {
+    if (text.substr(at, 2) == "{}" && value != values.end()) {
+      filled += *value++;
+      ++at;
+    } else {
+      filled += text[at];
+    }
+  }
+  return filled;
+}
+
 double Chapter::At(const Curve& curve, int level) const {
   return std::lerp(curve[0], curve[1], (level - 1.0) / (levels - 1));
 }
@@ -41,6 +55,11 @@ Tables::Tables(const std::filesystem::path& folder) : profiles(Read(folder / "pr
   goods.at("items").get_to(items);
   goods.at("chests").get_to(chests);
   goods.at("crystalColors").get_to(crystalColors);
+  goods.at("crystals").get_to(crystalNames);
+  goods.at("crystalDescription").get_to(crystalDescription);
+  goods.at("shardDescription").get_to(shardDescription);
+  goods.at("orbBox").get_to(orbBox);
+  Read(folder / "messages.json").get_to(messages);
   for (ItemKind& item : items) {
     if (item.type.empty()) item.type = item.id;
   }
@@ -54,6 +73,14 @@ const ItemKind* Tables::FindItem(std::string_view id) const {
 const ChestKind* Tables::FindChest(std::string_view type) const {
   const auto chest = std::ranges::find(chests, type, &ChestKind::type);
   return chest == chests.end() ? nullptr : &*chest;
+}
+
+std::string Tables::Say(const Refusal& refusal, const std::string& language) const {
+  const std::string* text = &refusal.message;
+  if (const auto edition = messages.find(language); edition != messages.end()) {
+    if (const auto said = edition->second.find(refusal.message); said != edition->second.end()) text = &said->second;
+  }
+  return Filled(*text, refusal.values);
 }
 
 const Chapter& Tables::GetChapter(int number) const {

@@ -11,6 +11,21 @@
 
 namespace qm::localserver {
 
+struct Refusal;
+
+/// A text by language code. There is always English.
+using Text = std::map<std::string, std::string>;
+
+/// The edition of the language, or else the English one.
+template <class Edition>
+const Edition& InLanguage(const std::map<std::string, Edition>& editions, const std::string& language) {
+  const auto edition = editions.find(language);
+  return edition == editions.end() ? editions.at("en") : edition->second;
+}
+
+/// The text with each "{}" replaced by the next of the values.
+std::string Filled(std::string_view text, const std::vector<std::string>& values);
+
 struct AdvertRule {
   std::string name;
   int perDay = 0;
@@ -31,9 +46,9 @@ struct Config {
   double gmoxaPerGem = 1;
   std::vector<AdvertRule> adverts;
   Json boosterData;
-  /// The events' descriptions by language. There is always English.
-  std::map<std::string, std::string> specialEvent;
-  std::map<std::string, std::string> bossEvent;
+  /// The events' descriptions.
+  Text specialEvent;
+  Text bossEvent;
   /// Lines by language and channel. There is always English.
   std::map<std::string, std::map<std::string, std::vector<std::string>>> news;
   JSON_FIELDS(Config, dataVersion, specialMonsterScaleRate, revivalTime, revivalTimeForAds, revivalTimeForGem,
@@ -65,6 +80,7 @@ struct PlantKind {
   JSON_FIELDS(PlantKind, name, classType, skill, health, attack, speed, defence, farmRate, mana, manaRegen)
 };
 
+/// A skill's `name` and `description` are texts by language.
 struct SkillKind {
   /// The key of `active` that stars and pets raise.
   std::string grows;
@@ -74,8 +90,8 @@ struct SkillKind {
 };
 
 struct OrbKind {
-  std::string name;
-  std::string description;
+  Text name;
+  Text description;
   int classType = 0;
   int health = 0;
   int attack = 0;
@@ -84,9 +100,10 @@ struct OrbKind {
 };
 
 struct PetKind {
-  std::string name;
-  std::string description;
+  Text name;
+  Text description;
   int classType = 0;
+  /// With texts by language, as a plant's skill has.
   Json active;
   Json passive;
   JSON_FIELDS(PetKind, name, description, classType, active, passive)
@@ -99,8 +116,8 @@ struct ItemKind {
   std::string id;
   /// The id, unless the table says otherwise.
   std::string type;
-  std::string name;
-  std::string description;
+  Text name;
+  Text description;
   std::string purpose;
   int value = 0;
   /// Uses in one battle.
@@ -112,8 +129,8 @@ struct ItemKind {
 
 struct ChestKind {
   std::string type;
-  std::string name;
-  std::string description;
+  Text name;
+  Text description;
   /// Percent by rarity.
   std::array<int, 5> rates{};
   JSON_FIELDS(ChestKind, type, name, description, rates)
@@ -166,7 +183,7 @@ struct Chapter {
   using Curve = std::array<double, 2>;
   double At(const Curve& curve, int level) const;
 
-  std::string name;
+  Text name;
   int levels = 0;
   /// One for each boss, in the order of the monster table.
   std::vector<int> bossLevels;
@@ -181,6 +198,13 @@ struct Chapter {
   JSON_FIELDS(Chapter, name, levels, bossLevels, strength, waves, crowd, gold, exp, rewards)
 };
 
+/// What every orb box is called; "{}" stands for its grade.
+struct OrbBoxKind {
+  Text name;
+  Text description;
+  JSON_FIELDS(OrbBoxKind, name, description)
+};
+
 /// The game's numbers, read once from the tables folder. Reading throws when a file is missing or malformed.
 struct Tables {
   explicit Tables(const std::filesystem::path& folder);
@@ -191,6 +215,8 @@ struct Tables {
   /// Counted from 1; refuses the request for any other number.
   const Chapter& GetChapter(int number) const;
   int ChapterCount() const { return static_cast<int>(chapters.size()); }
+  /// A refusal's message in the language, or else in English.
+  std::string Say(const Refusal& refusal, const std::string& language) const;
 
   Config config;
   Growth growth;
@@ -201,8 +227,15 @@ struct Tables {
   std::vector<ItemKind> items;
   std::vector<ChestKind> chests;
   std::vector<std::string> crystalColors;
+  /// By reward type, such as "redShard".
+  std::map<std::string, Text> crystalNames;
+  Text crystalDescription;
+  Text shardDescription;
+  OrbBoxKind orbBox;
   std::vector<MonsterKind> monsters;
   std::vector<Chapter> chapters;
+  /// The server's messages by language, then by their English.
+  std::map<std::string, std::map<std::string, std::string>> messages;
   /// Player states by name: "guest" is how everyone starts, and the others say how they differ from it.
   Json profiles;
 };

@@ -1,6 +1,6 @@
 // The player's name and avatar.
 
-#include <fmt/format.h>
+#include <string>
 
 #include "engine/base/text.h"
 #include "localserver/game/growth.h"
@@ -15,8 +15,10 @@ constexpr int kLongestName = 16;
 Json ChangeName(PlayerCall& call) {
   const std::string name = ToLower(call.Field<std::string>("name"));
   const auto letters = std::ranges::count_if(name, [](unsigned char byte) { return (byte & 0xC0) != 0x80; });
-  Require(letters >= kShortestName && letters <= kLongestName,
-          fmt::format("A name has from {} to {} characters.", kShortestName, kLongestName));
+  if (letters < kShortestName || letters > kLongestName) {
+    throw Refusal("A name has from {} to {} characters.",
+                  {std::to_string(kShortestName), std::to_string(kLongestName)});
+  }
   Require(Trim(name) == name, "A name cannot begin or end with a space.");
   Require(std::ranges::none_of(name, [](unsigned char byte) { return byte < ' '; }), kMalformed);
   Require(name != call.player.name, "That is your name already.");

@@ -8,7 +8,7 @@ namespace qm::localserver {
 namespace {
 
 Json Catalogue(PlayerCall& call) {
-  return ArrayOf(call.tables.items, [](const ItemKind& item) { return ItemView(item, 1); });
+  return ArrayOf(call.tables.items, [&](const ItemKind& item) { return ItemView(call, item, 1); });
 }
 
 /// Only counts the use: what it did to the plant arrives with the battle's result, which may even overtake it.

@@ -36,7 +36,9 @@ Json ChapterTable(PlayerCall& call) {
 Json Maps(PlayerCall& call) {
   int number = 0;
   const Json headers = ArrayOf(call.tables.chapters, [&](const Chapter& chapter) {
-    return Json{{"chapter", ++number}, {"chapterName", chapter.name}, {"levelCount", chapter.levels}};
+    return Json{{"chapter", ++number},
+                {"chapterName", InLanguage(chapter.name, call.player.language)},
+                {"levelCount", chapter.levels}};
   });
   return {{"levels", headers}};
 }
@@ -51,11 +53,11 @@ Json OpenChest(PlayerCall& call, const LevelChest& chest) {
   if (chest.type == "orb") return GrantOrb(call, {.code = chest.of, .rarity = chest.rarity, .star = chest.star});
   if (chest.type == "crystal" || chest.type == "shard") {
     Grant(call, {CrystalReward(chest.type, chest.of), chest.quantity});
-    return CrystalView(chest.type, chest.of, chest.quantity);
+    return CrystalView(call, chest.type, chest.of, chest.quantity);
   }
   Grant(call, {chest.of, chest.quantity});
-  if (const ChestKind* kind = call.tables.FindChest(chest.of)) return ChestView(*kind, chest.quantity);
-  return ItemView(*call.tables.FindItem(chest.of), chest.quantity);
+  if (const ChestKind* kind = call.tables.FindChest(chest.of)) return ChestView(call, *kind, chest.quantity);
+  return ItemView(call, *call.tables.FindItem(chest.of), chest.quantity);
 }
 
 Json Claim(PlayerCall& call) {

@@ -26,12 +26,6 @@ Json ConfigView(const PlayerCall& call) {
           {"adsSettings", adverts}};
 }
 
-/// A text of the player's language, or else the English one.
-template <class Text>
-const Text& InLanguage(const std::map<std::string, Text>& editions, const std::string& language) {
-  return editions.at(editions.contains(language) ? language : "en");
-}
-
 /// Both events run the whole week, and again the next.
 Json EventsView(const PlayerCall& call) {
   const Config& config = call.tables.config;
