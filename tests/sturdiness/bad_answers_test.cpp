@@ -1,5 +1,7 @@
 // Every request that story mode makes, met with every kind of bad answer: the game neither crashes nor books what the
 // server did not, and the player can carry on, or is back at the login.
+#include <ranges>
+
 #include "core/ui_controller.h"
 #include "data/game_client_database.h"
 #include "engine/base/text.h"
@@ -25,6 +27,8 @@ struct Route {
   const char* goOn;
   /// What the steps that send it may change on the server besides.
   const char* alsoSpends = "";
+  /// Tells apart two screens that send it.
+  const char* screen = "";
 };
 
 constexpr char kVeteran[] = "profile veteran";
@@ -68,9 +72,16 @@ const Route kRoutes[] = {
     {"/tracking/api/auth/login", kVeteran, kLaunch, kMenuWorks},
     {"/tracking/api/user/event", kVeteran, kLaunch, kMenuWorks},
 
-    // Logging in.
+    // Logging in, and the first battle.
     {"/account/api/auth/loginIncognito", "wait-scene Login", "tap #guest", R"(tap #guest
                                                                              wait-scene Tutorial)"},
+    {"/api/users/heros", "wait-scene Login", R"(tap #guest
+                                                wait 3)",
+     R"(wait-scene Tutorial
+        wait-for "Once, a Great Lantern"
+        tap #next
+        tap #next
+        wait-for "snoring under the peat")"},
     {"/account/api/auth/requestOtp", R"(profile veteran
                                         pref token_login ""
                                         wait-scene Login
@@ -149,6 +160,18 @@ const Route kRoutes[] = {
                                    tap? #level50/readyChest
                                    tap #claim
                                    wait-for "HOLLOW BARROW")"},
+
+    {"/api/users/useitem", R"(profile veteran
+                              battle 1 1
+                              wait 2)",
+     R"(tap #bighealth
+        tap #itemTarget:1)",
+     R"(tap? #bighealth
+                                tap? #itemTarget:1
+                                wait-for "Tap to continue" 180
+                                tap "Tap to continue"
+                                wait-scene Menu)",
+     "", "InBattle"},
 
     // The plants.
     {"/api/heros/plant-105/levelup", R"(profile veteran
@@ -322,23 +345,30 @@ std::vector<Case> Cases() {
 }
 
 std::string CaseName(const TestParamInfo<Case>& info) {
-  std::string name = fmt::format("{}_{}", info.param.kind, info.param.route->path);
+  std::string name = fmt::format("{}_{}{}", info.param.kind, info.param.route->path, info.param.route->screen);
   std::erase_if(name, [](char c) { return !std::isalnum(static_cast<unsigned char>(c)) && c != '_'; });
   return name;
 }
 
-/// The client's view of the balances, while a player is logged in.
+/// The client's view of the balances and the stored items, while a player is logged in.
 std::map<std::string, double> BookedBalances() {
-  return {{"gold", User().Gold()}, {"gem", User().gem}, {"gmoxa", User().gmoxa}};
+  std::map<std::string, double> booked{{"gold", User().Gold()}, {"gem", User().gem}, {"gmoxa", User().gmoxa}};
+  for (const auto& item : *Database().storageItems) booked[item->type] = item->quantity;
+  return booked;
 }
 
-/// Those that the server holds for the player who is logged in. The server shows its ids from this number on.
-std::map<std::string, double> StoredBalances(const std::filesystem::path& dataFolder) {
+/// Those that the server holds for the player who is logged in, of the same names. The server shows its ids from this
+/// number on.
+std::map<std::string, double> StoredBalances(const std::filesystem::path& dataFolder,
+                                             const std::map<std::string, double>& booked) {
   constexpr std::int64_t kFirstShownId = 10'428'000;
-  const std::int64_t player = std::stoll(User().id) - kFirstShownId;
+  const std::string player = std::to_string(std::stoll(User().id) - kFirstShownId);
   const auto held = StoredHoldings(dataFolder);
   std::map<std::string, double> balances;
-  for (const char* name : {"gold", "gem", "gmoxa"}) balances[name] = held.at(fmt::format("{} {}", player, name));
+  for (const auto& name : booked | std::views::keys) {
+    const auto found = held.find(fmt::format("{} {}", player, name));
+    balances[name] = found == held.end() ? 0 : found->second;
+  }
   return balances;
 }
 
@@ -365,6 +395,7 @@ TEST_P(BadAnswerTest, LeavesTheGamePlayableAndTheAccountWhole) {
   const Route& route = *GetParam().route;
   const std::string_view kind = GetParam().kind;
   Play(route.reach);
+  const std::string sentFrom = Scenes::Active();
   auto before = StoredHoldings(session.DataFolder());
 
   Play(kind == "offline" ? "network off" : fmt::format("fault {} {}", route.path, kind));
@@ -372,13 +403,20 @@ TEST_P(BadAnswerTest, LeavesTheGamePlayableAndTheAccountWhole) {
   Play("wait 10\nnetwork on");
 
   auto after = StoredHoldings(session.DataFolder());
+  // Logging in may make a player.
+  std::erase_if(after, [&](const auto& entry) {
+    const std::string player = entry.first.substr(0, entry.first.find(' ') + 1);
+    return std::ranges::none_of(before | std::views::keys,
+                                [&](const std::string& key) { return key.starts_with(player); });
+  });
   for (auto* held : {&before, &after}) {
     std::erase_if(*held,
                   [&](const auto& entry) { return entry.first.ends_with(fmt::format(" {}", route.alsoSpends)); });
   }
   EXPECT_EQ(after, before) << "The server was asked for more than the player did";
   if (const std::string scene = Scenes::Active(); (scene == "Menu" || scene == "GamePlay") && !User().id.empty()) {
-    EXPECT_EQ(BookedBalances(), StoredBalances(session.DataFolder())) << "The game booked what the server did not";
+    const auto booked = BookedBalances();
+    EXPECT_EQ(booked, StoredBalances(session.DataFolder(), booked)) << "The game booked what the server did not";
   }
 
   for (int notices = 0; notices < 3; ++notices) {
@@ -391,6 +429,11 @@ TEST_P(BadAnswerTest, LeavesTheGamePlayableAndTheAccountWhole) {
     GoOn(R"(tap? #panel/close
             tap "I have an account"
             wait-for #email)");
+  } else if (sentFrom == "GamePlay" && Scenes::Active() == "Menu") {
+    // A time-out in a battle returns to the chapter's map.
+    Play(R"(wait-scene Menu
+            tap #level1/stone
+            wait-for "Chapter 1 - Level 1")");
   } else {
     GoOn(route.goOn);
   }
