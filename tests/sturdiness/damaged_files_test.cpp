@@ -1,6 +1,7 @@
 // The game started on a data folder of which one file is cut short, emptied or garbled, or on one that cannot be
 // made: it recovers, perhaps at the login, or refuses with one clear line; it never crashes or hangs.
 #include <gmock/gmock.h>
+#include <unistd.h>
 
 #include "engine/base/files.h"
 #include "engine/base/temporary_folder.h"
@@ -117,12 +118,26 @@ INSTANTIATE_TEST_SUITE_P(Files, DamagedFilesTest, Combine(ValuesIn(kFiles), Valu
   return name;
 });
 
-// As root, permissions do not bind; a folder under a regular file cannot be made by anyone.
-TEST(UnwritableDataFolderTest, IsRefusedWithOneLine) {
+// A folder under a regular file cannot be made by anyone.
+TEST(UnwritableDataFolderTest, OneThatCannotBeMadeIsRefusedWithOneLine) {
   const TemporaryFolder scratch;
   ASSERT_TRUE(ReplaceFile(scratch.Path() / "file", "not a folder"));
   ExpectOneClearLine(RunDriver(scratch.Path() / "file/data", "wait 10", scratch.Path() / "run"),
                      (scratch.Path() / "file/data").string());
+}
+
+// Permissions do not bind root, who runs the game as nobody instead.
+TEST(UnwritableDataFolderTest, AReadOnlyOneIsRefusedWithOneLine) {
+  const TemporaryFolder scratch;
+  const fs::path data = scratch.Path() / "data";
+  fs::create_directory(data);
+  constexpr auto kReadable = fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                             fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec;
+  fs::permissions(data, kReadable);
+  fs::permissions(scratch.Path(), kReadable, fs::perm_options::add);
+  std::vector<std::string> launcher;
+  if (geteuid() == 0) launcher = {"setpriv", "--reuid=nobody", "--regid=nogroup", "--clear-groups"};
+  ExpectOneClearLine(RunDriver(data, "wait 10", scratch.Path() / "run", 1, launcher), data.string());
 }
 
 }  // namespace

@@ -36,19 +36,16 @@ std::string Ending::Describe() const {
 }
 
 DriverProcess::DriverProcess(const fs::path& dataFolder, std::string_view script, const fs::path& scratch,
-                             std::uint64_t seed)
+                             std::uint64_t seed, const std::vector<std::string>& launcher)
     : scratch(scratch) {
   fs::create_directories(scratch);
   if (!ReplaceFile(scratch / "script.txt", script)) throw std::runtime_error("The script cannot be written");
 
-  const std::string program = DriverProgram().string();
-  std::vector<std::string> words = {program,
-                                    "--no-shots",
-                                    "--seed",
-                                    std::to_string(seed),
-                                    "--data-dir",
-                                    dataFolder.string(),
-                                    (scratch / "script.txt").string()};
+  // The script comes on standard input, which is opened before a launcher can drop privileges.
+  std::vector<std::string> words = launcher;
+  words.insert(words.end(), {DriverProgram().string(), "--no-shots", "--seed", std::to_string(seed), "--data-dir",
+                             dataFolder.string(), "-"});
+  const std::string program = words.front();
   std::vector<char*> argv;
   for (std::string& word : words) argv.push_back(word.data());
   argv.push_back(nullptr);
@@ -56,10 +53,11 @@ DriverProcess::DriverProcess(const fs::path& dataFolder, std::string_view script
   posix_spawn_file_actions_t files;
   posix_spawn_file_actions_init(&files);
   const std::string out = (scratch / "output.txt").string(), err = (scratch / "errors.txt").string();
-  posix_spawn_file_actions_addopen(&files, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+  const std::string in = (scratch / "script.txt").string();
+  posix_spawn_file_actions_addopen(&files, STDIN_FILENO, in.c_str(), O_RDONLY, 0);
   posix_spawn_file_actions_addopen(&files, STDOUT_FILENO, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
   posix_spawn_file_actions_addopen(&files, STDERR_FILENO, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-  const int failed = posix_spawn(&pid, program.c_str(), &files, nullptr, argv.data(), environ);
+  const int failed = posix_spawnp(&pid, program.c_str(), &files, nullptr, argv.data(), environ);
   posix_spawn_file_actions_destroy(&files);
   if (failed != 0) throw std::runtime_error(fmt::format("{} cannot be started", program));
 }
@@ -104,8 +102,9 @@ Ending DriverProcess::Reap(int status) const {
   return reaped;
 }
 
-Ending RunDriver(const fs::path& dataFolder, std::string_view script, const fs::path& scratch, std::uint64_t seed) {
-  return DriverProcess(dataFolder, script, scratch, seed).Wait();
+Ending RunDriver(const fs::path& dataFolder, std::string_view script, const fs::path& scratch, std::uint64_t seed,
+                 const std::vector<std::string>& launcher) {
+  return DriverProcess(dataFolder, script, scratch, seed, launcher).Wait();
 }
 
 }  // namespace qm

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace qm {
 
@@ -25,11 +26,12 @@ struct Ending {
 };
 
 /// The driver as a program of its own, `quillmoor-drive` beside this test or the one that QUILLMOOR_DRIVE names, on a
-/// data folder that outlives it. Its script and what it prints are kept in `scratch`.
+/// data folder that outlives it. Its script and what it prints are kept in `scratch`. A launcher, such as a command
+/// that runs it as another user, comes before it on the command line.
 class DriverProcess {
  public:
   DriverProcess(const std::filesystem::path& dataFolder, std::string_view script, const std::filesystem::path& scratch,
-                std::uint64_t seed = 1);
+                std::uint64_t seed = 1, const std::vector<std::string>& launcher = {});
   DriverProcess(const DriverProcess&) = delete;
   DriverProcess& operator=(const DriverProcess&) = delete;
   /// Kills it if it still runs.
@@ -50,6 +52,6 @@ class DriverProcess {
 
 /// Runs a script to its end.
 Ending RunDriver(const std::filesystem::path& dataFolder, std::string_view script, const std::filesystem::path& scratch,
-                 std::uint64_t seed = 1);
+                 std::uint64_t seed = 1, const std::vector<std::string>& launcher = {});
 
 }  // namespace qm
