@@ -47,7 +47,8 @@ constexpr char kGuestProfile[] = R"(profile guest
                                     tap #back
                                     tap #profile)";
 
-/// The first rows are sent while the game starts; for them the network is never off at the call alone.
+/// The first rows are sent while the game starts, when the network cannot be off at one call alone: the first of them
+/// stands for a start without a network.
 constexpr int kStartRoutes = 17;
 
 const Route kRoutes[] = {
@@ -338,7 +339,8 @@ std::vector<Case> Cases() {
   std::vector<Case> cases;
   for (const std::string_view kind : kKinds) {
     for (int index = 0; const Route& route : kRoutes) {
-      if (kind != "offline" || index++ >= kStartRoutes) cases.push_back({&route, kind});
+      const int row = index++;
+      if (kind != "offline" || row == 0 || row >= kStartRoutes) cases.push_back({&route, kind});
     }
   }
   return cases;
