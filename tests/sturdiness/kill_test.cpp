@@ -50,10 +50,14 @@ std::string Restart(int run, const Holdings& stored) {
                      run * 3600 + 600, WithThousands(static_cast<int>(stored.at("1 gold"))));
 }
 
-/// What a settled battle adds to and nothing of this play takes away.
+/// Nothing of the player is gone, and nothing that a settled battle adds to and this play never spends has shrunk.
 void ExpectNothingLost(const Holdings& before, const Holdings& after) {
-  for (const char* key : {"1 gold", "1 wins", "1 losses", "1 frontier"})
-    EXPECT_GE(after.at(key), before.at(key)) << key;
+  for (const auto& [key, held] : before) {
+    ASSERT_TRUE(after.contains(key)) << key;
+    const bool gained = key.ends_with(" level") || key.ends_with(" gold") || key.ends_with(" wins") ||
+                        key.ends_with(" losses") || key.ends_with(" frontier");
+    if (gained) EXPECT_GE(after.at(key), held) << key;
+  }
 }
 
 TEST(KillTest, EveryStartAfterAKillFindsTheAccountAndItsSettledProgress) {
