@@ -1,5 +1,7 @@
 #include "localserver/database.h"
 
+#include <fmt/format.h>
+
 #include "localserver/base/secrets.h"
 
 namespace qm::localserver {
@@ -48,9 +50,13 @@ std::optional<std::int64_t> Database::Run(const char* sql, const Values&... valu
   return result;
 }
 
-Database::Database(const std::filesystem::path& file)
+// A damaged file is refused whole, rather than failing request after request.
+Database::Database(const std::filesystem::path& file) try
     : connection(PrivateFile(file), SQLite::OPEN_READWRITE, kBusyMilliseconds) {
+  if (connection.execAndGet("PRAGMA quick_check").getString() != "ok") throw std::runtime_error("it is damaged");
   connection.exec(kSchema);
+} catch (const std::exception& error) {
+  throw std::runtime_error(fmt::format("The database {} cannot be used: {}", file.string(), error.what()));
 }
 
 AccountId Database::AccountOfDevice(const std::string& deviceId) {

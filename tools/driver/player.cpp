@@ -34,7 +34,8 @@ void PlayLine(Session& session, std::string_view line) {
     const std::vector<Word> words = SplitStep(line);
     if (!words.empty()) RunStep(session, words);
   } catch (const std::exception& error) {
-    throw StepFailure("{}\n{}", error.what(), session.Launched() ? DescribeScreen() : "");
+    if (!session.Launched()) throw StepFailure("{}", error.what());
+    throw StepFailure("{}\n{}", error.what(), DescribeScreen());
   }
 }
 

@@ -30,15 +30,18 @@ App& Session::Game() {
   return *app;
 }
 
+// A game that cannot be made, for want of its data folder or its server, is not launched: its error stands alone.
 void Session::Launch(const std::string& scene) {
+  App& game = Game();
   launched = true;
-  Game().Launch(scene);
+  game.Launch(scene);
   app->Step();
 }
 
 void Session::LaunchServices() {
+  App& game = Game();
   launched = true;
-  Game().Launch(App::kFirstScene);
+  game.Launch(App::kFirstScene);
   for (Node* root : Scenes::Roots()) {
     if (root != &Scenes::Survivors()) root->FindChild("Canvas")->SetActive(false);  // Before it can pick a scene.
   }

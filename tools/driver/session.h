@@ -60,6 +60,8 @@ class Session {
   /// Settings and the deep link count from the next start of the game.
   Settings& NextSettings() { return options.settings; }
   void SetDeepLink(std::string url) { deepLink = std::move(url); }
+  /// Where the game and its local server keep their files.
+  const std::filesystem::path& DataFolder() const { return options.dataFolder; }
 
  private:
   Options options;

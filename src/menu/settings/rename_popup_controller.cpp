@@ -62,7 +62,7 @@ Task<> RenamePopupController::OnClickChangeName() {
   const RenameRequest request{nameIpf->GetText()};
   co_await Api().PostDataToServer(Subdirectory::ChangeName, ToJson(request), [&](const std::string& text) {
     const auto answer = ReadAnswer<std::string>(text);
-    if (!answer || !answer->Refused()) BookRename(request.name);
+    if (answer && !answer->Refused()) BookRename(request.name);
   });
   Close();
 }
