@@ -58,7 +58,8 @@ struct Window::Native {
   };
 
   explicit Native(const Options& options)
-      : video(options.offscreen),
+      : offscreen(options.offscreen),
+        video(options.offscreen),
         window(Own(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                     options.size.x, options.size.y, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE),
                    SDL_DestroyWindow, "The window cannot be opened")),
@@ -126,6 +127,7 @@ struct Window::Native {
     SDL_RenderFlush(renderer.get());
   }
 
+  bool offscreen;
   Video video;
   Owned<SDL_Window> window;
   Owned<SDL_Renderer> renderer;
@@ -152,6 +154,9 @@ Vec2 Window::Size() const {
 void Window::Show(const DrawList& list) {
   native->Render(list, Size().y);
   SDL_RenderPresent(native->renderer.get());
+  // Presenting to a screen makes the driver draw the frame. Offscreen nothing does, and a software driver goes on
+  // gathering frames until a texture that they use changes: then it draws them all, in whichever frame that is.
+  if (native->offscreen) Finish();
 }
 
 void Window::ShowAgain() {

@@ -24,7 +24,7 @@ class Window {
 
   /// In pixels.
   Vec2 Size() const;
-  /// Waits for the display's next refresh where the driver can.
+  /// Waits for the display's next refresh where the driver can; offscreen, until the frame is drawn.
   void Show(const DrawList& list);
   /// Hands the last list's triangles, as they went to the renderer, to it once more: what drawing costs at the least.
   void ShowAgain();
