@@ -58,7 +58,8 @@ struct Window::Native {
   };
 
   explicit Native(const Options& options)
-      : video(options.offscreen),
+      : offscreen(options.offscreen),
+        video(options.offscreen),
         window(Own(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                     options.size.x, options.size.y, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE),
                    SDL_DestroyWindow, "The window cannot be opened")),
@@ -126,6 +127,21 @@ struct Window::Native {
     SDL_RenderFlush(renderer.get());
   }
 
+  void Present() {
+    SDL_RenderPresent(renderer.get());
+    // On a screen, presenting makes the driver draw the frame. Offscreen nothing does, and a software driver goes on
+    // gathering frames until a texture that they use changes: then it draws them all, in whichever frame that is.
+    if (offscreen) Finish();
+  }
+
+  void Finish() {
+    // Reading a pixel back is the one wait for the driver that SDL offers.
+    Uint32 pixel = 0;
+    const SDL_Rect corner{0, 0, 1, 1};
+    SDL_RenderReadPixels(renderer.get(), &corner, SDL_PIXELFORMAT_RGBA32, &pixel, sizeof pixel);
+  }
+
+  bool offscreen;
   Video video;
   Owned<SDL_Window> window;
   Owned<SDL_Renderer> renderer;
@@ -151,20 +167,15 @@ Vec2 Window::Size() const {
 
 void Window::Show(const DrawList& list) {
   native->Render(list, Size().y);
-  SDL_RenderPresent(native->renderer.get());
+  native->Present();
 }
 
 void Window::ShowAgain() {
   native->Replay();
-  SDL_RenderPresent(native->renderer.get());
+  native->Present();
 }
 
-void Window::Finish() {
-  // Reading a pixel back is the one wait for the driver that SDL offers.
-  Uint32 pixel = 0;
-  const SDL_Rect corner{0, 0, 1, 1};
-  SDL_RenderReadPixels(native->renderer.get(), &corner, SDL_PIXELFORMAT_RGBA32, &pixel, sizeof pixel);
-}
+void Window::Finish() { native->Finish(); }
 
 int Window::DrawCalls() const { return static_cast<int>(native->calls.size()); }
 

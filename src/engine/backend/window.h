@@ -24,9 +24,10 @@ class Window {
 
   /// In pixels.
   Vec2 Size() const;
-  /// Waits for the display's next refresh where the driver can.
+  /// Waits for the display's next refresh where the driver can; offscreen, until the frame is drawn.
   void Show(const DrawList& list);
   /// Hands the last list's triangles, as they went to the renderer, to it once more: what drawing costs at the least.
+  /// Offscreen, it too waits until they are drawn.
   void ShowAgain();
   /// Waits until everything handed to the renderer has been drawn, for whoever measures it.
   void Finish();
