@@ -21,9 +21,7 @@ class Image : public HitShape {
   const Picture& GetPicture() const { return picture; }
   void SetPicture(Picture value) { picture = value; }
   void SetPicture(std::string_view id) { picture = Picture(id); }
-  void SetNativeSize() { GetNode().SetSize(picture.Size()); }
 
-  bool IsGrey() const { return grey; }
   void SetGrey(bool value) { grey = value; }
   /// Greys it on behalf of a button, leaving its own setting alone.
   void SetLooksDisabled(bool value) { looksDisabled = value; }
