@@ -3,7 +3,6 @@
 #include <map>
 
 #include "engine/scene/engine.h"
-#include "engine/ui/hit_test.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/pointer.h"
 
