@@ -10,7 +10,7 @@
 namespace qm::LevelEvents {
 namespace {
 
-std::string Name(MapPosition level) { return fmt::format("{}_{}", level.chapter, level.level); }
+std::string Name(MapPosition level) { return LevelName(level.chapter, level.level); }
 
 MapPosition Played() { return {Levels().currentChapter, Levels().CurrentLevelData()->level}; }
 
