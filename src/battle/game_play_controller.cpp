@@ -28,8 +28,6 @@ constexpr float kFirstEndTestSeconds = 0.2f;
 /// Between two phases of the loop.
 constexpr float kBeatSeconds = 0.1f;
 
-std::string LevelName(int chapter, int level) { return fmt::format("{}_{}", chapter, level); }
-
 void LogEventLevelStart(const std::string& name) { PlayerAnalytics::LogEvent("level_start", {{"level_name", name}}); }
 void LogEventLevelEnd(const std::string& name) { PlayerAnalytics::LogEvent("level_end", {{"level_name", name}}); }
 

@@ -7,7 +7,7 @@
 #include "engine/text/rich_text.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "ui/small_widgets.h"
+#include "ui/distribute_image.h"
 
 namespace qm {
 

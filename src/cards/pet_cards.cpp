@@ -7,7 +7,7 @@
 #include "engine/skeleton/bone_follower.h"
 #include "engine/skeleton/skeleton.h"
 #include "engine/ui/image.h"
-#include "ui/small_widgets.h"
+#include "ui/distribute_image.h"
 
 namespace qm {
 namespace {

@@ -15,6 +15,8 @@ constexpr auto kPowerWarningPause = std::chrono::hours(2);
 
 QM_COMPONENT(LevelDataController);
 
+std::string LevelName(int chapter, int level) { return fmt::format("{}_{}", chapter, level); }
+
 bool LevelDataController::CanShowPowerWarning() const { return ServerNow() - powerWarningTime > kPowerWarningPause; }
 
 void LevelDataController::SetPowerWarningTime() { powerWarningTime = ServerNow(); }

@@ -114,4 +114,7 @@ class LevelDataController : public Singleton<LevelDataController> {
 
 inline LevelDataController& Levels() { return *LevelDataController::Instance(); }
 
+/// How the tracking events and the first-win counts name a level: "2_7".
+std::string LevelName(int chapter, int level);
+
 }  // namespace qm

@@ -5,7 +5,7 @@
 #include "cards/card_parts.h"
 #include "data/records/pictures.h"
 #include "engine/scene/component_registry.h"
-#include "ui/small_widgets.h"
+#include "ui/distribute_image.h"
 
 namespace qm {
 namespace {

@@ -16,12 +16,6 @@ class Animator : public Component {
   void Play(std::string_view state, float from = 0);
   /// Shows that moment of the state and stays there.
   void Hold(std::string_view state, float at);
-  /// The state that was played last; empty before the first.
-  std::string_view Current() const { return clip ? std::string_view(clip->name) : ""; }
-  bool IsPlaying() const { return playing; }
-
-  void SetSpeed(float value) { speed = value; }
-  void SetClock(Clock value) { clock = value; }
 
  private:
   struct Track {

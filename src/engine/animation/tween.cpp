@@ -101,22 +101,12 @@ Tween Tween::LocalPosition(const NodeRef& node, Vec3 to, float seconds, TweenOpt
   return Property(node, &Node::LocalPosition, &Node::SetLocalPosition, to, seconds, std::move(options));
 }
 
-Tween Tween::AnchoredPosition(const NodeRef& node, Vec2 to, float seconds, TweenOptions options) {
-  return Property(node, &Node::AnchoredPosition, &Node::SetAnchoredPosition, to, seconds, std::move(options));
-}
-
 Tween Tween::Rotation(const NodeRef& node, float toLocalDegrees, float seconds, TweenOptions options) {
   return Property(node, &Node::LocalRotation, &Node::SetLocalRotation, toLocalDegrees, seconds, std::move(options));
 }
 
 Tween Tween::Scale(const NodeRef& node, Vec2 to, float seconds, TweenOptions options) {
   return Property(node, &Node::Scale, &Node::SetScale, to, seconds, std::move(options));
-}
-
-void Tween::StopAll(const NodeRef& node) {
-  for (const auto& run : Engine::Get<Player>().runs) {
-    if (run->owner == node) run->stopped = true;
-  }
 }
 
 bool Tween::Running() const {

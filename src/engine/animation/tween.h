@@ -39,12 +39,8 @@ class Tween {
   // These start from what the node has when the delay is over.
   static Tween Position(const NodeRef& node, Vec3 to, float seconds, TweenOptions options = {});
   static Tween LocalPosition(const NodeRef& node, Vec3 to, float seconds, TweenOptions options = {});
-  static Tween AnchoredPosition(const NodeRef& node, Vec2 to, float seconds, TweenOptions options = {});
   static Tween Rotation(const NodeRef& node, float toLocalDegrees, float seconds, TweenOptions options = {});
   static Tween Scale(const NodeRef& node, Vec2 to, float seconds, TweenOptions options = {});
-
-  /// Stops every tween of the node where it is.
-  static void StopAll(const NodeRef& node);
 
   bool Running() const;
   /// Stops it where it is, without its callback. Harmless on one that has ended.

@@ -36,9 +36,6 @@ class Signal {
   void Clear() {
     for (const auto& listener : std::exchange(listeners, {})) listener->owner = nullptr;
   }
-  bool HasListeners() const {
-    return std::ranges::any_of(listeners, [](const auto& listener) { return static_cast<bool>(listener->owner); });
-  }
 
   void Emit(Args... args) const {
     for (const auto& listener : std::vector(listeners)) {

@@ -156,7 +156,6 @@ class Node final : public Object {
   /// The box around its four corners in the world.
   Rect WorldRect() const { return LocalToWorld().Bounds(LocalRect()); }
   const Affine& LocalToWorld() const;
-  Vec2 ToWorld(Vec2 local) const { return LocalToWorld() * local; }
   Vec2 ToLocal(Vec2 world) const { return LocalToWorld().Inverse() * world; }
 
   /// Rises when the node's size or its children change, or a child's size or switch: when a layout has work to do.

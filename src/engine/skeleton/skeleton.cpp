@@ -79,10 +79,6 @@ std::optional<Affine> Skeleton::BoneToWorld(std::string_view bone) const {
   return GetNode().LocalToWorld() * *local;
 }
 
-Vec2 Skeleton::BonePosition(std::string_view bone) const {
-  return BoneToWorld(bone).value_or(GetNode().LocalToWorld()).origin;
-}
-
 void Skeleton::Animate() {
   hasBeenSeen = true;
   crossFade.Advance(Time::Delta(clock) * speed);

@@ -62,8 +62,6 @@ class Skeleton final : public Drawable {
 
   /// Where a bone lies in the world now; nothing when the skin lacks it.
   std::optional<Affine> BoneToWorld(std::string_view bone) const;
-  /// The same for its pivot alone; the node's position when the skin lacks it.
-  Vec2 BonePosition(std::string_view bone) const;
   /// The pose that is drawn; it needs an asset. Only this shows a cross-fade, which so never moves a muzzle.
   Pose DrawnPose() const;
 

@@ -33,11 +33,6 @@ Ref<Canvas> Canvas::RootOf(const Node& node) {
   return outer ? outer : node.Get<Canvas>();
 }
 
-void Canvas::SetMatch(std::optional<float> widthOrHeight) {
-  match = widthOrHeight;
-  FillScreen();
-}
-
 float Canvas::ScaleFactor() const {
   const Vec2 ratio = Screen::Size() / kDesignSize;
   return match ? ratio.x * std::pow(ratio.y / ratio.x, *match) : std::min(ratio.x, ratio.y);

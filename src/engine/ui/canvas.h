@@ -24,8 +24,6 @@ class Canvas : public Component {
   int SortOrder() const { return sortOrder; }
   void SetSortOrder(int value) { sortOrder = value; }
 
-  /// 0 keeps the design's width and 1 its height. Unset, the whole design area is always on the screen.
-  void SetMatch(std::optional<float> widthOrHeight);
   /// Screen pixels for one of its own.
   float ScaleFactor() const;
   /// From its world coordinates to the screen's.
@@ -38,6 +36,7 @@ class Canvas : public Component {
 
   CanvasMode mode = CanvasMode::Overlay;
   int sortOrder = 0;
+  /// 0 keeps the design's width and 1 its height. Unset, the whole design area is always on the screen.
   std::optional<float> match;
 };
 

@@ -12,14 +12,12 @@ class Carousel : public Component, public DragHandler, public WheelHandler {
  public:
   static void Describe(Schema<Carousel>& schema);
 
-  int TotalCount() const { return totalCount; }
   void SetTotalCount(int count) { totalCount = count; }
   float ScrollPosition() const { return Wrapped(position); }
 
   /// Selects the nearest item at once and glides there, in place of a running glide, whose `onArrival` is dropped.
   /// A carousel that wraps takes the shorter way.
   void ScrollTo(float target, float seconds, Ease ease = Ease::Out, Action onArrival = {});
-  void JumpTo(float target) { ScrollTo(target, 0); }
 
   bool draggable = true;
 

@@ -21,9 +21,7 @@ class Image : public HitShape {
   const Picture& GetPicture() const { return picture; }
   void SetPicture(Picture value) { picture = value; }
   void SetPicture(std::string_view id) { picture = Picture(id); }
-  void SetNativeSize() { GetNode().SetSize(picture.Size()); }
 
-  bool IsGrey() const { return grey; }
   void SetGrey(bool value) { grey = value; }
   /// Greys it on behalf of a button, leaving its own setting alone.
   void SetLooksDisabled(bool value) { looksDisabled = value; }
@@ -48,24 +46,6 @@ class Image : public HitShape {
   float borderScale = 1;
   bool grey = false, looksDisabled = false;
   bool blocksInput = true;
-};
-
-/// Darkens its rectangle and blocks the pointer, but for a cut-out that follows another node.
-class DimLayer : public HitShape {
- public:
-  static void Describe(Schema<DimLayer>& schema);
-  DimLayer();
-
-  /// Null closes the cut-out, and so does hiding that node.
-  void SetCutOut(const NodeRef& node) { cutOut = node; }
-  bool Covers(Vec2 point) const override;
-
- private:
-  void Draw(DrawList& list) override;
-  std::optional<Rect> Hole() const;
-
-  Ref<Node> cutOut;
-  float cornerRadius = 26;
 };
 
 }  // namespace qm

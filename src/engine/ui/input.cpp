@@ -3,7 +3,6 @@
 #include <map>
 
 #include "engine/scene/engine.h"
-#include "engine/ui/hit_test.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/pointer.h"
 
@@ -93,7 +92,6 @@ Vec2 Input::PointerPosition() { return State().first.position; }
 bool Input::PointerHeld() { return State().first.held; }
 bool Input::PointerPressed() { return State().first.pressed; }
 bool Input::PointerReleased() { return State().first.released; }
-bool Input::PointerOverUi() { return static_cast<bool>(UiNodeAt(PointerPosition())); }
 void Input::SetMultiTouch(bool enabled) { State().multiTouch = enabled; }
 
 }  // namespace qm

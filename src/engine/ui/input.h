@@ -45,8 +45,6 @@ class Input {
   /// True for the one frame in which it happened.
   static bool PointerPressed();
   static bool PointerReleased();
-  /// Whether some piece of the interface would take a tap at the pointer.
-  static bool PointerOverUi();
 
   /// While this is off, a second finger is ignored.
   static void SetMultiTouch(bool enabled);

@@ -28,16 +28,6 @@ void LayoutGroup::Describe(Schema<LayoutGroup>& schema) {
   schema.Field("align", &LayoutGroup::align).Field("fit", &LayoutGroup::fit).Field("minSize", &LayoutGroup::minSize);
 }
 
-void LayoutGroup::SetSpacing(Vec2 value) {
-  spacing = value;
-  KeepArranged(*this);
-}
-
-void LayoutGroup::SetPadding(const Insets& value) {
-  padding = value;
-  KeepArranged(*this);
-}
-
 Vec2 LayoutGroup::PreferredSize() const {
   return glm::max(minSize, ContentSize(Items()) + Vec2(padding.left + padding.right, padding.top + padding.bottom));
 }

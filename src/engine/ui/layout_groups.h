@@ -22,9 +22,7 @@ class LayoutGroup : public Component, public Arranger {
 
   /// The gaps between columns and between rows.
   Vec2 Spacing() const { return spacing; }
-  void SetSpacing(Vec2 value);
   const Insets& Padding() const { return padding; }
-  void SetPadding(const Insets& value);
   Vec2 PreferredSize() const final;
 
  protected:
@@ -83,7 +81,6 @@ class Grid final : public LayoutGroup {
   Grid() : LayoutGroup({0.5f, 1}) {}
 
   int Columns() const { return std::max(columns, 1); }
-  Vec2 CellSize() const { return cell; }
 
  private:
   Vec2 ContentSize(const std::vector<Node*>& items) const override;

@@ -93,13 +93,6 @@ void ScrollView::SetNormalizedAxis(int axis, float value) {
   SetContentAnchoredPosition(position);
 }
 
-void ScrollView::CenterOn(const NodeRef& item) {
-  RebuildLayout(content);
-  StopMovement();
-  const Vec2 position = content->AnchoredPosition() + ViewBounds().Center() - BoundsOf(*item).Center();
-  SetContentAnchoredPosition(position + EdgeOffset(position));
-}
-
 void ScrollView::SetContentAnchoredPosition(Vec2 position) {
   const Vec2 current = content->AnchoredPosition();
   position = glm::mix(current, position, glm::bvec2(horizontal, vertical));

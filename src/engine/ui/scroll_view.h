@@ -19,9 +19,6 @@ class ScrollView : public Component, public DragHandler, public WheelHandler {
   /// On each axis 0 at the left or top end and 1 at the other.
   virtual Vec2 NormalizedPosition() const;
   void SetNormalizedPosition(Vec2 position);
-  void ScrollToStart() { SetNormalizedPosition(Vec2(0)); }
-  /// Jumps so that a node within the content is as near the middle as the edges allow.
-  void CenterOn(const NodeRef& item);
   void StopMovement() { velocity = Vec2(0); }
   bool IsDragging() const { return dragging; }
 

@@ -48,11 +48,6 @@ void Text::SetKey(std::string value) {
   });
 }
 
-void Text::SetFontSize(float value) {
-  size = value;
-  Changed();
-}
-
 void Text::SetAlignment(Vec2 share) {
   align = {share};
   Changed();

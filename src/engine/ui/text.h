@@ -24,9 +24,7 @@ class Text : public Drawable, public Arranger {
   Font GetFont() const { return font; }
   /// In pixels, before any shrinking.
   float FontSize() const { return size; }
-  void SetFontSize(float value);
   void SetAlignment(Vec2 share);
-  void SetInk(Color value) { ink = value; }
 
   /// The box around the lines as they are laid out, in the node's own space.
   Rect Bounds() const;

@@ -26,7 +26,6 @@ class Toggle : public Pressable {
  public:
   static void Describe(Schema<Toggle>& schema);
 
-  bool IsOn() const { return isOn; }
   /// A change fires onValueChanged, after that of the toggle which it turns off.
   void SetIsOn(bool value);
   void SetGroup(const Ref<ToggleGroup>& value);

@@ -4,37 +4,30 @@
 #include "data/level_data_controller.h"
 #include "data/records/battle/level_tracking.h"
 #include "engine/services/services.h"
+#include "menu/shell/map_position.h"
 #include "network/api_controller.h"
 
 namespace qm::LevelEvents {
 namespace {
 
-struct Level {
-  bool operator==(const Level&) const = default;
-  std::string Name() const { return fmt::format("{}_{}", chapter, number); }
+std::string Name(MapPosition level) { return LevelName(level.chapter, level.level); }
 
-  int chapter = 0;
-  int number = 0;
-};
-
-Level Played() { return {Levels().currentChapter, Levels().CurrentLevelData()->level}; }
-
-/// As it was before this battle: the player's record is reloaded only on the way to the menu.
-Level Frontier() { return {User().nextChapter, User().nextLevel}; }
+MapPosition Played() { return {Levels().currentChapter, Levels().CurrentLevelData()->level}; }
 
 template <class Event>
 void Post(const Event& event) {
   Api().Tracking().PostDataToOrla(ToJson(event), Subdirectory::OrlaEventTracking);
 }
 
-void LogLevelTracking(std::string outcome) { Post(LevelTracking{Played().Name(), std::move(outcome)}); }
+void LogLevelTracking(std::string outcome) { Post(LevelTracking{Name(Played()), std::move(outcome)}); }
 
+/// The frontier is as it was before this battle: the player's record is reloaded only on the way to the menu.
 void LogFirstWin() {
-  const Level frontier = Frontier();
-  if (Played().chapter < frontier.chapter || Played().number < frontier.number) return;
+  const MapPosition frontier = Frontier();
+  if (Played().chapter < frontier.chapter || Played().level < frontier.level) return;
   Preferences& preferences = Platform().preferences;
-  Post(FirstWinTracking{.name = frontier.Name(), .numstr = std::to_string(preferences.GetInt(frontier.Name()) + 1)});
-  preferences.DeleteKey(frontier.Name());
+  Post(FirstWinTracking{.name = Name(frontier), .numstr = std::to_string(preferences.GetInt(Name(frontier)) + 1)});
+  preferences.DeleteKey(Name(frontier));
 }
 
 }  // namespace
@@ -47,7 +40,7 @@ void ReportWin() {
 
 void ReportLoss() {
   if (User().IsTester()) return;
-  if (Played() == Frontier()) SetIsFirstWinState(Played().Name());
+  if (Played() == Frontier()) SetIsFirstWinState(Name(Played()));
   LogLevelTracking("lose");
 }
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "data/game_client_database.h"
+
 namespace qm {
 namespace {
 
@@ -12,6 +14,8 @@ MapPosition NextUpTo(MapPosition played, int lastLevel) {
 }
 
 }  // namespace
+
+MapPosition Frontier() { return {User().nextChapter, User().nextLevel}; }
 
 MapPosition LandingPosition(MapPosition played, MapPosition frontier, int levelCount) {
   if (played.chapter >= frontier.chapter) return NextUpTo(played, frontier.level);

@@ -10,6 +10,9 @@ struct MapPosition {
   int level = 0;
 };
 
+/// The first level that has not been won, as the player's record last came from the server.
+MapPosition Frontier();
+
 // Both give the level after the one played, held back by the frontier: the first level that has not been won.
 // `levelCount` is that of the played chapter.
 

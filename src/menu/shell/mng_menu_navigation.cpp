@@ -21,8 +21,6 @@ constexpr float kBackGuardSeconds = 0.45f;
 constexpr MapPosition kFirstLevel{1, 1};
 constexpr int kFirstBattleTutorial = 109;
 
-MapPosition Frontier() { return {User().nextChapter, User().nextLevel}; }
-
 /// Nothing until a level has been started in this run.
 std::optional<MapPosition> LastPlayed() {
   const auto level = Levels().CurrentLevelData();

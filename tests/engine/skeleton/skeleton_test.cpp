@@ -72,12 +72,12 @@ TEST_F(SkeletonTest, AnAnimationPlayedOnceCompletesOnceAndHoldsItsLastPose) {
   skeleton->Play("attack");
   EXPECT_THAT(Frame(3), ElementsAre("hit", "last", "attack done"));
   EXPECT_THAT(Frame(3), IsEmpty());
-  EXPECT_THAT(skeleton->BonePosition("hand"), IsAt(3, 2));
+  EXPECT_THAT(skeleton->BoneToWorld("hand").value().origin, IsAt(3, 2));
 }
 
 TEST_F(SkeletonTest, AListenerSeesThePoseOfItsEventAndMayReplaceTheAnimation) {
   skeleton->onEvent.Connect(skeleton, [&](const std::string&) {
-    EXPECT_THAT(skeleton->BonePosition("hand"), IsAt(2, 2));
+    EXPECT_THAT(skeleton->BoneToWorld("hand").value().origin, IsAt(2, 2));
     skeleton->Play("idle");
   });
   skeleton->Loop("attack");
@@ -107,7 +107,7 @@ TEST_F(SkeletonTest, TheSecondTrackOverridesTheFirstAndALoopWithoutLengthComplet
   skeleton->Play("attack");
   skeleton->Play("raise", {.loop = true, .track = 1});
   EXPECT_THAT(Frame(0.6), ElementsAre("hit", "raise done"));
-  EXPECT_THAT(skeleton->BonePosition("hand"), IsAt(0, 3.2));
+  EXPECT_THAT(skeleton->BoneToWorld("hand").value().origin, IsAt(0, 3.2));
 }
 
 TEST_F(SkeletonTest, AnInheritedMirrorFlipsTheAnimationThatReplacedItsOriginal) {
@@ -130,7 +130,7 @@ TEST_F(SkeletonTest, ACrossFadeIsOnlyDrawnAndSparesARestartedLoopAndANewUse) {
   skeleton->Loop("idle");
   Frame(0.1);
   EXPECT_THAT(drawnHand(), IsAt(1.5, 2));
-  EXPECT_THAT(skeleton->BonePosition("hand"), IsAt(1, 2));
+  EXPECT_THAT(skeleton->BoneToWorld("hand").value().origin, IsAt(1, 2));
   Frame(0.1);
   EXPECT_THAT(drawnHand(), IsAt(1, 2));
 

@@ -57,10 +57,7 @@ TEST_F(ScrollingTest, GoesWhereTheWheelTheBarAndTheCodeSendIt) {
   Tap({300, -245});
   EXPECT_FLOAT_EQ(list->NormalizedPosition().y, 1);
   EXPECT_EQ(At("list/bar/handle").Anchors(), (Rect{{0, 0}, {1, 0.25f}}));
-  canvas->SetScale(0);
-  list->CenterOn(At("list/rows/item"));
-  EXPECT_FLOAT_EQ(Scrolled(), 650);
-  list->ScrollToStart();
+  list->SetNormalizedPosition(Vec2(0));
   EXPECT_FLOAT_EQ(Scrolled(), 0);
 }
 
