@@ -1,17 +1,17 @@
 #include "localserver/base/secrets.h"
 
+#include <fcntl.h>
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 #include <openssl/evp.h>
 #include <openssl/rand.h>
 #include <openssl/sha.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
 #include <memory>
 #include <system_error>
-
-#include "engine/base/files.h"
 
 namespace qm::localserver {
 namespace {
@@ -90,8 +90,13 @@ void MakePrivateFolder(const std::filesystem::path& folder) {
 }
 
 void WritePrivateFile(const std::filesystem::path& file, std::string_view contents) {
-  if (!ReplaceFile(file, contents))
-    throw std::system_error(errno, std::generic_category(), "Cannot write " + file.string());
+  std::string draft = file.string() + ".XXXXXX";
+  const int descriptor = mkostemp(draft.data(), O_CLOEXEC);
+  const bool written = descriptor >= 0 && write(descriptor, contents.data(), contents.size()) == std::ssize(contents);
+  const int error = errno;
+  if (descriptor >= 0) close(descriptor);
+  if (!written) throw std::system_error(error, std::generic_category(), "Cannot write " + file.string());
+  std::filesystem::rename(draft, file);
 }
 
 }  // namespace qm::localserver
