@@ -22,6 +22,7 @@ class Image : public HitShape {
   void SetPicture(Picture value) { picture = value; }
   void SetPicture(std::string_view id) { picture = Picture(id); }
 
+  bool IsGrey() const { return grey; }
   void SetGrey(bool value) { grey = value; }
   /// Greys it on behalf of a button, leaving its own setting alone.
   void SetLooksDisabled(bool value) { looksDisabled = value; }
