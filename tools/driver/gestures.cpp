@@ -18,6 +18,8 @@ constexpr double kDragSeconds = 0.3;
 constexpr double kDragRestSeconds = 0.3;
 
 constexpr int kMonkeyTapsPerDrag = 5;
+/// Now and then it taps wherever it likes: the field, a backdrop, the space around a popup.
+constexpr int kMonkeyAimedPerBlind = 9;
 constexpr float kMonkeyLongestPause = 0.7f;
 
 void Point(Session& session, PointerInput::Kind kind, Vec2 point) {
@@ -62,7 +64,7 @@ void Glide(Session& session, Vec2 from, Vec2 to) {
 
 Vec2 RandomSpot(Session& session) {
   RandomSource& dice = session.Dice();
-  const std::vector<Sighting> spots = Tappables();
+  const std::vector<Sighting> spots = dice.Int(0, kMonkeyAimedPerBlind + 1) > 0 ? Tappables() : std::vector<Sighting>{};
   if (!spots.empty()) return spots[dice.Int(0, static_cast<int>(spots.size()))].rect.Center();
   return {dice.Float(0, session.WindowSize().x), dice.Float(0, session.WindowSize().y)};
 }
@@ -72,6 +74,8 @@ Vec2 RandomSpot(Session& session) {
 void Hold(Session& session, const Word& target, double seconds) { HoldAt(session, Aim(session, target), seconds); }
 
 void Tap(Session& session, const Word& target) { Hold(session, target, 0); }
+
+void TapAt(Session& session, Vec2 point) { HoldAt(session, point, 0); }
 
 void Drag(Session& session, const Word& from, const Word& to) {
   const Vec2 start = Aim(session, from);
