@@ -73,6 +73,7 @@ TEST_F(DriverTest, AFailureNamesItsLineAndItsCause) {
       {"pref a 1", "before the launch"},
       {"hold #roll", "write: hold TARGET SECONDS"},
       {"jump", "there is no step jump"},
+      {"tap \"Open\"\nleave 10", "script:3: leave 10: there is no way out of this screen"},
       {"focus off", "script:2: focus off: an error was logged: lost the focus"},
   };
   for (const auto& [steps, failure] : cases) EXPECT_THAT(FailureOf(steps), HasSubstr(failure));

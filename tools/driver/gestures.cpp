@@ -18,7 +18,15 @@ constexpr double kDragSeconds = 0.3;
 constexpr double kDragRestSeconds = 0.3;
 
 constexpr int kMonkeyTapsPerDrag = 5;
+/// Now and then it taps wherever it likes: the field, a backdrop, the space around a popup.
+constexpr int kMonkeyAimedPerBlind = 9;
 constexpr float kMonkeyLongestPause = 0.7f;
+/// Now and then it types into whatever field has the focus, and sometimes ends with a key: numbers, words and what a
+/// field may not expect.
+constexpr int kMonkeyGesturesPerTyping = 12;
+constexpr std::string_view kMonkeyTyping[] = {"7",      "100", "99999999999999999999", "-5",          "0.5",  "sprout",
+                                              "a@b.co", " ",   "\u00e9\u6f22\u5b57",   "<b>%s{}</b>", "'; --"};
+constexpr KeyInput kMonkeyKeys[] = {KeyInput::Enter, KeyInput::Backspace, KeyInput::Escape};
 
 void Point(Session& session, PointerInput::Kind kind, Vec2 point) {
   Input::Feed(PointerInput{kind, point});
@@ -62,7 +70,7 @@ void Glide(Session& session, Vec2 from, Vec2 to) {
 
 Vec2 RandomSpot(Session& session) {
   RandomSource& dice = session.Dice();
-  const std::vector<Sighting> spots = Tappables();
+  const std::vector<Sighting> spots = dice.Int(0, kMonkeyAimedPerBlind + 1) > 0 ? Tappables() : std::vector<Sighting>{};
   if (!spots.empty()) return spots[dice.Int(0, static_cast<int>(spots.size()))].rect.Center();
   return {dice.Float(0, session.WindowSize().x), dice.Float(0, session.WindowSize().y)};
 }
@@ -72,6 +80,8 @@ Vec2 RandomSpot(Session& session) {
 void Hold(Session& session, const Word& target, double seconds) { HoldAt(session, Aim(session, target), seconds); }
 
 void Tap(Session& session, const Word& target) { Hold(session, target, 0); }
+
+void TapAt(Session& session, Vec2 point) { HoldAt(session, point, 0); }
 
 void Drag(Session& session, const Word& from, const Word& to) {
   const Vec2 start = Aim(session, from);
@@ -91,9 +101,15 @@ void Scroll(Session& session, const Word& target, float notches) {
 }
 
 void Monkey(Session& session, int gestures) {
+  RandomSource& dice = session.Dice();
   for (int i = 0; i < gestures; ++i) {
+    if (dice.Int(0, kMonkeyGesturesPerTyping) == 0) {
+      Input::Feed(TextInput{std::string(kMonkeyTyping[dice.Int(0, std::ssize(kMonkeyTyping))])});
+      if (dice.Int(0, 2) == 0) Input::Feed(kMonkeyKeys[dice.Int(0, std::ssize(kMonkeyKeys))]);
+      session.Frame();
+    }
     const Vec2 spot = RandomSpot(session);
-    if (session.Dice().Int(0, kMonkeyTapsPerDrag + 1) > 0) {
+    if (dice.Int(0, kMonkeyTapsPerDrag + 1) > 0) {
       HoldAt(session, spot, 0);
     } else {
       const Vec2 end = RandomSpot(session);
@@ -101,7 +117,7 @@ void Monkey(Session& session, int gestures) {
       Glide(session, spot, end);
       Point(session, Release, end);
     }
-    session.Wait(session.Dice().Float(0, kMonkeyLongestPause));
+    session.Wait(dice.Float(0, kMonkeyLongestPause));
   }
 }
 

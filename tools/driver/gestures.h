@@ -9,6 +9,8 @@ namespace qm::driver {
 
 void Hold(Session& session, const Word& target, double seconds);
 void Tap(Session& session, const Word& target);
+/// Presses and releases at once at a point of the screen, with y up.
+void TapAt(Session& session, Vec2 point);
 void Drag(Session& session, const Word& from, const Word& to);
 /// Turns the wheel over the target; negative notches scroll down.
 void Scroll(Session& session, const Word& target, float notches);

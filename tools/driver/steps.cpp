@@ -10,6 +10,7 @@
 #include "tools/driver/battle.h"
 #include "tools/driver/gestures.h"
 #include "tools/driver/targets.h"
+#include "tools/driver/way_out.h"
 
 namespace qm::driver {
 namespace {
@@ -30,6 +31,8 @@ struct Step {
 using enum Step::When;
 
 constexpr double kLongWaitSeconds = 60;
+/// Long enough to wait out a battle that cannot be paused.
+constexpr double kWayOutSeconds = 300;
 constexpr char kTrackingTokenKey[] = "Orla_Token";
 
 void Check(bool holds, std::string_view failure) {
@@ -149,6 +152,7 @@ const Step kSteps[] = {
     {"key NAME [TIMES]", Running, PressKey},
     {"drop FILE", Running, [](Session&, Arguments a) { Platform().qrScanner.LookAt(a[0].text); }},
     {"monkey N", Running, [](Session& s, Arguments a) { Monkey(s, a[0].Integer()); }},
+    {"leave [SECONDS]", Running, [](Session& s, Arguments a) { Leave(s, a.empty() ? kWayOutSeconds : a[0].Number()); }},
 
     {"shot FILE", Running, [](Session& s, Arguments a) { s.Shoot(a[0].text); }},
     {"list", Running, [](Session&, Arguments) { fmt::print("{}", DescribeScreen()); }},

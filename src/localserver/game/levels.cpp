@@ -10,6 +10,11 @@ namespace {
 
 /// A little under the power of a new player's lineup.
 constexpr double kPowerAtStrengthOne = 1200;
+/// A lineup of a level's strength makes short work of a few enemies and struggles against many, so the stated power
+/// grows with their number: as this root of their share of so many. Then a lineup at the stated power usually wins,
+/// and one at half of it usually loses.
+constexpr double kEnemiesAtFullPower = 15;
+constexpr double kEnemiesExponent = 0.34;
 
 constexpr int kFirstWavePause = 2;
 /// Added to the pause between groups.
@@ -24,6 +29,7 @@ constexpr std::array kSpecialRewards{"gold", "exp", "greenCrystal"};
 
 /// What a mini-boss or a boss adds to a level.
 struct Rank {
+  /// A boss's own is in the monster table.
   double power;
   double prize;
   const char* box;
@@ -31,11 +37,18 @@ struct Rank {
 };
 constexpr Rank kOrdinary{1, 1, "boxC", 5};
 constexpr Rank kMiniBoss{1.05, 1.5, "boxB", 25};
-constexpr Rank kBoss{1.15, 2, "boxA", 60};
+constexpr Rank kBoss{1, 2, "boxA", 60};
 
 int Round(double value) { return static_cast<int>(std::lround(value)); }
 int RoundToTens(double value) { return 10 * Round(value / 10); }
 int MonsterId(int chapter, int kind) { return 1000 * chapter + kind; }
+
+/// What the number of ordinary enemies adds to the power that a level calls for; a boss fights alone.
+double CrowdFactor(const Chapter& chapter, int level, bool boss) {
+  if (boss) return 1;
+  const double enemies = Round(chapter.At(chapter.waves, level)) * std::ceil(chapter.At(chapter.crowd, level));
+  return std::pow(enemies / kEnemiesAtFullPower, kEnemiesExponent);
+}
 
 template <class Predicate>
 std::vector<const MonsterKind*> KindsWhere(const Tables& tables, Predicate predicate) {
@@ -124,11 +137,12 @@ Level MakeLevel(const Tables& tables, LevelId id) {
   const MonsterKind* miniBoss = MiniBossOf(tables, id);
   const Rank& rank = boss ? kBoss : miniBoss ? kMiniBoss : kOrdinary;
   const double strength = chapter.At(chapter.strength, id.level);
+  const double calledFor = (boss ? boss->power : rank.power) * CrowdFactor(chapter, id.level, boss);
 
   Level level{.id = id,
               .gold = RoundToTens(chapter.At(chapter.gold, id.level) * rank.prize),
               .exp = RoundToTens(chapter.At(chapter.exp, id.level) * rank.prize),
-              .power = RoundToTens(kPowerAtStrengthOne * strength * rank.power),
+              .power = RoundToTens(kPowerAtStrengthOne * strength * calledFor),
               .monsterRate = std::round(100 * strength / chapter.At(chapter.strength, 1)) / 100,
               .box = rank.box,
               .boxChance = rank.boxChance,

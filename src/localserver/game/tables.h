@@ -162,8 +162,10 @@ struct MonsterKind {
   double defencePercent = 0;
   /// The kinds that a boss calls at each of its health marks.
   std::vector<std::vector<int>> minions;
+  /// For a boss: how many times the power of a lineup of its level's strength that level calls for.
+  double power = 1;
   JSON_FIELDS(MonsterKind, kind, names, skin, debut, health, attack, speed, defence, pace, range, skillDamage,
-              stunDamage, stunTime, healPercent, defencePercent, minions)
+              stunDamage, stunTime, healPercent, defencePercent, minions, power)
 };
 
 struct LevelChest {

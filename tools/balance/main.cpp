@@ -1,0 +1,209 @@
+// Plays every level unattended, with lineups at its stated power and at half of it, and reports how they fare.
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <CLI/CLI.hpp>
+#include <fstream>
+#include <map>
+
+#include "app/command_line.h"
+#include "engine/base/log.h"
+#include "engine/base/temporary_folder.h"
+#include "tools/driver/balance.h"
+
+namespace qm {
+namespace {
+
+using driver::Outcome;
+using driver::Trial;
+
+/// The chapters' lengths.
+constexpr std::array kLevels{50, 50, 50, 100};
+/// A clear majority.
+constexpr double kUsually = 0.7;
+
+struct Options {
+  int seeds = 3;
+  int jobs = 3;
+  double longestSeconds = 900;
+  bool each = false;
+  /// Those of the lineup's power, as shares of the level's; the first is the level's own, the second half of it.
+  std::vector<double> shares{1.0, 0.5};
+  /// Only these levels, such as "2-30"; all when empty.
+  std::vector<std::string> levels;
+};
+
+std::vector<Trial> Trials(const Options& options) {
+  std::vector<Trial> trials{{.chapter = 1, .level = 1}};
+  for (int chapter = 1; chapter <= std::ssize(kLevels); ++chapter) {
+    for (int level = 1; level <= kLevels[chapter - 1]; ++level) {
+      if (!options.levels.empty() && std::ranges::count(options.levels, fmt::format("{}-{}", chapter, level)) == 0) {
+        continue;
+      }
+      for (const double share : options.shares) {
+        for (int seed = 1; seed <= options.seeds; ++seed) {
+          trials.push_back({chapter, level, share, static_cast<std::uint64_t>(seed)});
+        }
+      }
+    }
+  }
+  return trials;
+}
+
+/// One line a trial: its index, whether it ended and was won, its seconds and both powers.
+void PlayShare(const std::vector<Trial>& trials, int worker, int workers, const std::filesystem::path& file,
+               double longestSeconds) {
+  std::ofstream out(file);
+  for (size_t i = worker; i < trials.size(); i += workers) {
+    const Outcome outcome = driver::PlayTrial(trials[i], longestSeconds);
+    out << fmt::format("{} {:d} {:d} {:.1f} {} {}\n", i, outcome.ended, outcome.won, outcome.seconds,
+                       outcome.levelPower, outcome.lineupPower)
+        << std::flush;
+  }
+}
+
+std::vector<Outcome> PlayAll(const std::vector<Trial>& trials, const Options& options) {
+  const TemporaryFolder folder;
+  std::vector<pid_t> children;
+  for (int worker = 0; worker < options.jobs; ++worker) {
+    const pid_t child = fork();
+    if (child < 0) throw std::runtime_error("cannot start a worker");
+    if (child > 0) {
+      children.push_back(child);
+      continue;
+    }
+    int status = 0;
+    try {
+      PlayShare(trials, worker, options.jobs, folder.Path() / fmt::format("{}.txt", worker), options.longestSeconds);
+    } catch (const std::exception& error) {
+      fmt::print(stderr, "quillmoor-balance: {}\n", error.what());
+      status = 1;
+    }
+    std::fflush(nullptr);
+    _exit(status);
+  }
+  bool failed = false;
+  for (const pid_t child : children) {
+    int status = 0;
+    waitpid(child, &status, 0);
+    failed |= !WIFEXITED(status) || WEXITSTATUS(status) != 0;
+  }
+  if (failed) throw std::runtime_error("a worker failed");
+
+  std::vector<Outcome> outcomes(trials.size());
+  for (int worker = 0; worker < options.jobs; ++worker) {
+    std::ifstream in(folder.Path() / fmt::format("{}.txt", worker));
+    size_t index = 0;
+    Outcome outcome;
+    while (in >> index >> outcome.ended >> outcome.won >> outcome.seconds >> outcome.levelPower >>
+           outcome.lineupPower) {
+      outcomes.at(index) = outcome;
+    }
+  }
+  return outcomes;
+}
+
+struct Tally {
+  int played = 0;
+  int won = 0;
+  int ended = 0;
+  double Rate() const { return played == 0 ? 0 : static_cast<double>(won) / played; }
+};
+
+std::string Percent(const Tally& tally) { return fmt::format("{:3.0f}% of {}", 100 * tally.Rate(), tally.played); }
+
+/// At the level's power a lineup should usually win, and at half of it usually lose.
+bool IsOff(double share, const Tally& tally) {
+  if (share == 1.0) return tally.Rate() < kUsually;
+  if (share == 0.5) return tally.Rate() > 1 - kUsually;
+  return false;
+}
+
+void Report(const std::vector<Trial>& trials, const std::vector<Outcome>& outcomes, const Options& options) {
+  const Outcome& first = outcomes.front();
+  fmt::print("The starting lineup ({} power) on 1-1 ({} power): {} in {:.0f} s\n", first.lineupPower, first.levelPower,
+             !first.ended ? "did not end"
+             : first.won  ? "won"
+                          : "lost",
+             first.seconds);
+
+  std::map<std::tuple<int, int, double>, Tally> levels;
+  std::map<std::pair<int, double>, Tally> chapters;
+  std::map<double, Tally> all;
+  std::vector<std::string> unended;
+  double longest = 0;
+  for (size_t i = 1; i < trials.size(); ++i) {
+    const Trial& trial = trials[i];
+    const Outcome& outcome = outcomes[i];
+    const double share = *trial.powerShare;
+    for (Tally* tally :
+         {&levels[{trial.chapter, trial.level, share}], &chapters[{trial.chapter, share}], &all[share]}) {
+      ++tally->played;
+      tally->won += outcome.won;
+      tally->ended += outcome.ended;
+    }
+    if (!outcome.ended) {
+      unended.push_back(fmt::format("{}-{} at {:.0f}% seed {}", trial.chapter, trial.level, 100 * share, trial.seed));
+    }
+    longest = std::max(longest, outcome.seconds);
+  }
+
+  const auto row = [&](const std::string& name, const auto& tallyAt) {
+    std::string line = fmt::format("{:<8}", name);
+    for (const double share : options.shares) line += fmt::format(" {:>14}", Percent(tallyAt(share)));
+    fmt::print("{}\n", line);
+  };
+  std::string heading = fmt::format("\n{:<8}", "wins");
+  for (const double share : options.shares) heading += fmt::format(" {:>13.0f}%", 100 * share);
+  fmt::print("{}  of the level's power\n", heading);
+  if (options.each) {
+    for (const auto& [key, tally] : levels) {
+      const auto& [chapter, level, share] = key;
+      if (share != options.shares.front()) continue;
+      row(fmt::format("{}-{}", chapter, level), [&](double other) { return levels[{chapter, level, other}]; });
+    }
+  }
+  for (int chapter = 1; chapter <= std::ssize(kLevels); ++chapter) {
+    if (chapters.contains({chapter, options.shares.front()})) {
+      row(fmt::format("ch. {}", chapter), [&](double share) { return chapters[{chapter, share}]; });
+    }
+  }
+  row("all", [&](double share) { return all[share]; });
+
+  std::map<double, std::vector<std::string>> off;
+  for (const auto& [key, tally] : levels) {
+    const auto& [chapter, level, share] = key;
+    if (IsOff(share, tally)) off[share].push_back(fmt::format("{}-{}", chapter, level));
+  }
+  fmt::print("\nLevels won less than {:.0f}% at power: {}  {}\n", 100 * kUsually, off[1.0].size(),
+             fmt::join(off[1.0], " "));
+  fmt::print("Levels won more than {:.0f}% at half power: {}  {}\n", 100 * (1 - kUsually), off[0.5].size(),
+             fmt::join(off[0.5], " "));
+  fmt::print("Battles that did not end within {:.0f} s: {}\n", options.longestSeconds, unended.size());
+  for (const std::string& line : unended) fmt::print("  {}\n", line);
+  fmt::print("The longest battle took {:.0f} s\n", longest);
+}
+
+}  // namespace
+}  // namespace qm
+
+int main(int argc, char** argv) {
+  using namespace qm;
+  Options options;
+  CLI::App commandLine("Plays every level unattended, at its stated power and at half, and reports the wins.",
+                       "quillmoor-balance");
+  commandLine.add_option("--seeds", options.seeds, "Battles of each level at each power")->check(CLI::PositiveNumber);
+  commandLine.add_option("--jobs", options.jobs, "Battles at once")->check(CLI::PositiveNumber);
+  commandLine.add_option("--longest", options.longestSeconds, "Seconds of play after which a battle has not ended");
+  commandLine.add_option("--shares", options.shares, "The lineup's powers, as shares of the level's")->delimiter(',');
+  commandLine.add_option("--levels", options.levels, "Only these levels, such as 2-30")->delimiter(',');
+  commandLine.add_flag("--each", options.each, "Print the wins of each level at each share");
+
+  return RunProgram(commandLine, argc, argv, [&] {
+    Log::SetThreshold(LogLevel::Error);
+    const std::vector<Trial> trials = Trials(options);
+    Report(trials, PlayAll(trials, options), options);
+  });
+}
