@@ -4,6 +4,7 @@
 
 #include <fstream>
 
+#include "app/app.h"
 #include "battle/enemies/enemy_controller.h"
 #include "battle/game_play_controller.h"
 #include "battle/waves/enemies_factory.h"
@@ -199,19 +200,27 @@ Figure MeasureScrolling() {
 }
 
 Figure MeasureLongestFrame(const std::vector<std::filesystem::path>& journeys) {
-  double longest = 0;
+  // The splash is the launch's own scene load: its frames are timed apart, as the reference.
+  const auto loading = [] {
+    const std::vector<Node*> roots = Scenes::Roots();
+    return Loader().IsLoading() ||
+           std::ranges::any_of(roots, [](const Node* root) { return root->Name() == App::kFirstScene; });
+  };
+  double longest = 0, longestLaunch = 0;
   std::string where;
   for (const std::filesystem::path& journey : journeys) {
     Window window({.size = {1280, 720}, .offscreen = true});
     DrawList list;
     Session session({.skipShots = true, .frameWrapper = [&](const std::function<void()>& step) {
-                       const bool loading = Loader().IsLoading();
+                       const bool loadingBefore = loading();
                        const Stopwatch watch;
                        step();
                        PaintScenes(list);
                        window.Show(list);
                        const double seconds = watch.Seconds();
-                       if (!loading && !Loader().IsLoading() && seconds > longest) {
+                       if (loadingBefore || loading()) {
+                         longestLaunch = std::max(longestLaunch, seconds);
+                       } else if (seconds > longest) {
                          longest = seconds;
                          where = journey.stem().string();
                        }
@@ -219,7 +228,8 @@ Figure MeasureLongestFrame(const std::vector<std::filesystem::path>& journeys) {
     std::ifstream script(journey);
     driver::PlayScript(session, script, journey.string());
   }
-  return {"longest frame outside a scene load", Milliseconds(longest), "in " + where, "under 50 ms", longest < 0.05};
+  return {"longest frame outside a scene load", Milliseconds(longest),
+          fmt::format("in {}; {} in a load", where, Milliseconds(longestLaunch)), "under 50 ms", longest < 0.05};
 }
 
 std::vector<Figure> MeasureMemory() {
