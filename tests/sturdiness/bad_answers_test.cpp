@@ -19,33 +19,47 @@ struct Route {
   /// Also the test's name, without its punctuation.
   const char* path;
   /// Steps to the moment before the request; the fault is set up after them.
-  const char* reach;
+  std::string reach;
   /// The steps that send it.
-  const char* send;
+  std::string send;
   /// What the player does next when the game has not returned to the login, and must see the effect of. A step
   /// `tap? TARGET` taps only what is shown, for a panel that some failures close and others leave open.
-  const char* goOn;
+  std::string goOn;
   /// What the steps that send it may change on the server besides.
   const char* alsoSpends = "";
   /// Tells apart two screens that send it.
   const char* screen = "";
 };
 
-constexpr char kVeteran[] = "profile veteran";
-constexpr char kLaunch[] = "wait 10";
+/// One script of the steps, a line each.
+std::string Steps(std::initializer_list<std::string_view> steps) {
+  std::string script;
+  for (const std::string_view step : steps) script.append(step).append("\n");
+  return script;
+}
+
+const std::string kVeteran = "profile veteran";
+const std::string kLaunch = "wait 10";
 /// Also when the start data failed, and the menu has nothing to show.
-constexpr char kMenuWorks[] = R"(wait-scene Menu
-                                 wait 0.6
-                                 tap #leftBar/plants
-                                 wait-for "Sort by")";
-constexpr char kNewMenu[] = R"(profile new
-                               wait-scene Menu
-                               wait-for "Chapter 1 - Level 1")";
-constexpr char kGuestProfile[] = R"(profile guest
-                                    wait-scene Menu
-                                    tap #details/close
-                                    tap #back
-                                    tap #profile)";
+const std::string kMenuWorks = Steps({"wait-scene Menu", "wait 0.6", "tap #leftBar/plants", R"(wait-for "Sort by")"});
+const std::string kNewMenu = Steps({"profile new", "wait-scene Menu", R"(wait-for "Chapter 1 - Level 1")"});
+const std::string kNewBattle = kNewMenu + Steps({"tap #play", "wait-scene GamePlay"});
+const std::string kVeteranMenu = Steps({kVeteran, "wait-scene Menu", "wait 0.6"});
+const std::string kDeadPlant =
+    kVeteranMenu + Steps({"tap #leftBar/plants", R"(tap "Farmers")", R"(tap "Dandelion")", R"(wait-for "Dead")"});
+const std::string kNewShopper = Steps({"profile new", "wait-scene Menu", "wait 1"});
+const std::string kGemExchange = kNewShopper + Steps({"tap #gold/plus", R"(tap "Get gems")", "tap #count"});
+const std::string kTypedGems = Steps({R"(type "120")", "wait 0.1"});
+const std::string kGemsAgain = Steps({R"(tap? "Get gems")", "tap #count", "key backspace 3", kTypedGems, "tap #confirm",
+                                      "tap #claim", R"(wait-for "220")"});
+const std::string kEnergyPanel = kNewShopper + "tap #energy/plus";
+const std::string kWatched = Steps({"tap #watch", R"(wait-for "1/3" 8)"});
+const std::string kEmailLogin = Steps({kVeteran, R"(pref token_login "")", "wait-scene Login",
+                                       R"(tap "I have an account")", "tap #email", R"(type "veteran@example.com")"});
+const std::string kGuestProfile =
+    Steps({"profile guest", "wait-scene Menu", "tap #details/close", "tap #back", "tap #profile"});
+const std::string kSaveProgress =
+    kGuestProfile + Steps({R"(tap "Save progress")", "tap #email", R"(type "peat@example.com")"});
 
 /// The first rows are sent while the game starts, when the network cannot be off at one call alone: the first of them
 /// stands for a start without a network.
@@ -65,265 +79,85 @@ const Route kRoutes[] = {
     {"/api/v2/pve/maps", kVeteran, kLaunch, kMenuWorks},
     {"/api/reward/chapter", kVeteran, kLaunch, kMenuWorks},
     {"/api/notifications/menu", kVeteran, kLaunch, kMenuWorks},
-    {"/api/pve/load", "profile new", kLaunch, R"(wait-scene Menu
-                                                 wait-for "Chapter 1 - Level 1"
-                                                 tap #play
-                                                 wait-scene GamePlay)"},
+    {"/api/pve/load", "profile new", kLaunch, kNewBattle.substr(kNewBattle.find('\n') + 1)},
     {"/api/users/updateClientVersion", "profile new", kLaunch, "wait-scene Menu"},
     {"/tracking/api/auth/login", kVeteran, kLaunch, kMenuWorks},
     {"/tracking/api/user/event", kVeteran, kLaunch, kMenuWorks},
 
     // Logging in, and the first battle.
-    {"/account/api/auth/loginIncognito", "wait-scene Login", "tap #guest", R"(tap #guest
-                                                                             wait-scene Tutorial)"},
-    {"/api/users/heros", "wait-scene Login", R"(tap #guest
-                                                wait 3)",
-     R"(wait-scene Tutorial
-        wait-for "Once, a Great Lantern"
-        tap #next
-        tap #next
-        wait-for "snoring under the peat")"},
-    {"/account/api/auth/requestOtp", R"(profile veteran
-                                        pref token_login ""
-                                        wait-scene Login
-                                        tap "I have an account"
-                                        tap #email
-                                        type "veteran@example.com")",
-     R"(tap "Send code")", R"(wait-for "Send code" 125
-                              tap "Send code"
-                              tap? "Ok"
-                              tap #code
-                              type-code veteran@example.com
-                              tap #policy
-                              tap #logIn
-                              wait-scene Menu)"},
-    {"/account/api/auth/loginWithEmail", R"(profile veteran
-                                            pref token_login ""
-                                            wait-scene Login
-                                            tap "I have an account"
-                                            tap #email
-                                            type "veteran@example.com"
-                                            tap "Send code"
-                                            tap "Ok"
-                                            tap #code
-                                            type-code veteran@example.com
-                                            tap #policy)",
-     "tap #logIn", R"(tap? #logIn
-                      wait-scene Menu)"},
+    {"/account/api/auth/loginIncognito", "wait-scene Login", "tap #guest",
+     Steps({"tap #guest", "wait-scene Tutorial"})},
+    {"/api/users/heros", "wait-scene Login", Steps({"tap #guest", "wait 3"}),
+     Steps({"wait-scene Tutorial", R"(wait-for "Once, a Great Lantern")", "tap #next", "tap #next",
+            R"(wait-for "snoring under the peat")"})},
+    {"/account/api/auth/requestOtp", kEmailLogin, R"(tap "Send code")",
+     Steps({R"(wait-for "Send code" 125)", R"(tap "Send code")", R"(tap? "Ok")", "tap #code",
+            "type-code veteran@example.com", "tap #policy", "tap #logIn", "wait-scene Menu"})},
+    {"/account/api/auth/loginWithEmail",
+     kEmailLogin +
+         Steps({R"(tap "Send code")", R"(tap "Ok")", "tap #code", "type-code veteran@example.com", "tap #policy"}),
+     "tap #logIn", Steps({"tap? #logIn", "wait-scene Menu"})},
 
     // Battles.
-    {"/api/pve/start", kNewMenu, "tap #play", R"(tap #play
-                                                 wait-scene GamePlay)"},
-    {"/api/notifications/pve", kNewMenu, R"(tap #play
-                                            wait 3)",
-     R"(tap? #play
-        wait-scene GamePlay
-        wait-for "Victory!" 180
-        tap "Tap to continue"
-        wait-scene Menu)",
+    {"/api/pve/start", kNewMenu, "tap #play", Steps({"tap #play", "wait-scene GamePlay"})},
+    {"/api/notifications/pve", kNewMenu, Steps({"tap #play", "wait 3"}),
+     Steps({"tap? #play", "wait-scene GamePlay", R"(wait-for "Victory!" 180)", R"(tap "Tap to continue")",
+            "wait-scene Menu"}),
      "energy"},
-    {"/api/pve/end", R"(profile new
-                        wait-scene Menu
-                        wait-for "Chapter 1 - Level 1"
-                        tap #play
-                        wait-scene GamePlay)",
-     "wait 150", R"(wait-scene Menu 30
-                    tap #level1/stone
-                    wait-for "Chapter 1 - Level 1"
-                    tap #play
-                    wait-scene GamePlay)"},
-    {"/api/pve/saveStrategic", R"(profile veteran
-                                  wait-scene Menu
-                                  wait 0.6
-                                  tap #story
-                                  tap #level5/stone
-                                  tap #editTeam
-                                  wait-for #lineup/tick
-                                  tap #lineup/tick:2)",
-     "tap #lineup/select:2", R"(tap? #lineup/tick:2
-                                tap #lineup/select:2
-                                expect-not #slot2/highlight
-                                tap #done
-                                wait-gone #lineup
-                                expect "Gorse")"},
-    {"/api/reward/level/claim", R"(profile veteran
-                                   wait-scene Menu
-                                   wait 0.6
-                                   tap #story
-                                   wait-for "HOLLOW BARROW"
-                                   tap #worldMap
-                                   wait-for "Stage: 5/100"
-                                   tap #chapter3/island
-                                   tap #chapter2/island
-                                   tap #chapter1/island
-                                   tap #chapter1/island)",
-     "tap #level50/readyChest", R"(tap? #claim
-                                   tap? #level50/readyChest
-                                   tap #claim
-                                   wait-for "HOLLOW BARROW")"},
+    {"/api/pve/end", kNewBattle, "wait 150",
+     Steps({"wait-scene Menu 30", "tap #level1/stone", R"(wait-for "Chapter 1 - Level 1")", "tap #play",
+            "wait-scene GamePlay"})},
+    {"/api/pve/saveStrategic",
+     kVeteranMenu +
+         Steps({"tap #story", "tap #level5/stone", "tap #editTeam", "wait-for #lineup/tick", "tap #lineup/tick:2"}),
+     "tap #lineup/select:2",
+     Steps({"tap? #lineup/tick:2", "tap #lineup/select:2", "expect-not #slot2/highlight", "tap #done",
+            "wait-gone #lineup", R"(expect "Gorse")"})},
+    {"/api/reward/level/claim",
+     kVeteranMenu +
+         Steps({"tap #story", R"(wait-for "HOLLOW BARROW")", "tap #worldMap", R"(wait-for "Stage: 5/100")",
+                "tap #chapter3/island", "tap #chapter2/island", "tap #chapter1/island", "tap #chapter1/island"}),
+     "tap #level50/readyChest",
+     Steps({"tap? #claim", "tap? #level50/readyChest", "tap #claim", R"(wait-for "HOLLOW BARROW")"})},
 
-    {"/api/users/useitem", R"(profile veteran
-                              battle 1 1
-                              wait 2)",
-     R"(tap #bighealth
-        tap #itemTarget:1)",
-     R"(tap? #bighealth
-                                tap? #itemTarget:1
-                                wait-for "Tap to continue" 180
-                                tap "Tap to continue"
-                                wait-scene Menu)",
+    {"/api/users/useitem", Steps({kVeteran, "battle 1 1", "wait 2"}), Steps({"tap #bighealth", "tap #itemTarget:1"}),
+     Steps({"tap? #bighealth", "tap? #itemTarget:1", R"(wait-for "Tap to continue" 180)", R"(tap "Tap to continue")",
+            "wait-scene Menu"}),
      "", "InBattle"},
 
     // The plants.
-    {"/api/heros/plant-105/levelup", R"(profile veteran
-                                        wait-scene Menu
-                                        wait 0.6
-                                        tap #leftBar/plants
-                                        tap "Tanks"
-                                        tap "Neep"
-                                        wait-for "Level 34/50")",
-     "tap #levelUp", R"(tap #levelUp
-                        wait-for "Level 35/50")"},
-    {"/api/users/useitem", R"(profile veteran
-                              wait-scene Menu
-                              wait 0.6
-                              tap #leftBar/plants
-                              tap "Farmers"
-                              tap "Dandelion"
-                              wait-for "Dead")",
-     "tap #revive", R"(tap #revive
-                       wait-for "Alive")"},
-    {"/api/users/reductRevival", R"(profile veteran
-                                    wait-scene Menu
-                                    wait 0.6
-                                    tap #leftBar/plants
-                                    tap "Farmers"
-                                    tap "Dandelion"
-                                    wait-for "Dead")",
-     "tap #byGems", R"(tap #byGems
-                       wait-for "00:29:")"},
+    {"/api/heros/plant-105/levelup",
+     kVeteranMenu + Steps({"tap #leftBar/plants", R"(tap "Tanks")", R"(tap "Neep")", R"(wait-for "Level 34/50")"}),
+     "tap #levelUp", Steps({"tap #levelUp", R"(wait-for "Level 35/50")"})},
+    {"/api/users/useitem", kDeadPlant, "tap #revive", Steps({"tap #revive", R"(wait-for "Alive")"})},
+    {"/api/users/reductRevival", kDeadPlant, "tap #byGems", Steps({"tap #byGems", R"(wait-for "00:29:")"})},
 
     // The shop.
-    {"/api/users/buyitem", R"(profile new
-                              wait-scene Menu
-                              wait 1
-                              tap #gold/plus
-                              tap #itemsTab
-                              tap #smallhealth/buy)",
-     "tap #confirm", R"(tap #smallhealth/buy
-                        tap #confirm
-                        tap #claim
-                        wait-for "850")"},
-    {"/api/users/gem2gmoxa", R"(profile new
-                                wait-scene Menu
-                                wait 1
-                                tap #gold/plus
-                                tap "Get gems"
-                                tap #count)",
-     R"(type "120"
-        wait 0.1)",
-     R"(tap? "Get gems"
-        tap #count
-        key backspace 3
-        type "120"
-        wait 0.1
-        tap #confirm
-        tap #claim
-        wait-for "220")"},
-    {"/api/users/buyGemFromGmoxa", R"(profile new
-                                      wait-scene Menu
-                                      wait 1
-                                      tap #gold/plus
-                                      tap "Get gems"
-                                      tap #count
-                                      type "120"
-                                      wait 0.1)",
-     "tap #confirm", R"(tap? "Get gems"
-                        tap #count
-                        key backspace 3
-                        type "120"
-                        wait 0.1
-                        tap #confirm
-                        tap #claim
-                        wait-for "220")"},
-    {"/api/ads/start", R"(profile new
-                          wait-scene Menu
-                          wait 1
-                          tap #energy/plus)",
-     "tap #watch", R"(tap #watch
-                      wait-for "1/3" 8)"},
-    {"/api/ads/finish", R"(profile new
-                           wait-scene Menu
-                           wait 1
-                           tap #energy/plus)",
-     "tap #watch", R"(tap #watch
-                      wait-for "1/3" 8)"},
+    {"/api/users/buyitem", kNewShopper + Steps({"tap #gold/plus", "tap #itemsTab", "tap #smallhealth/buy"}),
+     "tap #confirm", Steps({"tap #smallhealth/buy", "tap #confirm", "tap #claim", R"(wait-for "850")"})},
+    {"/api/users/gem2gmoxa", kGemExchange, kTypedGems, kGemsAgain},
+    {"/api/users/buyGemFromGmoxa", kGemExchange + kTypedGems, "tap #confirm", kGemsAgain},
+    {"/api/ads/start", kEnergyPanel, "tap #watch", kWatched},
+    {"/api/ads/finish", kEnergyPanel, "tap #watch", kWatched},
 
     // The profile.
-    {"/api/users/changename", kGuestProfile, R"(tap #rename
-                                                tap #newName
-                                                type "Morwenna"
-                                                tap #free)",
-     R"(tap? #rename
-        tap #newName
-        key backspace 8
-        type "Morwenna"
-        tap #free
-        wait-gone #newName
-        expect "morwenna")"},
-    {"/api/users/changeavatar", kGuestProfile, R"(tap #pencil
-                                                  tap #avatars/portrait:2
-                                                  tap "Wear it")",
-     R"(tap? #pencil
-        tap #avatars/portrait:2
-        tap "Wear it"
-        wait 0.1
-        expect-sent /api/users/changeavatar)"},
-    {"/api/users/setLanguage", kGuestProfile, R"(tap #language
-                                                 tap "Español"
-                                                 tap #confirm)",
-     R"(tap? #language
-        tap "Español"
-        tap #confirm
-        wait-scene Loading
-        wait-scene Menu)"},
-    {"/api/users/requestSyncGuestAccount", R"(profile guest
-                                              wait-scene Menu
-                                              tap #details/close
-                                              tap #back
-                                              tap #profile
-                                              tap "Save progress"
-                                              tap #email
-                                              type "peat@example.com")",
-     R"(tap "Send code")", R"(tap #code
-                              type "1"
-                              key enter
-                              tap "Send code"
-                              tap "Ok"
-                              tap #code
-                              key backspace
-                              type-code peat@example.com
-                              tap #policy
-                              tap #save
-                              tap #save_data_reward/claim)"},
-    {"/api/users/syncGuestAccount", R"(profile guest
-                                       wait-scene Menu
-                                       tap #details/close
-                                       tap #back
-                                       tap #profile
-                                       tap "Save progress"
-                                       tap #email
-                                       type "peat@example.com"
-                                       tap "Send code"
-                                       tap "Ok"
-                                       tap #code
-                                       type-code peat@example.com
-                                       tap #policy)",
-     "tap #save", R"(tap? #save
-                     tap #save_data_reward/claim
-                     tap #rewardPanel/claim
-                     wait-scene Loading
-                     wait-scene Menu)"},
+    {"/api/users/changename", kGuestProfile, Steps({"tap #rename", "tap #newName", R"(type "Morwenna")", "tap #free"}),
+     Steps({"tap? #rename", "tap #newName", "key backspace 8", R"(type "Morwenna")", "tap #free", "wait-gone #newName",
+            R"(expect "morwenna")"})},
+    {"/api/users/changeavatar", kGuestProfile, Steps({"tap #pencil", "tap #avatars/portrait:2", R"(tap "Wear it")"}),
+     Steps({"tap? #pencil", "tap #avatars/portrait:2", R"(tap "Wear it")", "wait 0.1",
+            "expect-sent /api/users/changeavatar"})},
+    {"/api/users/setLanguage", kGuestProfile, Steps({"tap #language", R"(tap "Español")", "tap #confirm"}),
+     Steps({"tap? #language", R"(tap "Español")", "tap #confirm", "wait-scene Loading", "wait-scene Menu"})},
+    {"/api/users/requestSyncGuestAccount", kSaveProgress, R"(tap "Send code")",
+     Steps({"tap #code", R"(type "1")", "key enter", R"(tap "Send code")", R"(tap "Ok")", "tap #code", "key backspace",
+            "type-code peat@example.com", "tap #policy", "tap #save", "tap #save_data_reward/claim"})},
+    {"/api/users/syncGuestAccount",
+     kSaveProgress +
+         Steps({R"(tap "Send code")", R"(tap "Ok")", "tap #code", "type-code peat@example.com", "tap #policy"}),
+     "tap #save",
+     Steps({"tap? #save", "tap #save_data_reward/claim", "tap #rewardPanel/claim", "wait-scene Loading",
+            "wait-scene Menu"})},
 };
 
 constexpr std::string_view kKinds[] = {"500", "401", "602", "hang", "empty", "garbage", "no-data", "offline"};
