@@ -1,10 +1,9 @@
 #include "tools/baker/baker.h"
 
-#include <atomic>
 #include <mutex>
-#include <thread>
 
 #include "engine/base/files.h"
+#include "engine/base/parallel.h"
 #include "engine/skeleton/rig.h"
 #include "tools/baker/pages.h"
 #include "tools/baker/raster.h"
@@ -38,19 +37,14 @@ class Baker {
 
  private:
   void InParallel(const std::vector<std::string>& ids, const std::function<void(const std::string&)>& bake) {
-    std::atomic<size_t> next = 0;
-    const auto work = [&] {
-      for (size_t i = next++; i < ids.size(); i = next++) {
-        try {
-          bake(ids[i]);
-        } catch (const std::runtime_error& error) {
-          const std::scoped_lock lock(mutex);
-          problems.insert(error.what());
-        }
+    qm::InParallel(ids.size(), [&](size_t i) {
+      try {
+        bake(ids[i]);
+      } catch (const std::runtime_error& error) {
+        const std::scoped_lock lock(mutex);
+        problems.insert(error.what());
       }
-    };
-    std::vector<std::jthread> workers(std::max(std::thread::hardware_concurrency(), 1u));
-    for (std::jthread& worker : workers) worker = std::jthread(work);
+    });
   }
 
   void AddSkeleton(const std::string& id) {

@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 #include <sanitizer/lsan_interface.h>
 
+#include "engine/base/parallel.h"
 #include "engine/draw/atlas_index.h"
 
 namespace qm {
@@ -52,7 +53,7 @@ class Video {
 
 struct Window::Native {
   struct Uploaded {
-    Owned<SDL_Texture> texture;
+    Owned<SDL_Texture> texture{nullptr, SDL_DestroyTexture};
     int serial = 0;
     int lastFrame = 0;
   };
@@ -78,16 +79,29 @@ struct Window::Native {
     return texture;
   }
 
-  void Upload(const Texture& texture) {
-    if (!textures.contains(&texture)) {
-      textures.emplace(&texture, Uploaded{CreateTexture(texture.Size(), SDL_TEXTUREACCESS_STATIC)});
+  /// Sends what the list's textures gained since they were last drawn. Their pixels are made first, all at once: a
+  /// popup that first opens can bring a few million of them.
+  void Upload(const DrawList& list) {
+    struct Pending {
+      SDL_Texture* texture;
+      const Texture::Patch* patch;
+      Bitmap pixels;
+    };
+    std::vector<Pending> pending;
+    for (const DrawList::DrawCall& call : list.DrawCalls()) {
+      auto [entry, added] = textures.try_emplace(call.texture);
+      Uploaded& uploaded = entry->second;
+      if (added) uploaded.texture = CreateTexture(call.texture->Size(), SDL_TEXTUREACCESS_STATIC);
+      uploaded.lastFrame = frame;
+      for (const Texture::Patch& patch : call.texture->PatchesAfter(uploaded.serial)) {
+        pending.push_back({uploaded.texture.get(), &patch, {}});
+        uploaded.serial = patch.serial;
+      }
     }
-    Uploaded& uploaded = textures.at(&texture);
-    uploaded.lastFrame = frame;
-    for (const Texture::Patch& patch : texture.PatchesAfter(uploaded.serial)) {
-      const SDL_Rect area{patch.corner.x, patch.corner.y, patch.size.x, patch.size.y};
-      SDL_UpdateTexture(uploaded.texture.get(), &area, patch.pixels().pixels.data(), area.w * int{sizeof(Pixel)});
-      uploaded.serial = patch.serial;
+    InParallel(pending.size(), [&](size_t i) { pending[i].pixels = pending[i].patch->pixels(); });
+    for (const Pending& patch : pending) {
+      const SDL_Rect area{patch.patch->corner.x, patch.patch->corner.y, patch.patch->size.x, patch.patch->size.y};
+      SDL_UpdateTexture(patch.texture, &area, patch.pixels.pixels.data(), area.w * int{sizeof(Pixel)});
     }
   }
 
@@ -98,7 +112,7 @@ struct Window::Native {
 
   void Render(const DrawList& list, float height) {
     ++frame;
-    for (const DrawList::DrawCall& call : list.DrawCalls()) Upload(*call.texture);
+    Upload(list);
     std::erase_if(textures, [&](const auto& entry) {
       return entry.first->Size().x < AtlasIndex::kSharedPageWidth && frame - entry.second.lastFrame > kIdleFrames;
     });

@@ -43,6 +43,13 @@ bool ReplaceFile(const fs::path& path, std::string_view contents) {
   return false;
 }
 
+bool AppendToFile(const fs::path& path, std::string_view contents) {
+  const int file = open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
+  if (file < 0) return false;
+  const bool written = WriteAll(file, contents);
+  return close(file) == 0 && written;
+}
+
 const fs::path& AssetFolder() {
   static const fs::path folder = InstallFolder() / "assets";
   return folder;

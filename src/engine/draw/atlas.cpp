@@ -55,7 +55,10 @@ Atlas::Page& Atlas::AddPage(Texels size, int usedHeight) {
 
 Bitmap Atlas::LoadPixels(const BakedPicture& picture) {
   std::string bytes(picture.length, 0);
-  pixelFile.seekg(picture.offset).read(bytes.data(), picture.length);
+  {
+    const std::scoped_lock lock(reading);
+    pixelFile.seekg(picture.offset).read(bytes.data(), picture.length);
+  }
   if (std::optional<Bitmap> bitmap = ExpandPixels(bytes, picture.texels)) return std::move(*bitmap);
   Log::Error("{} is damaged", AtlasIndex::kPixelFile);
   return Bitmap(picture.texels);

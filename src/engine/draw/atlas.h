@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <mutex>
 
 #include "engine/draw/atlas_index.h"
 #include "engine/draw/picture.h"
@@ -40,6 +41,8 @@ class Atlas {
 
   AtlasIndex index;
   std::ifstream pixelFile;
+  /// Pixels are loaded on the window's helper threads.
+  std::mutex reading;
   std::deque<Page> pages;
   /// By the offset of the pixels, which equal pictures share, and then by variant.
   std::unordered_map<std::uint32_t, std::array<TextureRegion, 3>> regions;

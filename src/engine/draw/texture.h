@@ -32,6 +32,7 @@ class Texture {
     /// Counts up with every write.
     int serial = 0;
     Texels corner, size;
+    /// Safe to call on any thread, beside other patches' makers.
     std::function<Bitmap()> pixels;
   };
 

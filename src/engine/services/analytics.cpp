@@ -26,7 +26,7 @@ void Analytics::Record(const std::string& line) {
   std::string kept = files.Read(kFile).value_or("");
   const size_t cut = kept.find('\n', kept.size() - std::min(kept.size(), kMaxFileSize / 2));
   kept.erase(0, cut == std::string::npos ? cut : cut + 1);
-  files.Write(kFile, kept);
+  files.Store(kFile, kept);
   fileSize = kept.size();
 }
 

@@ -74,7 +74,7 @@ void Notifications::Update(std::chrono::sys_seconds utcNow) {
 void Notifications::Store() {
   nlohmann::json stored = nlohmann::json::object();
   for (const auto& [id, notification] : scheduled) stored[std::to_string(id)] = Encode(notification);
-  files.Write(kFile, JsonLine(stored));
+  files.Store(kFile, JsonLine(stored));
 }
 
 }  // namespace qm

@@ -65,7 +65,7 @@ void Preferences::Save() {
   for (const auto& [key, value] : values) {
     stored[key] = std::visit([](const auto& typed) { return nlohmann::json(typed); }, value);
   }
-  files.Write(kFile, JsonLine(stored));
+  files.Store(kFile, JsonLine(stored));
 }
 
 }  // namespace qm

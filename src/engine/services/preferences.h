@@ -10,7 +10,7 @@
 namespace qm {
 
 /// Typed values by key that outlive the run. A key that is absent, or holds another type, reads as the fallback.
-/// Changes are stored once a frame; a garbled file reads as an empty one.
+/// Changes are stored once a frame, without waiting for the disk; a garbled file reads as an empty one.
 class Preferences {
  public:
   explicit Preferences(DataFolder& files);
@@ -31,7 +31,7 @@ class Preferences {
   void DeleteKey(std::string_view key);
   void DeleteAll();
 
-  /// Stores the changes now.
+  /// Hands the changes to the data folder's writer now.
   void Save();
 
  private:

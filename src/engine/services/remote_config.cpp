@@ -25,7 +25,7 @@ std::string RemoteConfig::GetString(std::string_view key) const {
 void RemoteConfig::Activate() {
   if (!fetched || *fetched == active) return;
   active = *fetched;
-  files.Write(kFile, JsonLine(active));
+  files.Store(kFile, JsonLine(active));
 }
 
 void RemoteConfig::Update() {

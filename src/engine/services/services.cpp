@@ -36,6 +36,8 @@ void ResetPlatform(ServiceSetup setup) {
     // What a dropped callback owns may use the services as it ends, so those go while the rest still stands.
     current->http.AbandonAll();
     current->preferences.Save();
+    // The next services may read the same folder.
+    current->files.Flush();
   }
   current = std::make_unique<Services>(std::move(setup));
 }

@@ -44,6 +44,27 @@ TEST_F(ServicesTest, PreferencesKeepTheirTypesAcrossRunsAndTheDeviceIdOutlivesTh
   EXPECT_EQ(Platform().device.Id(), id);
 }
 
+TEST(DataFolderTest, StoredFilesReadAtOnceAndLandInOrderWithTheOtherChanges) {
+  const TemporaryFolder folder;
+  {
+    DataFolder files(folder.Path());
+    for (int i = 0; i <= 200; ++i) files.Store("count", std::to_string(i));
+    EXPECT_EQ(files.Read("count"), "200");
+    files.Store("gone", "soon");
+    files.Remove("gone");
+    EXPECT_EQ(files.Read("gone"), std::nullopt);
+    files.Store("log", "a");
+    files.Append("log", "b");
+    files.Store("last", "x");
+    EXPECT_THAT(files.Names(), ElementsAre("count", "last", "log"));
+    files.Store("last", "y");
+  }
+  const DataFolder files(folder.Path());
+  EXPECT_EQ(files.Read("count"), "200");
+  EXPECT_EQ(files.Read("log"), "ab");
+  EXPECT_EQ(files.Read("last"), "y");
+}
+
 TEST_F(ServicesTest, ASecretOpensOnlyUntouchedUnderItsOwnKeyAndInstallation) {
   Platform().preferences.SetSealed("token", "open sesame");
   Restart();
