@@ -19,12 +19,12 @@ void ShowIcon(Image& image, Picture picture) {
   image.SetActive(static_cast<bool>(picture));
 }
 
-bool ShowSkeleton(Skeleton& skeleton, const SkinnedSkeleton& look, std::string_view animation) {
+bool ShowSkeleton(Skeleton& skeleton, const SkinnedSkeleton& look, std::string_view animation, bool loop) {
   skeleton.SetActive(static_cast<bool>(look.asset));
   if (!look.asset) return false;
   skeleton.SetAsset(look.asset);
   skeleton.SetSkin(look.skin);
-  skeleton.Loop(animation);
+  skeleton.Play(animation, {.loop = loop});
   return true;
 }
 

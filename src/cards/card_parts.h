@@ -21,7 +21,8 @@ void ShowStars(std::span<const Ref<Node>> stars, int count);
 /// Shows the image with that picture; without one, hides it.
 void ShowIcon(Image& image, Picture picture);
 
-/// Dresses the skeleton and loops the animation. One that the game has no art for is hidden, and gives false.
-bool ShowSkeleton(Skeleton& skeleton, const SkinnedSkeleton& look, std::string_view animation);
+/// Dresses the skeleton and plays the animation, by default in a loop. One that the game has no art for is hidden, and
+/// gives false.
+bool ShowSkeleton(Skeleton& skeleton, const SkinnedSkeleton& look, std::string_view animation, bool loop = true);
 
 }  // namespace qm

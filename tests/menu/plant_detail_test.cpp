@@ -1,5 +1,7 @@
 #include "menu/plant_detail/plant_detail.h"
 
+#include "cards/plant_figure.h"
+#include "engine/skeleton/skeleton.h"
 #include "menu/plant_detail/heal_popup.h"
 #include "menu/plant_detail/plant_care.h"
 #include "tests/menu/shell_test.h"
@@ -133,6 +135,17 @@ TEST_F(PlantDetailTest, APlantWhoseWaitRunsOutHereIsRevivedByItsCard) {
       "wait-for \"00:00:00\" 2 \n expect \"Dead\" \n tap #back \n wait 0.6 \n tap \"Dandelion\" \n wait-for \"Alive\" "
       "1");
   ExpectBooksEqualAFreshLoad();
+}
+
+TEST_F(PlantDetailTest, ADeadPlantIsAGraveThatMovesOnceAndALivingOneLoops) {
+  const auto figure = [] {
+    const TrackEntry& playing = Screen().GetNode().GetInChildren<PlantFigure>()->GetSkeleton().Current();
+    return std::pair(std::string(playing.Name()), playing.Loops());
+  };
+  Open(kDead);
+  EXPECT_EQ(figure(), std::pair(std::string("idle"), false));
+  Play("tap #revive \n wait 0.3");
+  EXPECT_EQ(figure(), std::pair(std::string("idleR"), true));
 }
 
 TEST_F(PlantDetailTest, TheCountdownOfAPlantThatWasBrowsedPastIsDropped) {

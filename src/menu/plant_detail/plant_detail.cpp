@@ -113,7 +113,8 @@ void PlantDetail::ShowRarity(int rarity) {
 
 void PlantDetail::SetSkeletonAsset(const PlantData& plant) {
   if (LooksDead(plant)) {
-    ShowSkeleton(figure->GetSkeleton(), {.asset = ripSkeleton, .skin = "default"}, "idle");
+    // Its sprout sways once, and then the grave stands still.
+    ShowSkeleton(figure->GetSkeleton(), {.asset = ripSkeleton, .skin = "default"}, "idle", false);
   } else {
     ShowSkeleton(figure->GetSkeleton(), PlantSkeleton(plant.Skin()), "idleR");
   }
