@@ -164,6 +164,16 @@ TEST_F(HealingTest, TheWeakestIsHealedOrWhoeverIsNamed) {
   SkillButton().GetSkill().As<SupportSingleHealController>()->AutoUseSkill(Weakest());
   EXPECT_EQ(Healths(), std::pair(40.f, 85.f));
   EXPECT_EQ(Mana(), 40);
+
+  // Of two that are equally hurt, the one in the earlier box.
+  ASSERT_GE(Battle().GetPlants().size(), 3);
+  PlantData& earlier = *Battle().GetPlants()[1]->GetPlantData();
+  earlier.stats.SetPercentHp(25);
+  Weakest().GetPlantData()->stats.SetPercentHp(25);
+  Play("wait 3.1");
+  TapSkill();
+  EXPECT_EQ(earlier.stats.PercentHp(), 55);
+  EXPECT_EQ(Healths().second, 25);
 }
 
 TEST_F(SkillEffectsTest, TheManaFlowIsOnlyAnnounced) {
