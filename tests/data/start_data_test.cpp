@@ -210,6 +210,43 @@ TEST_F(StartDataTest, TheWheelsPrizesAndTheLoginRewardAreFetchedOnlyWhileMissing
   EXPECT_EQ(Finish(Data().GetDailyLoginRewardDataAsync())->day, 2);
 }
 
+TEST_F(StartDataTest, ChestProgressIsKeptOnceForEachChapterAndOutlivesALogout) {
+  constexpr char kChapterChests[] = "/api/reward/chapter/";
+  const auto heldFor = [](int chapter) {
+    return std::ranges::count(Levels().LevelRewardsData(), chapter, &LevelRewardProgressData::chapter);
+  };
+  Levels().ClearCacheData();
+  Finish(Levels().GetLevelRewardAsynce(0));
+  EXPECT_THAT(Sent(kChapterChests), IsEmpty());
+
+  // The answer is booked under the chapter that was asked for, and a second one takes the first one's place.
+  AnswerData("/api/reward/chapter/2", R"({"chapter": 9, "rewards": [{"level": 5, "type": "gem"}]})");
+  AnswerData("/api/reward/chapter/2", R"({"chapter": 2, "rewards": [{"level": 5, "type": "gold", "allowClaim": true},
+                                                                     {"level": 10, "type": "gem"}]})");
+  Finish(Levels().GetLevelRewardAsynce(2));
+  Levels().currentChapter = 2;
+  Finish(Levels().GetLevelRewardAsynce(0));
+  EXPECT_THAT(Sent(kChapterChests), SizeIs(2));
+  EXPECT_EQ(heldFor(2), 1);
+  EXPECT_EQ(heldFor(9), 0);
+  ASSERT_TRUE(Levels().GetLevelReward(2, 5));
+  EXPECT_EQ(Levels().GetLevelReward(2, 5)->type, "gold");
+  EXPECT_TRUE(Levels().GetLevelReward(2, 5)->CanClaim());
+  Levels().OnClaimedLevelReward(2, 5);
+  EXPECT_FALSE(Levels().GetLevelReward(2, 5)->CanClaim());
+  EXPECT_TRUE(Levels().GetLevelReward(2, 5)->received);
+
+  Levels().SetPlantDied();
+  Levels().SetPlantInjured(true);
+  Levels().isClaimOrbBoxInPVE = true;
+  Levels().ClearCacheData();
+  EXPECT_EQ(Levels().currentChapter, 0);
+  EXPECT_FALSE(Levels().HasPlantInjured());
+  EXPECT_TRUE(Levels().HasPlantDied());
+  EXPECT_TRUE(Levels().isClaimOrbBoxInPVE);
+  EXPECT_EQ(heldFor(2), 1);
+}
+
 TEST_F(StartDataTest, AnEmptyAnswerEmptiesAnyListButTheCrystals) {
   AnswerData("/api/storage/crystals", R"([{"type": "shard", "color": "red", "quantity": 2}, {"type": "holy"}])");
   AnswerData("/api/storage/crystals", "[]");
