@@ -36,6 +36,8 @@ Json ReadDataFile(std::string_view path) {
   }
 }
 
+void ReportUnreadable(std::string_view path) { Log::Warning("{} was not read: it holds another record", path); }
+
 void ClearData() {
   Platform().preferences.DeleteAll();
   for (const std::string& name : Platform().files.Names()) {

@@ -23,15 +23,19 @@ std::string base64_decode(std::string text);
 bool SaveDataFile(std::string_view path, const Json& data);
 /// Null JSON for a file that is missing or unreadable.
 Json ReadDataFile(std::string_view path);
+/// Logs a data file whose JSON is not of the record asked for.
+void ReportUnreadable(std::string_view path);
 
 template <class T>
 bool SaveDataToJson(std::string_view path, const T& data) {
   return SaveDataFile(path, JsonCodec<T>::Write(data));
 }
+/// Null for a file that is missing, does not decipher or is not JSON of a T; only the last is logged.
 template <class T>
 std::shared_ptr<T> GetData(std::string_view path) {
   std::shared_ptr<T> data;
-  JsonCodec<std::shared_ptr<T>>::Read(ReadDataFile(path), data);
+  const Json json = ReadDataFile(path);
+  if (!JsonCodec<std::shared_ptr<T>>::Read(json, data) && !json.As<std::monostate>()) ReportUnreadable(path);
   return data;
 }
 

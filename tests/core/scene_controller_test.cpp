@@ -2,11 +2,15 @@
 
 #include "network/api_controller.h"
 #include "tests/support/game_test.h"
+#include "tools/driver/targets.h"
 
 namespace qm {
 namespace {
 
+using testing::_;
+using testing::DoubleNear;
 using testing::ElementsAre;
+using testing::Pair;
 using testing::SizeIs;
 
 using SceneControllerTest = GameTest;
@@ -22,6 +26,26 @@ TEST_F(SceneControllerTest, OnlyTheFirstMenuLoadsTheStartDataAndASecondRequestIs
   EXPECT_THAT(Sent("/api/startgame/loadAll"), SizeIs(1));
   EXPECT_THAT(Sent("/api/pve/load"), SizeIs(1));
   EXPECT_THAT(Scenes::Loaded(), ElementsAre("Menu"));
+}
+
+// Once the scene is there the bar runs out on real time alone: a step of 6 every 0.06 s, then a quarter second full.
+TEST_F(SceneControllerTest, TheBarRunsOutInStepsOfSixEveryPollThenHoldsFull) {
+  Play("profile veteran\nwait-scene Menu");
+  Loader().LoadScene("Menu", /*getData=*/false);
+  std::vector<std::pair<std::string, double>> changes;  // Each percentage, when it first showed.
+  while (Loader().IsLoading()) {
+    session.Frame();
+    for (const std::string percent : {"82%", "88%", "94%", "100%"}) {
+      if (!driver::IsShown({percent, true}) || (!changes.empty() && changes.back().first == percent)) continue;
+      changes.emplace_back(percent, Time::Now(Clock::Real));
+    }
+  }
+  ASSERT_THAT(changes, ElementsAre(Pair("82%", _), Pair("88%", _), Pair("94%", _), Pair("100%", _)));
+  const double frame = 1.0 / 60;
+  for (size_t i = 2; i < changes.size(); ++i) {
+    EXPECT_THAT(changes[i].second - changes[i - 1].second, DoubleNear(0.06, frame)) << changes[i].first;
+  }
+  EXPECT_THAT(Time::Now(Clock::Real) - changes.back().second, DoubleNear(0.25, frame));
 }
 
 TEST_F(SceneControllerTest, AMaintenanceStopsTheRunningLoadEvenAfterARequestWasDropped) {

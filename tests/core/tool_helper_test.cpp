@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "core/settings.h"
+#include "engine/base/log.h"
 #include "engine/base/temporary_folder.h"
 #include "engine/services/services.h"
 
@@ -38,7 +39,17 @@ TEST_F(ToolHelperTest, DataFilesAreEncipheredAndOnlyTheyAreCleared) {
   ASSERT_TRUE(SaveDataToJson("/ctd.dat", std::vector<std::string>{"heather"}));
   EXPECT_THAT(*files.Read("ctd.dat"), testing::Not(testing::HasSubstr("heather")));
   EXPECT_THAT(*GetData<std::vector<std::string>>("/ctd.dat"), testing::ElementsAre("heather"));
-  files.Write("enm.dat", Encrypt("{broken", kLongKey));
+  // Only what deciphers and still is not the record asked for is worth a line.
+  const std::pair<std::string, bool> unread[] = {
+      {"", false}, {"not enciphered", false}, {Encrypt("{broken", kLongKey), true}, {Encrypt("{}", kLongKey), true}};
+  for (const auto& [contents, logged] : unread) {
+    std::string log;
+    const Log::Listener listener([&](LogLevel, std::string_view line) { log += line; });
+    files.Write("enm.dat", contents);
+    EXPECT_FALSE(GetData<std::vector<std::string>>("/enm.dat")) << contents;
+    EXPECT_EQ(log.find("/enm.dat") != std::string::npos, logged) << contents;
+  }
+  files.Remove("enm.dat");
   EXPECT_FALSE(GetData<std::vector<std::string>>("/enm.dat"));
 
   files.Write("notes", "kept");
