@@ -20,7 +20,8 @@ class RandomSource {
   uint64_t state;
 };
 
-/// The running engine's draws. What is only for show draws from a source of its own, so that it changes no outcome.
+/// The running engine's draws. What is only for show draws whether or not it is seen or heard, so that a seeded run
+/// goes the same drawn or undrawn, with sound or without.
 class Random {
  public:
   /// Uniform over [min, max).
