@@ -77,6 +77,14 @@ TEST_F(BattleLoopTest, BothSidesFallingTogetherIsALoss) {
   EXPECT_THAT(PlayToResult(), HasSubstr(R"("lose")"));
 }
 
+TEST_F(BattleLoopTest, ThePanelFollowsTheServersResultNotTheOneSent) {
+  EnterShortBattle();
+  AnswerData(kEnd, R"({"result": "lose", "gold": 500})");
+  Kill(*Enemies().front());
+  EXPECT_THAT(PlayToResult(), HasSubstr(R"("win")"));
+  Play("wait-for \"Defeat\" 5\n expect-not \"Victory!\"");
+}
+
 TEST_F(BattleLoopTest, AnEmptyFieldIsNoWinWhileWavesAreToCome) {
   EnterEmptyField();
   EXPECT_TRUE(Battle().IsPlaying());
