@@ -46,10 +46,10 @@ T OfChapter(const std::vector<T>& entries, int chapter) {
   return entries.empty() ? T() : entries[std::clamp(chapter, 1, last) - 1];
 }
 
+/// A skin that makes no id has been logged, and the result goes out without a reminder.
 void PushRevivalNotification(const PlantData& plantData) {
   const std::optional<int> id = LocalGameNotificationsManager::RevivalNotificationId(plantData.Skin());
-  if (!id) return Log::Warning("Revival Noti Error!!!");
-  Reminders().SendRevivalHeroNotification(*id, Config().revivalTime);
+  if (id) Reminders().SendRevivalHeroNotification(*id, Config().revivalTime);
 }
 
 void ReturnToMenu() { Loader().LoadScene(ConstantsData::MENU_SCENE, /*getData=*/true); }

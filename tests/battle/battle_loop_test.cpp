@@ -60,8 +60,15 @@ TEST_F(BattleLoopTest, OverwhelmedPlantsLoseAndStayDead) {
   EXPECT_THAT(result->heros, Each(Field(&EndGameHeroData::hp, 0)));
   EXPECT_EQ(Time::Scale(), 0);
   EXPECT_THAT(Enemies(), Each(Truly([](auto& enemy) { return enemy->IsInState(EnemyStateID::Idle); })));
-  const int lastSkinCode = std::stoi(Database().GetPlantData(result->heros.back().id)->code);
-  EXPECT_THAT(Platform().notifications.Scheduled(), Contains(Key(lastSkinCode * 10 + 1)));
+  // Only the last of the fallen, in the order of the result, gets a reminder.
+  const auto reminderOf = [](const EndGameHeroData& hero) {
+    return std::stoi(Database().GetPlantData(hero.id)->code) * 10 + 1;
+  };
+  const auto& reminders = Platform().notifications.Scheduled();
+  EXPECT_THAT(reminders, Contains(Key(reminderOf(result->heros.back()))));
+  for (const EndGameHeroData& hero : result->heros | std::views::take(3)) {
+    EXPECT_THAT(reminders, Not(Contains(Key(reminderOf(hero)))));
+  }
 
   Finish(Database().LoadDataAfterPvE());
   EXPECT_FALSE(Database().GetPlantData("plant-101")->IsLive());
@@ -75,6 +82,14 @@ TEST_F(BattleLoopTest, BothSidesFallingTogetherIsALoss) {
   ASSERT_FALSE(Battle().IsPlaying());
   KillPlants();
   EXPECT_THAT(PlayToResult(), HasSubstr(R"("lose")"));
+}
+
+TEST_F(BattleLoopTest, ThePanelFollowsTheServersResultNotTheOneSent) {
+  EnterShortBattle();
+  AnswerData(kEnd, R"({"result": "lose", "gold": 500})");
+  Kill(*Enemies().front());
+  EXPECT_THAT(PlayToResult(), HasSubstr(R"("win")"));
+  Play("wait-for \"Defeat\" 5\n expect-not \"Victory!\"");
 }
 
 TEST_F(BattleLoopTest, AnEmptyFieldIsNoWinWhileWavesAreToCome) {
