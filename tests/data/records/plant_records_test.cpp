@@ -56,6 +56,11 @@ TEST(PlantDataTest, ManaStaysWithinItsBar) {
   EXPECT_EQ(plant.CurrentMana(), 80);
   plant.IncreaseBaseMana(12.9f);
   EXPECT_EQ(plant.CurrentMana(), 92);
+  // An overdrawn bar is not yet empty when the cap changes, so it is not filled.
+  plant.ConsumeMana(100);
+  plant.SetMaxMana(50);
+  EXPECT_EQ(plant.CurrentMana(), 0);
+  EXPECT_EQ(plant.MaxMana(), 50);
 }
 
 TEST(PlantDataTest, TheResultReportsTheLargestHitDealtAndTheSmallestTaken) {

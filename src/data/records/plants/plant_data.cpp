@@ -109,7 +109,10 @@ std::shared_ptr<OrbData> PlantData::GetOrbdataWithId(std::string_view orbId) con
   return found == orbs.end() ? nullptr : *found;
 }
 
-float PlantData::CurrentMana() const { return std::max(currentMana, 0.0f); }
+float PlantData::CurrentMana() const {
+  if (currentMana < 0) currentMana = 0;
+  return currentMana;
+}
 
 void PlantData::SetCurrentMana(float mana) {
   currentMana = std::max(std::min(mana, static_cast<float>(maxMana)), 0.0f);
@@ -135,7 +138,7 @@ void PlantData::IncreaseBaseManaPercent(float percent) {
   IncreaseBaseMana(static_cast<float>(maxMana) * percent / 100);
 }
 
-void PlantData::ConsumeMana(float mana) { currentMana = std::max(currentMana - mana, 0.0f); }
+void PlantData::ConsumeMana(float mana) { currentMana -= mana; }
 
 void PlantData::SetMaxDamage(int damage) { maxDamage = std::max(maxDamage, damage); }
 

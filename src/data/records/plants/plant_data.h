@@ -56,6 +56,7 @@ struct PlantData {
   /// Raises the cap by the whole part of `mana` and fills the bar.
   void IncreaseBaseMana(float mana);
   void IncreaseBaseManaPercent(float percent);
+  /// May overdraw the bar: it reads as empty from the next look on, but until then it does not count as empty.
   void ConsumeMana(float mana);
 
   /// The largest hit dealt in this battle.
@@ -105,7 +106,8 @@ struct PlantData {
   void AfterRead() { receivedStatus = status; }
 
   std::string receivedStatus;
-  float currentMana = 0;
+  /// Below 0 only from an overdraft until the next look at it.
+  mutable float currentMana = 0;
   int maxMana = 0;
   int maxDamage = 0;
   int takenDamage = kNoHit;
