@@ -89,8 +89,6 @@ DataFolder::DataFolder(fs::path path) : path(std::move(path)) {
 
 DataFolder::~DataFolder() = default;
 
-DataFolder::DataFolder(DataFolder&& other) noexcept
-    : path(std::move(other.path)), memory(std::move(other.memory)), writer(std::move(other.writer)) {}
 
 fs::path DataFolder::UsualPath(std::string_view application) {
   const char* dataHome = std::getenv("XDG_DATA_HOME");

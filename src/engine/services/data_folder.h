@@ -18,8 +18,8 @@ class DataFolder {
   explicit DataFolder(std::filesystem::path path = {});
   /// Waits for what `Store` was given.
   ~DataFolder();
-  DataFolder(DataFolder&&) noexcept;
-  DataFolder& operator=(DataFolder&&) = delete;
+  DataFolder(const DataFolder&) = delete;
+  DataFolder& operator=(const DataFolder&) = delete;
 
   /// Where the desktop keeps an application's data; throws when the user has no home.
   static std::filesystem::path UsualPath(std::string_view application);
