@@ -42,6 +42,8 @@ Routine MediationAdsController::SetUp() {
   LoadInterstitial();
 }
 
+void MediationAdsController::OnFocus(bool focused) { Platform().adverts.SetPaused(!focused); }
+
 bool MediationAdsController::IsRewardedVideoAdReady() const { return Platform().adverts.IsReady(AdvertKind::Rewarded); }
 
 bool MediationAdsController::IsInterstialAdReady() const {

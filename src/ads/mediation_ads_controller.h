@@ -19,6 +19,7 @@ class MediationAdsController : public Component {
 
  private:
   void OnStart() override;
+  void OnFocus(bool focused) override;
   Routine SetUp();
   void OnVideoEvent(AdvertEvent event);
   void OnInterstitialEvent(AdvertEvent event);

@@ -151,6 +151,15 @@ TEST_F(AdsTest, WhoeverWaitsForAnAdvertGoesOnExactlyOnce) {
   EXPECT_EQ(closed, 1);
 }
 
+TEST_F(AdsTest, AVideoHoldsItsCountdownWhileTheGameIsAway) {
+  ShowVideo(energy);
+  Play("wait 2\n focus off\n wait 10\n expect \"Advertisement\"");
+  EXPECT_EQ(closed, 0);
+  Play("focus on\n wait 2.5\n expect \"Advertisement\"\n wait 1");
+  EXPECT_EQ(closed, 1);
+  EXPECT_THAT(answers, SizeIs(1)) << "watched to its end, in two parts";
+}
+
 TEST_F(AdsTest, AFailedLoadIsTriedAgainLater) {
   Ads().ShowInterstitial();
   Play("adverts off\n wait 4\n adverts on\n wait 1");

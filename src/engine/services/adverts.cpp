@@ -48,10 +48,15 @@ void Adverts::FinishLoads() {
   }
 }
 
+void Adverts::SetPaused(bool value) {
+  paused = value;
+  endTime.reset();
+}
+
 void Adverts::Update(double realTime) {
   FinishLoads();
-  if (current) {
-    if (!endTime) endTime = realTime + current->duration;
+  if (current && !paused) {
+    if (!endTime) endTime = realTime + current->secondsLeft;
     current->secondsLeft = static_cast<float>(*endTime - realTime);
     if (current->secondsLeft <= 0) Close();
   }

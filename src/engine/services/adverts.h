@@ -28,6 +28,8 @@ class Adverts {
 
   /// While there is nothing to offer, loads fail.
   void SetAvailable(bool value);
+  /// While the application is away, the advert that is showing holds its countdown.
+  void SetPaused(bool value);
 
   // For the card.
   struct Showing {
@@ -45,6 +47,7 @@ class Adverts {
   void FinishLoads();
 
   bool available = true;
+  bool paused = false;
   std::set<AdvertKind> loading, ready;
   std::optional<Showing> current;
   std::optional<double> endTime;
