@@ -40,18 +40,6 @@ constexpr const char* kEnemyKinds[] = {"1001", "1002", "1003", "1004", "1005", "
 std::string Times(double value) { return fmt::format("{:.1f} x", value); }
 std::string Milliseconds(double seconds) { return fmt::format("{:.2f} ms", seconds * 1000); }
 
-/// A battle of level 1-1 whose waves never come, so that only the enemies placed in it are on the field.
-void EnterQuietBattle(Session& session) {
-  PlayLine(session, "profile new");
-  driver::StartLevel(session, 1, 1);
-  for (std::vector<int>* times :
-       {&Levels().startPveData->levelInfo->waveTime, &Levels().startPveData->levelInfo->monsterTime}) {
-    std::ranges::fill(*times, 3600);
-  }
-  driver::EnterBattle(session);
-  session.Wait(1.5);
-}
-
 /// Keeps that many enemies on the field. They stand still, do no harm and do not die, but walk, are shot and shoot.
 void TopUpEnemies(int count) {
   int live = static_cast<int>(std::ranges::count_if(FindAll<EnemyController>(), &EnemyController::IsLive));
@@ -67,12 +55,24 @@ void TopUpEnemies(int count) {
   }
 }
 
+/// A battle of level 1-1 whose waves never come, so that only the enemies placed in it, that many, are on the field.
+void EnterQuietBattle(Session& session, int enemies) {
+  PlayLine(session, "profile new");
+  driver::StartLevel(session, 1, 1);
+  for (std::vector<int>* times :
+       {&Levels().startPveData->levelInfo->waveTime, &Levels().startPveData->levelInfo->monsterTime}) {
+    std::ranges::fill(*times, 3600);
+  }
+  driver::EnterBattle(session);
+  session.Wait(1.5);
+  TopUpEnemies(enemies);
+  session.Wait(1);
+}
+
 /// Wall seconds for each second of the battle.
 double UndrawnBattleCost(int enemies) {
   Session session({.skipShots = true});
-  EnterQuietBattle(session);
-  TopUpEnemies(enemies);
-  session.Wait(1);
+  EnterQuietBattle(session, enemies);
   const Stopwatch watch;
   for (int frame = 0; frame < kBattleSeconds * kFramesPerSecond; ++frame) {
     if (frame % kFramesPerSecond == 0) TopUpEnemies(enemies);
@@ -89,9 +89,7 @@ struct DrawingCost {
 
 DrawingCost DrawBattle(int enemies) {
   Session session({.skipShots = true});
-  EnterQuietBattle(session);
-  TopUpEnemies(enemies);
-  session.Wait(1);
+  EnterQuietBattle(session, enemies);
   Window window({.size = {1280, 720}, .offscreen = true});
   DrawList list;
   DrawingCost cost;

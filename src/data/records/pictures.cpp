@@ -1,9 +1,7 @@
 #include "data/records/pictures.h"
 
 #include <fmt/format.h>
-#include <algorithm>
 #include <array>
-#include <cctype>
 
 #include "data/records/plants/grades.h"
 #include "engine/base/enum_names.h"
@@ -82,8 +80,7 @@ Picture PetSkillIcon(PetSkillEnum type) {
 Picture ClassIcon(int classType) { return Named("icons/class/", classType); }
 
 Picture FlagIcon(std::string_view code) {
-  std::string lower(code);
-  std::ranges::transform(lower, lower.begin(), [](unsigned char letter) { return std::tolower(letter); });
+  const std::string lower = ToLower(std::string(code));
   // English goes under the British flag.
   return Named("icons/flag/", lower == "gb" ? "en" : lower);
 }

@@ -55,10 +55,6 @@ void DrawList::NineSlice(const Picture& picture, const Rect& rect, Color color, 
   }
 }
 
-void DrawList::Triangles(const TextureRegion& region, std::span<const Vertex> corners) {
-  for (; corners.size() >= 3; corners = corners.subspan(3)) Polygon(region, corners.first(3));
-}
-
 void DrawList::Polygon(const TextureRegion& region, std::span<const Vertex> corners) {
   const auto invisible = [&](const Vertex& corner) { return corner.color.a * state.tint.a <= 0; };
   if (std::ranges::all_of(corners, invisible)) return;

@@ -66,8 +66,6 @@ class DrawList {
   void NineSlice(const Picture& picture, const Rect& rect, Color color = kWhite, float borderScale = 1);
   /// A convex polygon, its corners in order.
   void Polygon(const TextureRegion& region, std::span<const Vertex> corners);
-  /// Every three vertices are a triangle.
-  void Triangles(const TextureRegion& region, std::span<const Vertex> corners);
 
   /// Starts the next frame and keeps the memory.
   void Clear();

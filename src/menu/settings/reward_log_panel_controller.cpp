@@ -3,6 +3,7 @@
 #include "data/records/server_date.h"
 #include "data/server_records.h"
 #include "engine/scene/component_registry.h"
+#include "engine/text/format.h"
 #include "engine/text/localization.h"
 #include "engine/ui/text.h"
 #include "network/subdirectory.h"
@@ -24,8 +25,7 @@ DateTime RewardLogData::Date() const { return ServerDate(createdAt); }
 
 std::string ShortDate(DateTime utc) {
   const Calendar date = ToCalendar(utc);
-  return Localize("Menu", "settings_reward_log_date", date.year, fmt::format("{:02}", date.month),
-                  fmt::format("{:02}", date.day));
+  return Localize("Menu", "settings_reward_log_date", date.year, FormatD2(date.month), FormatD2(date.day));
 }
 
 void RewardLogItemController::Describe(Schema<RewardLogItemController>& schema) {
