@@ -12,7 +12,8 @@ namespace qm {
 QM_COMPONENT(SkillTooltipController);
 QM_COMPONENT(ActiveSkillUI);
 QM_COMPONENT(PassiveSkillUI);
-QM_COMPONENT(PetSkillUI);
+QM_COMPONENT(ActivePetSkillUI);
+QM_COMPONENT(PassivePetSkillUI);
 QM_COMPONENT(SelectSkill);
 QM_COMPONENT(FocusSkillController);
 
@@ -81,7 +82,10 @@ void PetSkillUI::Describe(Schema<PetSkillUI>& schema) {
   schema.Field("icon", &PetSkillUI::icon).Field("descriptionTxt", &PetSkillUI::descriptionTxt);
 }
 
-void PetSkillUI::InitSkill(const PetBaseSkillData& skillData) {
+void ActivePetSkillUI::Describe(Schema<ActivePetSkillUI>& schema) { schema.Base<PetSkillUI>(); }
+void PassivePetSkillUI::Describe(Schema<PassivePetSkillUI>& schema) { schema.Base<PetSkillUI>(); }
+
+void PetSkillUI::ShowSkill(const PetBaseSkillData& skillData) {
   if (skillData.skillId == 0) return;
   ShowIcon(*icon, PetSkillIcon(skillData.Type()));
   descriptionTxt->SetText(skillData.description);

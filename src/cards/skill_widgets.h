@@ -60,17 +60,34 @@ class PassiveSkillUI : public Component {
   Ref<SkillTooltipController> tooltip;
 };
 
-/// Either skill of a pet: the template cards/pet_skill.
+/// What the two skill widgets of a pet share.
 class PetSkillUI : public Component {
  public:
   static void Describe(Schema<PetSkillUI>& schema);
 
+ protected:
   /// Changes nothing for a pet without that skill.
-  void InitSkill(const PetBaseSkillData& skillData);
+  void ShowSkill(const PetBaseSkillData& skillData);
 
  private:
   Ref<Image> icon;
   Ref<Text> descriptionTxt;
+};
+
+/// A pet's active skill: the template cards/active_pet_skill.
+class ActivePetSkillUI : public PetSkillUI {
+ public:
+  static void Describe(Schema<ActivePetSkillUI>& schema);
+
+  void InitSkill(const ActivePetSkillData& skillData) { ShowSkill(skillData); }
+};
+
+/// A pet's passive skill: the template cards/passive_pet_skill.
+class PassivePetSkillUI : public PetSkillUI {
+ public:
+  static void Describe(Schema<PassivePetSkillUI>& schema);
+
+  void InitSkill(const PassivePetSkillData& skillData) { ShowSkill(skillData); }
 };
 
 /// A strip from which a skill and a count are picked.

@@ -1,6 +1,7 @@
 #include "cards/skill_widgets.h"
 
 #include "engine/scene/template.h"
+#include "engine/ui/image.h"
 #include "engine/ui/input.h"
 #include "engine/ui/text.h"
 #include "tests/support/engine_test.h"
@@ -36,6 +37,27 @@ TEST_F(SkillWidgetsTest, ATooltipTellsOfItsSkillUntilTheNextPress) {
   Input::Feed(PointerInput{PointerInput::Kind::Press, {5, 5}});
   Step();
   EXPECT_FALSE(active->FindChild("tooltip")->IsActive());
+}
+
+TEST_F(SkillWidgetsTest, EachSkillOfAPetHasAWidgetThatKeepsItsLookWithoutTheSkill) {
+  ActivePetSkillData active;
+  active.skillId = 2303;
+  active.description = "Shields its plant.";
+  PassivePetSkillData passive;
+  passive.skillId = 3103;
+  passive.description = "Some hits ignore defence.";
+  const Ref<Node> activeUi = Template("cards/active_pet_skill").Instantiate(scene);
+  const Ref<Node> passiveUi = Template("cards/passive_pet_skill").Instantiate(scene);
+  activeUi->Get<ActivePetSkillUI>()->InitSkill(active);
+  passiveUi->Get<PassivePetSkillUI>()->InitSkill(passive);
+  activeUi->Get<ActivePetSkillUI>()->InitSkill(ActivePetSkillData{});
+  passiveUi->Get<PassivePetSkillUI>()->InitSkill(PassivePetSkillData{});
+
+  for (const auto& [widget, description] :
+       {std::pair{activeUi, active.description}, {passiveUi, passive.description}}) {
+    EXPECT_EQ(widget->FindChild("description")->Get<Text>()->GetText(), description);
+    EXPECT_TRUE(widget->FindChild("icon")->Get<Image>()->GetPicture()) << description;
+  }
 }
 
 }  // namespace

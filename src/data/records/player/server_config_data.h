@@ -10,6 +10,9 @@ namespace qm {
 struct AdsSetting {
   static void Describe(Schema<AdsSetting>& schema);
 
+  /// One view of this kind has been watched.
+  void OnCompleteAds() { --adsQuota; }
+
   std::string adsName = "default";
   int adsQuota = 1;        ///< Views left.
   int adsCooldown = 1800;  ///< Seconds between two views.
@@ -25,7 +28,7 @@ struct ServerConfigData {
   /// The last setting of that name, or else a fresh default one that the list does not keep.
   std::shared_ptr<AdsSetting> GetAdsSettingByName(std::string_view name) const;
   int GetMaxQuota(std::string_view adsName) const { return GetAdsSettingByName(adsName)->max; }
-  void CompleteAds(std::string_view adsName) { --GetAdsSettingByName(adsName)->adsQuota; }
+  void CompleteAds(std::string_view adsName) { GetAdsSettingByName(adsName)->OnCompleteAds(); }
 
   int callBotTime = 10;
   float specialMonsterScaleRate = 1.5f;
