@@ -89,7 +89,6 @@ DataFolder::DataFolder(fs::path path) : path(std::move(path)) {
 
 DataFolder::~DataFolder() = default;
 
-
 fs::path DataFolder::UsualPath(std::string_view application) {
   const char* dataHome = std::getenv("XDG_DATA_HOME");
   if (dataHome && fs::path(dataHome).is_absolute()) return fs::path(dataHome) / application;
