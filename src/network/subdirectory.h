@@ -2,16 +2,20 @@
 
 #include "network/server_path.h"
 
-/// The paths of the game server, and of the account server and the tracking service where noted.
+/// The paths of the game server, and of the account server and the tracking service where noted. Every path has its
+/// entry, also those that the client never calls, so that these names are the endpoints' names everywhere.
 namespace qm::Subdirectory {
 
 inline constexpr Endpoint TimeUtcNow{"/api/time/now"};
+
 inline constexpr Endpoint GetNotifications{"/api/notifications/"};
+
 inline constexpr Endpoint GetItemTut{"/api/tutorial/buyitem/"};
 
-inline constexpr Endpoint LoginAsGuest{"/api/auth/loginIncognito/"};   // Account server.
+inline constexpr Endpoint Login{"/api/auth/login"};
+inline constexpr Endpoint LoginAsGuest{"/api/auth/loginIncognito/"};  // Account server.
 inline constexpr Endpoint LoginWithEmail{"/api/auth/loginWithEmail"};  // Account server.
-inline constexpr Endpoint GetOTP{"/api/auth/requestOtp/"};             // Account server.
+inline constexpr Endpoint GetOTP{"/api/auth/requestOtp/"};  // Account server.
 
 inline constexpr Endpoint GetOTP2{"/api/users/requestSyncGuestAccount/"};
 
@@ -21,17 +25,23 @@ inline constexpr Endpoint GetData{"/api/startgame/loaddata"};
 inline constexpr Endpoint GetAllData{"/api/startgame/loadAll"};
 inline constexpr Endpoint GetMonsterData{"/api/startgame/monsters"};
 inline constexpr Endpoint GetTutorialData{"/api/startgame/tutorial"};
+inline constexpr Endpoint GetPvpInfor{"/api/startgame/pvpinfo"};
 inline constexpr Endpoint GetChapterData{"/api/startgame/chapter/"};
 
 inline constexpr Endpoint GetHeroList{"/api/users/heros"};
 inline constexpr Endpoint UseItem{"/api/users/useitem"};
 inline constexpr Endpoint BuyItem{"/api/users/buyitem"};
+inline constexpr Endpoint GetEnergy{"/api/users/energy"};
 inline constexpr Endpoint SyncGuestAccount{"/api/users/syncGuestAccount"};
 inline constexpr Endpoint ExchangeGem{"/api/users/buyGemFromGmoxa"};
 inline constexpr Endpoint GetExchangeRate{"/api/users/gem2gmoxa/"};
 inline constexpr Endpoint ChangeName{"/api/users/changename"};
 inline constexpr Endpoint ChangeAvatar{"/api/users/changeavatar"};
 inline constexpr Endpoint GetRewardLogs{"/api/users/getRewardLog"};
+
+inline constexpr Endpoint WatchAds{"/api/events/dailymission/watchvideo"};
+
+inline constexpr Endpoint WatchAdsGetEnergy{"/api/users/watchVideoGetEnergy"};
 inline constexpr Endpoint LinkAccount{"/api/users/linkAccount/"};
 inline constexpr Endpoint GetDailyLoginReward{"/api/users/loginDay"};
 inline constexpr Endpoint ClaimDailyLoginReward{"/api/users/rewardLogin"};
@@ -42,25 +52,31 @@ inline constexpr Endpoint UseBonusTicket{"/api/users/usecard/"};
 inline constexpr Endpoint OpenBox{"/api/users/openBox/"};
 inline constexpr Endpoint OpenChest{"/api/users/openChest/"};
 inline constexpr Endpoint SaveTutorial{"/api/users/saveTutorial/"};
+
 inline constexpr Endpoint OrlaEventTracking{"/api/user/event"};  // Tracking service.
+
 inline constexpr Endpoint UpdateVersion{"/api/users/updateClientVersion/"};
 inline constexpr Endpoint UpdateFCMToken{"/api/users/registerFCMToken"};
 inline constexpr Endpoint ReduceRevivalTime{"/api/users/reductRevival/"};
 inline constexpr Endpoint SetLanguage{"/api/users/setLanguage/"};
+inline constexpr Endpoint GetSpinTurn{"/api/users/spinTurn"};
 
 inline constexpr Endpoint AddOrb{"/api/heros/addorb"};
 inline constexpr Endpoint AddPet{"/api/heros/addpet"};
+inline constexpr Endpoint GetHeroById{"/api/heros/"};
 inline constexpr Endpoint RemoveOrb{"/api/heros/removeorb"};
 inline constexpr Endpoint RemovePet{"/api/heros/removepet"};
 inline constexpr Endpoint Levelup{"/api/heros/"};
 
 inline constexpr Endpoint GetItemList{"/api/items"};
 
+inline constexpr Endpoint GetMaps{"/api/pve/maps"};
 inline constexpr Endpoint GetMapsV2{"/api/v2/pve/maps"};
 inline constexpr Endpoint GetStrategic{"/api/pve/currentStrategic"};
 inline constexpr Endpoint LoadDataAfterPvE{"/api/pve/load"};
 inline constexpr Endpoint StartPvE{"/api/pve/start"};
 inline constexpr Endpoint EndPvE{"/api/pve/end"};
+inline constexpr Endpoint EndPvE2{"/api/pve/end2"};
 inline constexpr Endpoint OpenCard{"/api/pve/openCard"};
 inline constexpr Endpoint SaveStrategic{"/api/pve/saveStrategic"};
 
@@ -70,11 +86,13 @@ inline constexpr Endpoint GetPVPMode{"/api/pvp/getPVPMode"};
 inline constexpr Endpoint FindMatchPvp_2{"/api/pvp/findmatch"};
 inline constexpr Endpoint FindMatchPvpTutorial{"/api/pvp/findmatchTutorial"};
 inline constexpr Endpoint SubmitPvpResult{"/api/pvp/submitResult"};
+inline constexpr Endpoint SubmitPvpResult2{"/api/pvp/submitResult2"};
 inline constexpr Endpoint GetSeasonHistory{"/api/pvp/seasonrecent/"};
 
 inline constexpr Endpoint GetMission{"/api/events/dailymission"};
 inline constexpr Endpoint ClaimSubMissionReward{"/api/events/claimMission"};
 inline constexpr Endpoint ClaimMainMissionReward{"/api/events/claimDailyMission"};
+inline constexpr Endpoint GetSpmAndBossdropData{"/api/events/specialmonsterandboss"};
 
 inline constexpr Endpoint GetOrbs{"/api/storage/orbs"};
 inline constexpr Endpoint GetStorageItems{"/api/storage/items"};
@@ -92,6 +110,7 @@ inline constexpr Endpoint OrbEvolution{"/api/evolution/orb/"};
 inline constexpr Endpoint OrbEvolutionV2{"/api/v2/evolution/orb/"};
 inline constexpr Endpoint PetEvolution{"/api/evolution/pet/"};
 
+inline constexpr Endpoint GetLevelReward{"/api/reward/level"};
 inline constexpr Endpoint GetChapterReward{"/api/reward/chapter/"};
 inline constexpr Endpoint ClaimLevelReward{"/api/reward/level/claim"};
 
@@ -107,6 +126,7 @@ inline constexpr Endpoint FusionConditionData{"/api/lab/fusion/data"};
 
 inline constexpr Endpoint StartAds{"/api/ads/start"};
 inline constexpr Endpoint FinishAds{"/api/ads/finish/"};
+inline constexpr Endpoint GetAdsSettings{"/api/ads/adsSettings"};
 
 inline constexpr Endpoint FarmConfig{"/api/farm/config"};
 inline constexpr Endpoint FarmStartTutorial{"/api/farm/beginFarmTutorial"};
@@ -116,18 +136,22 @@ inline constexpr Endpoint FarmPlanting{"/api/farm/planting"};
 inline constexpr Endpoint FarmPlantingTutorial{"/api/farm/tutorial/planting"};
 inline constexpr Endpoint FarmSetTrap{"/api/farm/setTrap"};
 inline constexpr Endpoint FarmKillZombie{"/api/farm/killZombie"};
+inline constexpr Endpoint FarmFindUser{"/api/farm/findUserFarm"};
 inline constexpr Endpoint FarmSteal{"/api/farm/steal"};
 inline constexpr Endpoint FarmAttack{"/api/farm/attack"};
 inline constexpr Endpoint FarmReduceHarvestTime{"/api/farm/reduceHarvestTime"};
 inline constexpr Endpoint FarmHarvest{"/api/farm/harvest"};
 inline constexpr Endpoint FarmLog{"/api/farm/log"};
+inline constexpr Endpoint FarmShop{"/api/farm/shop"};
 inline constexpr Endpoint FarmSpin{"/api/farm/spin"};
 inline constexpr Endpoint FarmCancel{"/api/farm/cancel"};
+inline constexpr Endpoint FarmResource{"/api/farm/getresource/"};
 inline constexpr Endpoint FarmBuyResource{"/api/farm/buyItemByMoxa"};
 inline constexpr Endpoint FarmExchange{"/api/farm/getMoxaPrice/"};
 inline constexpr Endpoint FarmPool{"/api/farm/pool"};
 
 inline constexpr Endpoint CraftChestCondition{"/api/crafting/config/chest"};
+inline constexpr Endpoint CraftBoxCondition{"/api/crafting/config/box"};
 inline constexpr Endpoint CraftPetRate{"/api/crafting/config/pet"};
 inline constexpr Endpoint CraftChest{"/api/crafting/chest/"};
 inline constexpr Endpoint HatchEgg{"/api/crafting/pet/"};
