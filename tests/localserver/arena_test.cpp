@@ -4,6 +4,7 @@
 #include "localserver/base/refusal.h"
 #include "localserver/game/arena.h"
 #include "localserver/game/profiles.h"
+#include "tests/localserver/server_fixture.h"
 
 namespace qm::localserver {
 namespace {
@@ -130,6 +131,103 @@ TEST_F(ArenaState, EachModeAndTheLaneBattleKeepALineupOfTheirOwn) {
   EXPECT_EQ(LineupFor(player, "pve").plants[0], "plant-101");
   EXPECT_EQ(LineupFor(player, "pvp_free").plants[0], "");
   EXPECT_THROW(LineupFor(player, "pvp_gold"), Refusal);
+}
+
+}  // namespace
+}  // namespace qm::localserver
+
+namespace qm::localserver {
+namespace {
+
+using ArenaRoutes = ServerTest;
+
+TEST_F(ArenaRoutes, TheModesCarryTheirSeasonsAndTheTicketsTheDaysFreeOnes) {
+  Become("veteran");
+  const Json modes = Get("/api/pvp/getPVPMode");
+  EXPECT_EQ(modes["tickets"], Json::parse(R"({"free_ticket": 5, "ticket": 3, "rare_ticket": 2, "mythic_ticket": 1,
+                                              "legend_ticket": 0})"));
+  ASSERT_EQ(modes["modes"].size(), 4U);
+  for (const Json& mode : modes["modes"])
+    EXPECT_EQ(mode["season"], SeasonAt(mode["type"].get<std::string>(), now).number);
+
+  const Json config = Load()["config"];
+  EXPECT_EQ(config["pvpFreeEnable"], true);
+  EXPECT_EQ(config["pvpMythicEnable"], false);
+  EXPECT_EQ(config["pvpPowerLevelX"], 80);
+}
+
+TEST_F(ArenaRoutes, TheLobbyGivesTheOwnPlaceTheRewardsAndTheModesLineup) {
+  Become("veteran");
+  const Json lobby = Get("/api/pvp/beginPVPInfo?type=pvp_free");
+  const Json& current = lobby["current"];
+  EXPECT_EQ(current["elo"], 1450);
+  EXPECT_EQ(current["rank"], "Silver");
+  EXPECT_EQ(current["name"], "old heather");
+  EXPECT_EQ(lobby["nextRank"], 1500);
+  EXPECT_GT(current["top"], 10);
+  EXPECT_EQ(lobby["leaderboard"].size(), 10U);
+  EXPECT_EQ(lobby["strategic"]["type"], "pvp_free");
+  EXPECT_EQ(lobby["strategic"]["heros"][0], "plant-109");
+  EXPECT_EQ(lobby["season"]["id"], "pvp_free-" + std::to_string(lobby["season"]["season"].get<int>()));
+  EXPECT_EQ(lobby["rewardTime"], lobby["season"]["end"]);
+  EXPECT_FALSE(lobby["reward"].empty());
+
+  // A mode never played starts unranked, at the bottom of its crowd.
+  const Json mythic = Get("/api/pvp/beginPVPInfo?type=pvp_mythic")["current"];
+  EXPECT_EQ(mythic["elo"], kStartingRating);
+  EXPECT_EQ(mythic["rank"], "");
+  EXPECT_GT(mythic["top"], 100);
+  ExpectRefused("/api/pvp/beginPVPInfo?type=pve");
+  ExpectRefused("/api/pvp/beginPVPInfo");
+}
+
+TEST_F(ArenaRoutes, EachTypeKeepsItsOwnLineupAndMarksItsPlants) {
+  Become("veteran");
+  const Json rare{{"type", "pvp_rare"}, {"heros", {"plant-105", "", "", ""}}, {"items", {"", "", ""}}, {"id", ""}};
+  EXPECT_EQ(Post("/api/pve/saveStrategic", rare)["type"], "pvp_rare");
+  EXPECT_EQ(Get("/api/pve/currentStrategic")["heros"][0], "plant-101");
+  EXPECT_EQ(Get("/api/pvp/beginPVPInfo?type=pvp_rare")["strategic"]["heros"][0], "plant-105");
+  EXPECT_EQ(PlantOf("plant-105")["inStrategicPVPRare"], true);
+  EXPECT_EQ(PlantOf("plant-107")["inStrategicPVPRare"], false);
+  EXPECT_EQ(PlantOf("plant-109")["inStrategicPVPFree"], true);
+  EXPECT_EQ(PlantOf("plant-101")["inStrategicPVE"], true);
+
+  Json wrong = rare;
+  wrong["heros"][0] = "plant-103";
+  ExpectRefused("/api/pve/saveStrategic", wrong);
+  wrong["type"] = "pvp_gold";
+  ExpectRefused("/api/pve/saveStrategic", wrong);
+  // The story's own lineup is still saved without a type.
+  Json story = rare;
+  story.erase("type");
+  story["heros"] = {"plant-104", "", "", ""};
+  Post("/api/pve/saveStrategic", story);
+  EXPECT_EQ(Get("/api/pve/currentStrategic")["heros"][0], "plant-104");
+  EXPECT_EQ(Get("/api/pvp/beginPVPInfo?type=pvp_rare")["strategic"]["heros"][0], "plant-105");
+}
+
+TEST_F(ArenaRoutes, TheLeaderboardAndThePastSeasonsPlaceThePlayerAmongTheCrowd) {
+  Become("veteran");
+  const Json lobby = Get("/api/pvp/beginPVPInfo?type=pvp_free");
+  const Json board = Get("/api/pvp/leaderboard/" + lobby["season"]["id"].get<std::string>());
+  const int top = board["userRank"]["top"];
+  EXPECT_EQ(top, lobby["current"]["top"]);
+  ASSERT_GT(std::ssize(board["histories"]), top);
+  EXPECT_EQ(board["histories"][top]["name"], "old heather");
+  EXPECT_GE(board["histories"][0]["elo"], board["histories"][1]["elo"]);
+  ExpectRefused("/api/pvp/leaderboard/pvp_free-1");
+
+  const Json last = Get("/api/pvp/seasonrecent/1/histories?type=pvp_free");
+  EXPECT_EQ(last["userRank"]["elo"], 1610);
+  const int place = last["userRank"]["top"];
+  ASSERT_LT(place, 100);
+  EXPECT_EQ(last["histories"][place]["name"], "old heather");
+  EXPECT_EQ(last["histories"][place]["tokenReceived"], last["userRank"]["tokenReceived"]);
+  EXPECT_EQ(last["name"], "Season " + std::to_string(lobby["season"]["season"].get<int>() - 1));
+  EXPECT_EQ(Get("/api/pvp/seasonrecent/2/histories?type=pvp_free")["userRank"]["elo"], 1380);
+  // A season that the player sat out ranks the player last.
+  EXPECT_EQ(Get("/api/pvp/seasonrecent/3/histories?type=pvp_free")["userRank"]["tokenReceived"], 0);
+  ExpectRefused("/api/pvp/seasonrecent/4/histories?type=pvp_free");
 }
 
 }  // namespace

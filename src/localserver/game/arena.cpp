@@ -176,7 +176,15 @@ void CatchUpArena(const Tables& tables, Player& player, Time now) {
     arena.tickets.freeDay = now / kDay;
     arena.tickets.free = std::max(arena.tickets.free, kFreeTicketsPerDay);
   }
-  for (ArenaPastSeason& past : arena.history) past.season = Resolved(past.season, past.mode, now);
+  for (ArenaPastSeason& past : arena.history) {
+    if (past.season > 0 || !IsArenaMode(past.mode)) continue;
+    // As the profiles write a season: its place and reward are worked out here.
+    const ArenaSeason ended = SeasonNumbered(past.mode, Resolved(past.season, past.mode, now));
+    past.season = ended.number;
+    past.top = PlaceOf(tables, ended, past.standing.elo);
+    const ArenaStanding& standing = past.standing;
+    past.tokenReceived = standing.wins + standing.losses >= kRankedMatches ? TokensForPlace(ended, past.top) : 0;
+  }
 
   for (auto& [mode, standing] : arena.standings) {
     if (!IsArenaMode(mode)) continue;
