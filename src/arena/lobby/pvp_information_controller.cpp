@@ -106,7 +106,7 @@ void PvPInformationController::ShowRecord(const PvpInformationData& record) {
 
   const Calendar reward = ToCalendar(record.RewardDate());
   const std::string date = Localize("Pvp", "pvp_short_date", reward.year, reward.month, reward.day);
-  const std::string time = fmt::format("{}:{}", FormatD2(reward.hour), FormatD2(reward.minute));
+  const std::string time = Localize("Pvp", "pvp_utc", fmt::format("{}:{}", FormatD2(reward.hour), FormatD2(reward.minute)));
   endTimeTxt->SetText(Localize("Pvp", "pvp_seasonreward_des", record.season->season, date, time));
 
   Insets padding;
