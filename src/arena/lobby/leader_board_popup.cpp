@@ -6,6 +6,7 @@
 #include "engine/scene/component_registry.h"
 #include "engine/text/format.h"
 #include "engine/text/localization.h"
+#include "engine/text/rich_text.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "ui/distribute_image.h"
@@ -35,9 +36,10 @@ void RankRowTexts::Describe(Schema<RankRowTexts>& schema) {
 
 void RankRowTexts::Show(int place, const std::string& name, int win, int lost) const {
   RankIndexTxt->SetText(place);
-  idTxt->SetText(name);
-  winTxt->SetText(fmt::format("{}[color=#C6FA60] {}[/color]", Localize("Common", "common_win"), FormatN0(win)));
-  loseTxt->SetText(fmt::format("{}[color=#F35D5D] {}[/color]", Localize("Common", "common_lose"), FormatN0(lost)));
+  // Names are the players' own, and show as they are written.
+  idTxt->SetText(EscapeMarkup(name));
+  winTxt->SetText(fmt::format("{}<color=#C6FA60> {}</color>", Localize("Common", "common_win"), FormatN0(win)));
+  loseTxt->SetText(fmt::format("{}<color=#F35D5D> {}</color>", Localize("Common", "common_lose"), FormatN0(lost)));
 }
 
 void RankRowTexts::ShowMedal(int place) const {

@@ -123,7 +123,7 @@ void PvPInformationController::ShowNoRecord() {
   for (const Ref<Text>& text : {rankNameTxt, eloTxt, targetEloTxt, totalPoolTxt, teamPowerTxt, endTimeTxt}) {
     text->SetText("");
   }
-  eloProgress->SetInsets({.right = RatingBarPadding(1, 0)});
+  eloProgress->SetInsets({.right = RatingBarPadding(100, 0)});  // Empty.
   for (const auto& card : plantCards) card->SetActive(false);
   for (const auto& item : itemCards) item->RemoveItem();
   findBtn->SetInteractable(false);
