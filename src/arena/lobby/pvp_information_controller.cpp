@@ -93,8 +93,8 @@ Task<> PvPInformationController::Load(PvpModeEnum mode, bool isPvpTut) {
 
 void PvPInformationController::ShowRecord(const PvpInformationData& record) {
   const MyPvpRankData& current = *record.current;
-  titleTxt->SetText(fmt::format("{} - {}{}", ModeTitle(EnumName(pvpMode)), Localize("Pvp", "pvp_season"),
-                                record.season->season));
+  titleTxt->SetText(
+      fmt::format("{} - {}{}", ModeTitle(EnumName(pvpMode)), Localize("Pvp", "pvp_season"), record.season->season));
   rankIcon->GetNode().SetActive(true);
   rankIcon->SetPicture(rankSprites.at(GetSpriteIndex(current.elo, current.top)));
   SetUpRankStar(current.elo);
@@ -106,7 +106,8 @@ void PvPInformationController::ShowRecord(const PvpInformationData& record) {
 
   const Calendar reward = ToCalendar(record.RewardDate());
   const std::string date = Localize("Pvp", "pvp_short_date", reward.year, reward.month, reward.day);
-  const std::string time = Localize("Pvp", "pvp_utc", fmt::format("{}:{}", FormatD2(reward.hour), FormatD2(reward.minute)));
+  const std::string time =
+      Localize("Pvp", "pvp_utc", fmt::format("{}:{}", FormatD2(reward.hour), FormatD2(reward.minute)));
   endTimeTxt->SetText(Localize("Pvp", "pvp_seasonreward_des", record.season->season, date, time));
 
   Insets padding;
@@ -218,10 +219,9 @@ Task<> PvPInformationController::OnClickChangeStrategic(int tabIndex) {
   if (!data) co_return;
   animator->Play("Off");
   co_await Delay(kEditorDelay);
-  co_await lobbyPanel->InitLobbyPvp(tabIndex, data->strategic, std::string(EnumName(pvpMode)),
-                                    [lobby = Ref(this)] {
-                                      if (lobby) lobby->OnChangedStrategic();
-                                    });
+  co_await lobbyPanel->InitLobbyPvp(tabIndex, data->strategic, std::string(EnumName(pvpMode)), [lobby = Ref(this)] {
+    if (lobby) lobby->OnChangedStrategic();
+  });
 }
 
 void PvPInformationController::OnChangedStrategic() {

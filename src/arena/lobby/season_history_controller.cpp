@@ -74,10 +74,10 @@ void SeasonHistoryScrollview::InitData(std::shared_ptr<SeasonHistoryData> record
     if (i < std::ssize(rows)) topRanks[i]->InitData(*rows[i], i + 1);
   }
   const int listed = std::max<int>(0, std::ssize(rows) - kFixedRows);
-  scrollRect->Bind<SeasonHistoryElement>(seasonHistoryElement, listed, [page = Ref(this)](SeasonHistoryElement& cell,
-                                                                                          int k) {
-    cell.InitData(*page->seasonHistory->histories[k + kFixedRows], k + kFixedRows + 1);
-  });
+  scrollRect->Bind<SeasonHistoryElement>(
+      seasonHistoryElement, listed, [page = Ref(this)](SeasonHistoryElement& cell, int k) {
+        cell.InitData(*page->seasonHistory->histories[k + kFixedRows], k + kFixedRows + 1);
+      });
   UpdatePosition(currentPosition);
 }
 

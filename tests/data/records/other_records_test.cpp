@@ -107,8 +107,10 @@ TEST_F(RecordsTest, FreeTicketsAreSpentFirstAndNoCountFallsBelowZero) {
 TEST_F(RecordsTest, TheOpponentsDifficultyFollowsThePlaceOnceAMatch) {
   const auto arena = Make<PvpLevelDataController>();
   constexpr std::array<float, 4> kRanks{0, 100, 50, 10};
-  const std::pair<int, PvpBotHardMode> cases[] = {{5, PvpBotHardMode::SuperHard}, {10, PvpBotHardMode::Hard},
-                                                  {49, PvpBotHardMode::Hard},     {50, PvpBotHardMode::Normal},
+  const std::pair<int, PvpBotHardMode> cases[] = {{5, PvpBotHardMode::SuperHard},
+                                                  {10, PvpBotHardMode::Hard},
+                                                  {49, PvpBotHardMode::Hard},
+                                                  {50, PvpBotHardMode::Normal},
                                                   {100, PvpBotHardMode::Easy}};
   for (const auto& [top, hardness] : cases) {
     arena->pvpInfor = FromJson<PvpInformationData>(fmt::format(R"({{"current":{{"top":{}}}}})", top));
