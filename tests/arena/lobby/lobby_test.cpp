@@ -2,8 +2,12 @@
 #include "arena/lobby/leader_board_popup.h"
 #include "arena/lobby/pvp_information_controller.h"
 #include "arena/lobby/pvp_lobby_panel_controller.h"
+#include "arena/lobby/pvp_screen_editor_controller.h"
 #include "arena/lobby/season_history_controller.h"
 #include "data/pvp_level_data_controller.h"
+#include "engine/draw/camera.h"
+#include "engine/draw/screen.h"
+#include "engine/scene/template.h"
 #include "engine/ui/button.h"
 #include "menu/shell/mng_menu.h"
 #include "tests/support/services_test.h"
@@ -132,6 +136,16 @@ TEST_F(ArenaLobby, EachModesEditorListsItsRarityAndStartsFromEmptySlots) {
   EXPECT_EQ(lobby->Data()->strategic->heros[3], "plant-101");
   EXPECT_TRUE(Plant(101)->inStrategicPVPRare);
   EXPECT_EQ(Levels().strategicData->heros, story);
+}
+
+TEST_F(ArenaLobby, ATallWindowKeepsTheBattlesWidthAndWidensBothCameras) {
+  for (const auto& [size, tall] : {std::pair{Vec2(1280, 720), false}, std::pair{Vec2(960, 720), true}}) {
+    Screen::SetSize(size);
+    const Ref<Node> scene = Template("arena/pvp_screen").Instantiate(Menu().CameraCanvas());
+    Play("wait 0.1");
+    EXPECT_FLOAT_EQ(scene->FindChild("field")->Get<Camera>()->HalfHeight(), tall ? 6 : 5.4f);
+    EXPECT_FLOAT_EQ(scene->FindChild("effects")->Get<Camera>()->HalfHeight(), tall ? 2.52f : 5.4f);
+  }
 }
 
 TEST_F(ArenaLobby, TheSeasonHistoryFillsThePageThatWasAskedFor) {
