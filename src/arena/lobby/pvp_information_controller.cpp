@@ -77,6 +77,8 @@ Task<> PvPInformationController::Load(PvpModeEnum mode, bool isPvpTut) {
   // A later choice of mode has overtaken this one.
   if (pvpMode != mode) co_return;
   data = received;
+  // An editor that was left open by Back closes without its callback, so the lobby shows itself again here.
+  if (lobbyPanel->GetNode().ActiveSelf()) animator->Play("on");
   lobbyPanel->SetActive(false);
   if (!data || !data->current || !data->season) {
     data = nullptr;
