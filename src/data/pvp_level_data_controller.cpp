@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "data/server_records.h"
+#include "engine/base/log.h"
 #include "engine/scene/component_registry.h"
 
 namespace qm {
@@ -10,12 +11,21 @@ namespace qm {
 QM_COMPONENT(PvpLevelDataController);
 
 Task<std::shared_ptr<PvpModeData>> PvpLevelDataController::GetPvpModeData() {
-  ReplaceIfPresent(modeData, co_await GetRecord<PvpModeData>(Subdirectory::GetPVPMode));
+  try {
+    ReplaceIfPresent(modeData, co_await GetRecord<PvpModeData>(Subdirectory::GetPVPMode));
+  } catch (const JsonError& error) {
+    Log::Warning("The arena's modes could not be read: {}", error.what());
+  }
   co_return modeData;
 }
 
 Task<std::shared_ptr<PvpInformationData>> PvpLevelDataController::GetPvpInforTask(std::string mode) {
-  auto received = co_await GetRecord<PvpInformationData>(Subdirectory::GetPVPInfor, "&type=" + PercentEncode(mode));
+  std::shared_ptr<PvpInformationData> received;
+  try {
+    received = co_await GetRecord<PvpInformationData>(Subdirectory::GetPVPInfor, "&type=" + PercentEncode(mode));
+  } catch (const JsonError& error) {
+    Log::Warning("The arena's lobby could not be read: {}", error.what());
+  }
   if (received) {
     pvpInfor = std::move(received);
     pvpInforMode = mode;

@@ -85,7 +85,11 @@ void LeaderBoardPopup::Describe(Schema<LeaderBoardPopup>& schema) {
 Task<> LeaderBoardPopup::InitLeaderBoard(PvpModeEnum mode, int currentElo, std::string seasonId) {
   flagImg->SetSpriteWithRare(static_cast<int>(mode));
   const LoadingVeil veil;
-  ReplaceIfPresent(leaderboardData, co_await GetRecord<LeaderboardData>(Subdirectory::GetLeaderBoard / seasonId));
+  try {
+    ReplaceIfPresent(leaderboardData, co_await GetRecord<LeaderboardData>(Subdirectory::GetLeaderBoard / seasonId));
+  } catch (const JsonError&) {
+    // An answer that cannot be read is no answer.
+  }
   // Nothing to show before a first answer.
   if (!leaderboardData || !leaderboardData->userRank) co_return;
   leaderboardData->userRank->elo = currentElo;

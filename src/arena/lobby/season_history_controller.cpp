@@ -117,9 +117,13 @@ Task<> SeasonHistoryController::GetSeasonHistory() {
   // The page is the one asked for, whatever is on show when the answer comes.
   const int page = currentScrollview;
   loadingPanel->SetActive(true);
-  const auto record =
-      co_await GetRecord<SeasonHistoryData>(Subdirectory::GetSeasonHistory / (page + 1) / "histories",
-                                            "&type=" + std::string(EnumName(PvpLevels().currentPvpModeEnum)));
+  std::shared_ptr<SeasonHistoryData> record;
+  try {
+    record = co_await GetRecord<SeasonHistoryData>(Subdirectory::GetSeasonHistory / (page + 1) / "histories",
+                                                   "&type=" + std::string(EnumName(PvpLevels().currentPvpModeEnum)));
+  } catch (const JsonError&) {
+    // An answer that cannot be read is no answer.
+  }
   // Without an answer the panel stays, and nothing is filled.
   if (!record) co_return;
   loadingPanel->SetActive(false);
