@@ -16,6 +16,14 @@ constexpr float kBarUnitsPerBand = 443;
 
 }  // namespace
 
+std::optional<int> BandIcon(int elo) {
+  constexpr std::array kBandEnds{kFirstStarRating, 1500, 1800, kBandStart, kTopRating};
+  for (size_t band = 0; band < kBandEnds.size(); ++band) {
+    if (elo < kBandEnds[band]) return static_cast<int>(band);
+  }
+  return std::nullopt;
+}
+
 int RankStarCount(int elo) {
   if (elo < kFirstStarRating) return 0;
   if (elo < kBandStart) return (elo - kFirstStarRating) / kBand % 3 + 1;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -7,6 +8,9 @@ namespace qm {
 
 // The arena lobby's rules that need no screen.
 
+/// The rank icon of a rating below 2300: 0 below 1200, then one more for each 300 points, and 4 from 2100. None from
+/// 2300 on, where each screen has its own rule by the place.
+std::optional<int> BandIcon(int elo);
 /// The number of stars under the rank icon: one to three for each band of 100 from 1200, none below it, none at 2300
 /// and two above it.
 int RankStarCount(int elo);

@@ -1,5 +1,6 @@
 #include "arena/lobby/leader_board_popup.h"
 
+#include "arena/lobby/arena_rules.h"
 #include "core/ui_controller.h"
 #include "data/game_client_database.h"
 #include "data/server_records.h"
@@ -15,8 +16,7 @@
 namespace qm {
 namespace {
 
-// The ratings at which the rank icon changes, and the places that earn the top icons.
-constexpr std::array kIconBands{1200, 1500, 1800, 2100, 2300};
+// The last places that earn the top icons.
 constexpr int kTopTen = 10;
 constexpr int kTopHundred = 100;
 constexpr int kFixedRows = 3;
@@ -51,9 +51,7 @@ void RankElement::Describe(Schema<RankElement>& schema) {
 }
 
 int RankElement::GetSpriteIndex(int elo, int place) {
-  for (size_t band = 0; band < kIconBands.size(); ++band) {
-    if (elo < kIconBands[band]) return static_cast<int>(band);
-  }
+  if (const auto icon = BandIcon(elo)) return *icon;
   if (place <= kTopTen) return 6;
   return place <= kTopHundred ? 5 : 0;
 }

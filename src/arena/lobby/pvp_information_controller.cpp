@@ -29,8 +29,7 @@ namespace qm {
 namespace {
 
 constexpr int kEditorDelay = 100;
-// The ratings at which the rank icon changes, and the last places that earn the top icons.
-constexpr std::array kIconBands{1200, 1500, 1800, 2100, 2300};
+/// The last place that earns the highest icon.
 constexpr int kTopIconPlaces = 10;
 
 std::string ModeTitle(std::string_view mode) { return Localize("Pvp", fmt::format("{}_arena", mode)); }
@@ -133,10 +132,7 @@ void PvPInformationController::ShowNoRecord() {
 }
 
 int PvPInformationController::GetSpriteIndex(int elo, int top) {
-  for (size_t band = 0; band < kIconBands.size(); ++band) {
-    if (elo < kIconBands[band]) return static_cast<int>(band);
-  }
-  return top <= kTopIconPlaces ? 6 : 5;
+  return BandIcon(elo).value_or(top <= kTopIconPlaces ? 6 : 5);
 }
 
 void PvPInformationController::SetUpRankStar(int elo) { EnableStar(RankStarCount(elo)); }

@@ -1,5 +1,6 @@
 #include "arena/lobby/season_history_controller.h"
 
+#include "arena/lobby/arena_rules.h"
 #include "core/ui_controller.h"
 #include "data/game_client_database.h"
 #include "data/pvp_level_data_controller.h"
@@ -19,7 +20,7 @@
 namespace qm {
 namespace {
 
-constexpr std::array kIconBands{1200, 1500, 1800, 2100, 2300};
+// The last places that earn the top icons.
 constexpr int kTopTen = 10;
 constexpr int kTopHundred = 100;
 constexpr int kFixedRows = 3;
@@ -37,9 +38,7 @@ void SeasonHistoryElement::Describe(Schema<SeasonHistoryElement>& schema) {
 }
 
 int SeasonHistoryElement::GetSpriteIndex(int elo, int top) {
-  for (size_t band = 0; band < kIconBands.size(); ++band) {
-    if (elo < kIconBands[band]) return static_cast<int>(band);
-  }
+  if (const auto icon = BandIcon(elo)) return *icon;
   if (top > kTopHundred) return 4;
   return top <= kTopTen ? 6 : 5;
 }
