@@ -23,6 +23,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "menu/lineup/power_labels.h"
+#include "menu/settings/reward_log_panel_controller.h"
 #include "menu/shell/mng_menu.h"
 
 namespace qm {
@@ -106,10 +107,10 @@ void PvPInformationController::ShowRecord(const PvpInformationData& record) {
   totalPoolTxt->SetText(fmt::format("{}: {}", Localize("Pvp", "pvp_totalpool"), FormatN0(record.season->totalPool)));
 
   const Calendar reward = ToCalendar(record.RewardDate());
-  const std::string date = Localize("Pvp", "pvp_short_date", reward.year, reward.month, reward.day);
   const std::string time =
       Localize("Pvp", "pvp_utc", fmt::format("{}:{}", FormatD2(reward.hour), FormatD2(reward.minute)));
-  endTimeTxt->SetText(Localize("Pvp", "pvp_seasonreward_des", record.season->season, date, time));
+  endTimeTxt->SetText(
+      Localize("Pvp", "pvp_seasonreward_des", record.season->season, ShortDate(record.RewardDate()), time));
 
   Insets padding;
   padding.right = RatingBarPadding(record.nextRank, current.elo);
