@@ -13,7 +13,6 @@ namespace qm::localserver {
 // The arena: four modes, each with seasons of its own, tickets, ratings and a crowd of invented players to meet.
 
 inline constexpr std::array<std::string_view, 4> kArenaModes{"pvp_free", "pvp_rare", "pvp_mythic", "pvp_legend"};
-inline constexpr int kStartingRating = 1000;
 /// Free tickets are topped up to this many at each midnight.
 inline constexpr int kFreeTicketsPerDay = 5;
 /// Matches in a season before the player has a rank.

@@ -96,10 +96,13 @@ struct ArenaTickets {
   JSON_FIELDS(ArenaTickets, free, paid, rare, mythic, legend, freeDay)
 };
 
+/// Where every arena season starts a player.
+inline constexpr int kStartingRating = 1000;
+
 /// The player's place in one arena mode's season.
 struct ArenaStanding {
   int season = 0;
-  int elo = 1000;
+  int elo = kStartingRating;
   int wins = 0;
   int losses = 0;
   JSON_FIELDS(ArenaStanding, season, elo, wins, losses)
