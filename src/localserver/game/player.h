@@ -123,6 +123,8 @@ struct Player {
   std::string language = "en";
   int renames = 0;
   std::string linkedDevice;
+  /// The blockchain wallet that the account is linked to; empty for most.
+  std::string walletAddress;
 
   int gold = 0;
   int gem = 0;
@@ -160,7 +162,7 @@ struct Player {
   /// The latest rewards, the oldest first.
   std::vector<LoggedReward> rewardLog;
 
-  JSON_FIELDS(Player, name, avatar, language, renames, linkedDevice, gold, gem, gmoxa, energy, refillFrom,
+  JSON_FIELDS(Player, name, avatar, language, renames, linkedDevice, walletAddress, gold, gem, gmoxa, energy, refillFrom,
               doubleRewardUntil, frontier, wins, losses, tutorials, hadTutorialGift, claimedLevels, lineup, battle,
               plants, orbs, pets, boxes, items, crystals, chests, advertViews, day, advertViewing, lastId, rewardLog)
 };
