@@ -114,6 +114,16 @@ TEST_F(CrystalsTest, AGemPricedMergeNeedsTheGemsAndRecordsThem) {
   Play(R"(tap #merge
           wait-for "enough gems")");
   EXPECT_THAT(Posted(kMerge), SizeIs(0));
+
+  User().gem = 600;
+  Menu().BackPreviousState();
+  Play("wait 4\n tap #merge\n wait 2");
+  ASSERT_THAT(Posted(kMerge), SizeIs(1));
+  EXPECT_EQ(User().gem, 580);
+  EXPECT_EQ(Held("holy", "green"), 3);
+  EXPECT_EQ(Logged(R"("gem")"), 1);
+  EXPECT_EQ(Logged("mergeCrystal"), 1);
+  ExpectInStepWithTheServer();
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "core/ui_controller.h"
 #include "engine/text/localization.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
 #include "menu/shell/menu_screens.h"
 #include "progression/storage/storage_item_tab.h"
 #include "progression/storage/storage_ui.h"
@@ -83,6 +85,26 @@ TEST_F(StorageTest, WithNoUsableItemThePageIsEmptyAndHasNoButton) {
   Screen().GetInChildren<StorageItemTab>()->OnClickUse();
   Play("wait 0.6");
   EXPECT_TRUE(Page("items").IsActive());
+}
+
+TEST_F(StorageTest, ADescriptionCardShowsItsAmountAndRarityAndHidesItselfWithoutAPicture) {
+  Open("veteran", 1);
+  const auto card = Template("progression/storage/item_des_card")
+                        .Instantiate<StorageItemDesCardController>(Ref(&Menu().OverlayCanvas()));
+  const Node& node = card->GetNode();
+  const Picture common = node.Get<Image>()->GetPicture();
+  card->InitData("bigmana", 1234.5f, 0);
+  EXPECT_EQ(Below(node, "amount").Get<Text>()->GetText(), "x1,234.5");
+  EXPECT_EQ(node.Get<Image>()->GetPicture(), common);
+
+  card->InitData("chestSS", 1, 5);
+  EXPECT_EQ(node.Get<Image>()->GetPicture(), Picture::Find("ui/card_legendary"));
+  EXPECT_EQ(Below(node, "rim").Get<Image>()->GetPicture(), Picture::Find("ui/frame_legendary"));
+  EXPECT_TRUE(node.IsActive());
+
+  card->InitData("nothing", 1, 2);
+  EXPECT_FALSE(node.IsActive());
+  EXPECT_EQ(Below(node, "amount").Get<Text>()->GetText(), "x1");
 }
 
 }  // namespace
