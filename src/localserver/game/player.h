@@ -162,9 +162,10 @@ struct Player {
   /// The latest rewards, the oldest first.
   std::vector<LoggedReward> rewardLog;
 
-  JSON_FIELDS(Player, name, avatar, language, renames, linkedDevice, walletAddress, gold, gem, gmoxa, energy, refillFrom,
-              doubleRewardUntil, frontier, wins, losses, tutorials, hadTutorialGift, claimedLevels, lineup, battle,
-              plants, orbs, pets, boxes, items, crystals, chests, advertViews, day, advertViewing, lastId, rewardLog)
+  JSON_FIELDS(Player, name, avatar, language, renames, linkedDevice, walletAddress, gold, gem, gmoxa, energy,
+              refillFrom, doubleRewardUntil, frontier, wins, losses, tutorials, hadTutorialGift, claimedLevels, lineup,
+              battle, plants, orbs, pets, boxes, items, crystals, chests, advertViews, day, advertViewing, lastId,
+              rewardLog)
 };
 
 /// 0 for a key that was never counted.

@@ -56,9 +56,7 @@ const CrystalMerge& MergeInto(const PlayerCall& call, const std::string& grade) 
 
 Json MergeCondition(PlayerCall& call) {
   const CrystalMerge& merge = MergeInto(call, call.Param("type"));
-  return {{"gold", merge.gold},
-          {"gem", merge.gem},
-          {"material", {{"type", merge.from}, {"quantity", merge.material}}}};
+  return {{"gold", merge.gold}, {"gem", merge.gem}, {"material", {{"type", merge.from}, {"quantity", merge.material}}}};
 }
 
 Json Merge(PlayerCall& call) {

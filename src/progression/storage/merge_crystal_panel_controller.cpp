@@ -160,7 +160,8 @@ Task<> MergeCrystalPanelController::MergeTask() {
   // What is sent, and what its answer books, whatever the panel shows by then.
   const MergeCrystalRequest request{.type = targetType, .color = data->color, .amount = targetQuantity};
   const MergeCrytalConditionData price = *condition;
-  const CrystalData spent{.type = data->type, .quantity = request.amount * price.material.quantity, .color = data->color};
+  const CrystalData spent{
+      .type = data->type, .quantity = request.amount * price.material.quantity, .color = data->color};
   const Action callback = mergeCallback;
 
   co_await Api().PostDataToServer(Subdirectory::MergeCrystal, ToJson(request), [&](const std::string& text) {

@@ -27,7 +27,8 @@ constexpr int kBoxOpenMilliseconds = 2000;
 }  // namespace
 
 std::optional<std::string> ChestSkin(std::string_view chestType) {
-  static constexpr std::array<std::string_view, 6> kByGrade{"chestD", "chestC", "chestB", "chestA", "chestS", "chestSS"};
+  static constexpr std::array<std::string_view, 6> kByGrade{"chestD", "chestC", "chestB",
+                                                            "chestA", "chestS", "chestSS"};
   const auto found = std::ranges::find(kByGrade, chestType);
   if (found == kByGrade.end()) return std::nullopt;
   return std::to_string(found - kByGrade.begin() + 1);

@@ -69,8 +69,9 @@ Task<> StorageChestTab::InitTab() {
     ShowEmpty();
     quantityTxt->SetText(QuantityText(0));
   }
-  scrollRect->Bind<ChestCardController>(chestCardTemplate, chestDatas.size(),
-                                        [this](ChestCardController& card, int index) { OnUpdateItemInfo(card, index); });
+  scrollRect->Bind<ChestCardController>(
+      chestCardTemplate, chestDatas.size(),
+      [this](ChestCardController& card, int index) { OnUpdateItemInfo(card, index); });
 }
 
 void StorageChestTab::OnUpdateItemInfo(ChestCardController& card, int index) {

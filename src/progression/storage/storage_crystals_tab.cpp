@@ -30,7 +30,9 @@ void StorageCrystalsTab::Describe(Schema<StorageCrystalsTab>& schema) {
   schema.Handler("OnClickShowMergePanel", &Self::OnClickShowMergePanel).Handler("ShowGuideMint", &Self::ShowGuideMint);
 }
 
-void StorageCrystalsTab::OnEnable() { CrystalCardController::onClickCrystal.Connect(this, &StorageCrystalsTab::ShowInfor); }
+void StorageCrystalsTab::OnEnable() {
+  CrystalCardController::onClickCrystal.Connect(this, &StorageCrystalsTab::ShowInfor);
+}
 
 void StorageCrystalsTab::OnDisable() { CrystalCardController::onClickCrystal.Disconnect(this); }
 
@@ -48,8 +50,9 @@ Task<> StorageCrystalsTab::InitTab(bool /*forceInit*/) {
   if (!self) co_return;
 
   // An empty list is bound too, so that no cell of an earlier one stays to be tapped.
-  scrollRect->Bind<CrystalCardController>(crystalCardTemplate, crystalDatas.size(),
-                                          [this](CrystalCardController& card, int index) { OnUpdateItemInfo(card, index); });
+  scrollRect->Bind<CrystalCardController>(
+      crystalCardTemplate, crystalDatas.size(),
+      [this](CrystalCardController& card, int index) { OnUpdateItemInfo(card, index); });
   if (!crystalDatas.empty()) co_return;
   currentCard = nullptr;
   selectedCrystal = nullptr;

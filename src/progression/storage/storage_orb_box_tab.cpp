@@ -76,8 +76,9 @@ Task<> StorageOrbBoxTab::InitTab() {
     ShowEmpty();
     quantityTxt->SetText(QuantityText(0));
   }
-  scrollRect->Bind<OrbBoxCardController>(orbBoxCardTemplate, orbBoxDatas.size(),
-                                         [this](OrbBoxCardController& card, int index) { OnUpdateItemInfo(card, index); });
+  scrollRect->Bind<OrbBoxCardController>(
+      orbBoxCardTemplate, orbBoxDatas.size(),
+      [this](OrbBoxCardController& card, int index) { OnUpdateItemInfo(card, index); });
   co_await Delay(kSettleMilliseconds);
   cover.Lift();
   isOpening = false;

@@ -49,7 +49,7 @@ void StorageUI::Describe(Schema<StorageUI>& schema) {
 void StorageUI::InitStorage(int tabIndex) {
   using Handler = void (StorageUI::*)();
   static constexpr std::array<Handler, 7> kByIndex{
-      &StorageUI::OnClickEquipmentTab, &StorageUI::OnClickItemTab, &StorageUI::OnClickCrystalTab,
+      &StorageUI::OnClickEquipmentTab, &StorageUI::OnClickItemTab,  &StorageUI::OnClickCrystalTab,
       &StorageUI::OnClickOrbBoxTab,    &StorageUI::OnClickChestTab, &StorageUI::OnClickFarmTab,
       &StorageUI::OnClickPetTab,
   };

@@ -18,8 +18,8 @@ TEST(CrystalMergeTest, TheLargestBatchIsAtLeastOneOfEachResource) {
     int gold, gems, expected;
   };
   const Case cases[] = {
-      {7, Price(100, 0, 3), 1000, 0, 2},  {2, Price(100, 0, 3), 1000, 0, 1},  {30, Price(100, 0, 3), 250, 0, 2},
-      {30, Price(100, 0, 3), 50, 0, 1},   {30, Price(0, 20, 5), 999, 45, 2},  {30, Price(0, 0, 0), 0, 0, 1},
+      {7, Price(100, 0, 3), 1000, 0, 2}, {2, Price(100, 0, 3), 1000, 0, 1}, {30, Price(100, 0, 3), 250, 0, 2},
+      {30, Price(100, 0, 3), 50, 0, 1},  {30, Price(0, 20, 5), 999, 45, 2}, {30, Price(0, 0, 0), 0, 0, 1},
       {30, Price(0, 20, 5), 0, 1000, 6},
   };
   for (const auto& [held, price, gold, gems, expected] : cases) {

@@ -80,8 +80,8 @@ TEST_F(OpeningTest, AnAnswerWithoutAPlantIsToldAndLeavesThePanelToBeClosed) {
 TEST_F(OpeningTest, AChestWithoutAGradeAsksNothingAndCanBeClosed) {
   Open("veteran", 4);
   int calls = 0;
-  const Ref<OpenChestPanelController> panel =
-      Template("progression/storage/open_chest_panel").Instantiate<OpenChestPanelController>(Ref(&Menu().OverlayCanvas()));
+  const Ref<OpenChestPanelController> panel = Template("progression/storage/open_chest_panel")
+                                                  .Instantiate<OpenChestPanelController>(Ref(&Menu().OverlayCanvas()));
   for (const char* type : {"", "chest"}) {
     panel->InitData(std::make_shared<ChestData>(ChestData{.type = type}), [&] { ++calls; });
   }

@@ -1,10 +1,10 @@
+#include "progression/storage/storage_ui.h"
 #include "core/ui_controller.h"
 #include "engine/text/localization.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "menu/shell/menu_screens.h"
 #include "progression/storage/storage_item_tab.h"
-#include "progression/storage/storage_ui.h"
 #include "tests/progression/storage/storage_fixture.h"
 
 namespace qm {
