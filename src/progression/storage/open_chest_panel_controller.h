@@ -54,8 +54,6 @@ class OpenOrbBoxPanelController : public Popup {
   static void Describe(Schema<OpenOrbBoxPanelController>& schema);
 
   Task<> InitData(std::shared_ptr<OrbBoxData> box);
-  /// Boxes have one look.
-  void InitSkin(std::string_view /*skin*/) {}
   void OnEvent(const std::string& eventName);
   Task<> OpenBoxTask();
   Task<> OnOpenBoxSuccess();

@@ -64,7 +64,6 @@ Task<> StorageChestTab::InitTab() {
   }
   if (!self) co_return;
   if (chestDatas.empty()) {
-    currentChestCard = nullptr;
     selectedChest = nullptr;
     ShowEmpty();
     quantityTxt->SetText(QuantityText(0));
@@ -82,7 +81,6 @@ void StorageChestTab::OnUpdateItemInfo(ChestCardController& card, int index) {
 
 void StorageChestTab::ShowInfor(ChestCardController& chestCard) {
   if (!chestCard.GetNode().IsWithin(scrollRect->GetNode())) return;
-  currentChestCard = Ref(&chestCard);
   FrameCard(chestCard.GetNode());
   const auto& chest = chestCard.GetChestData();
   if (!chest) return;

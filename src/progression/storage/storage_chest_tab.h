@@ -49,7 +49,6 @@ class StorageChestTab : public StorageListTab {
   Ref<Text> quantityTxt;
   Ref<Node> loadingPanel;
   RecordList<ChestData> chestDatas;
-  Ref<ChestCardController> currentChestCard;
   /// The chest of the card that was selected, as it was when it was.
   std::shared_ptr<ChestData> selectedChest;
   bool isOpening = false;

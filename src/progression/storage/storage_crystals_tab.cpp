@@ -54,7 +54,6 @@ Task<> StorageCrystalsTab::InitTab(bool /*forceInit*/) {
       crystalCardTemplate, crystalDatas.size(),
       [this](CrystalCardController& card, int index) { OnUpdateItemInfo(card, index); });
   if (!crystalDatas.empty()) co_return;
-  currentCard = nullptr;
   selectedCrystal = nullptr;
   ShowEmpty();
   quantityTxt->SetText(QuantityText(0));
@@ -69,7 +68,6 @@ void StorageCrystalsTab::OnUpdateItemInfo(CrystalCardController& card, int index
 void StorageCrystalsTab::ShowInfor(CrystalCardController& crystalCard) {
   // The merge panel's product and the reward panel's cells are crystal cards too.
   if (!crystalCard.GetNode().IsWithin(scrollRect->GetNode())) return;
-  currentCard = Ref(&crystalCard);
   FrameCard(crystalCard.GetNode());
   const auto& crystal = crystalCard.GetCrystalData();
   if (!crystal) return;

@@ -36,7 +36,6 @@ class StorageCrystalsTab : public StorageListTab {
   Ref<Text> quantityTxt;
   Ref<Node> loadingPanel, combineBtn, mintBtn;
   RecordList<CrystalData> crystalDatas;
-  Ref<CrystalCardController> currentCard;
   /// The crystal of the card that was selected, as it was when it was.
   std::shared_ptr<CrystalData> selectedCrystal;
 };

@@ -77,7 +77,6 @@ void StorageItemTab::InitItemStorage() {
       itemCardTemplate, itemsArray.size(),
       [this](StorageItemCardController& card, int index) { OnUpdateItemInfo(card, index); });
   if (!itemsArray.empty()) return;
-  currentItemCard = nullptr;
   selectedItem = nullptr;
   ShowEmpty();
   quantitytxt->SetText(QuantityText(0));
@@ -90,7 +89,6 @@ void StorageItemTab::OnUpdateItemInfo(StorageItemCardController& card, int index
 }
 
 void StorageItemTab::ShowInfor(StorageItemCardController& itemCard) {
-  currentItemCard = Ref(&itemCard);
   selectedItem = itemCard.GetItemData();
   if (!selectedItem) return;
   buttonState->SetActive(HasUse(*selectedItem));

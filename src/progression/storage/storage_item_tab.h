@@ -62,7 +62,6 @@ class StorageItemTab : public StorageListTab {
 
   Template itemCardTemplate;
   Ref<Text> quantitytxt;
-  Ref<StorageItemCardController> currentItemCard;
   /// The record of the card that was selected, as it was when it was.
   std::shared_ptr<ItemData> selectedItem;
   RecordList<ItemData> itemsArray;

@@ -71,7 +71,6 @@ Task<> StorageOrbBoxTab::InitTab() {
   }
   if (!self) co_return;
   if (orbBoxDatas.empty()) {
-    currentBoxCard = nullptr;
     selectedBox = nullptr;
     ShowEmpty();
     quantityTxt->SetText(QuantityText(0));
@@ -92,7 +91,6 @@ void StorageOrbBoxTab::OnUpdateItemInfo(OrbBoxCardController& card, int index) {
 
 void StorageOrbBoxTab::ShowInfor(OrbBoxCardController& boxCard) {
   if (!boxCard.GetNode().IsWithin(scrollRect->GetNode())) return;
-  currentBoxCard = Ref(&boxCard);
   FrameCard(boxCard.GetNode());
   const auto& box = boxCard.GetBoxData();
   if (!box) return;

@@ -52,7 +52,6 @@ class StorageOrbBoxTab : public StorageListTab {
   Ref<Text> quantityTxt;
   Ref<Node> loadingPanel;
   RecordList<OrbBoxData> orbBoxDatas;
-  Ref<OrbBoxCardController> currentBoxCard;
   /// The box of the card that was selected, as it was when it was.
   std::shared_ptr<OrbBoxData> selectedBox;
   bool isOpening = false;
