@@ -1,5 +1,6 @@
 #include "cards/crystal_card_controller.h"
 #include "engine/ui/button.h"
+#include "engine/ui/text.h"
 #include "network/subdirectory.h"
 #include "progression/storage/merge_crystal_panel_controller.h"
 #include "progression/storage/storage_crystals_tab.h"
@@ -105,6 +106,19 @@ TEST_F(CrystalsTest, AMergeThatFailsSpendsNothingAndKeepsTheBatch) {
   Answer(std::string(kMerge), R"({"statusCode":500,"message":"No"})", 500);
   Play("tap #merge\n wait 1.5\n tap #notice/ok\n expect \"x2\"\n expect #merge_panel");
   EXPECT_EQ(Holdings(), before);
+}
+
+TEST_F(CrystalsTest, GoldThatJustPaysAsksToConvertNoGemsAndTheConfirmationMerges) {
+  Open("veteran", 2);
+  Play("tap #crystal_cell_03\n tap #crystals/action\n wait 1");
+  User().SetGold(100);
+  Play("tap #merge\n wait-for #gem_conversion");
+  EXPECT_EQ(Below(Below(Below(Menu().OverlayCanvas(), "gem_conversion"), "gemPrice"), "amount").Get<Text>()->GetText(),
+            "0");
+  EXPECT_THAT(Posted(kMerge), SizeIs(0));
+  Play("tap #confirm\n wait 1");
+  EXPECT_THAT(Posted(kMerge), SizeIs(1));
+  EXPECT_EQ(User().Gold(), 0);
 }
 
 TEST_F(CrystalsTest, AGemPricedMergeNeedsTheGemsAndRecordsThem) {
