@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/records/pictures.h"
 #include "data/records/plants/plant_data.h"
 #include "engine/base/math.h"
 #include "engine/scene/component.h"
@@ -24,9 +25,11 @@ class ClaimPlantDetailPanelController : public Component {
 
  private:
   Ref<Text> namePlant, nameRarity;
-  std::vector<Color> colorNameRarity;
-  /// Keys of texts, such as "Menu/detail_rarity_1".
-  std::vector<std::string> listNameRarity;
+  /// By rarity, from common to legendary.
+  std::vector<Color> colorNameRarity{RarityColor(1), RarityColor(2), RarityColor(3), RarityColor(4), RarityColor(5)};
+  /// Texts by rarity, each a table and a key.
+  std::vector<std::string> listNameRarity{"Menu/detail_rarity_1", "Menu/detail_rarity_2", "Menu/detail_rarity_3",
+                                          "Menu/detail_rarity_4", "Menu/detail_rarity_5"};
   std::vector<Ref<Node>> stars;
   Ref<Skeleton> skeletonGraphic;
   Ref<Text> baseAttackTxt, baseDefenceTxt, baseSpeedTxt, baseFarmTxt;

@@ -1,6 +1,8 @@
 #include "alerts/announcement_system_manager.h"
 #include "engine/skeleton/skeleton.h"
+#include "engine/ui/text.h"
 #include "network/subdirectory.h"
+#include "progression/storage/claim_plant_detail_panel_controller.h"
 #include "progression/storage/open_chest_panel_controller.h"
 #include "progression/storage/storage_chest_tab.h"
 #include "progression/storage/storage_orb_box_tab.h"
@@ -90,6 +92,26 @@ TEST_F(OpeningTest, AChestWithoutAGradeAsksNothingAndCanBeClosed) {
   EXPECT_THAT(Sent(kOpenChest), SizeIs(0));
   EXPECT_EQ(calls, 1);
   EXPECT_FALSE(panel);
+}
+
+TEST_F(OpeningTest, ThePlantInFullShowsItsRarityInItsColourAndItsManaLast) {
+  Open("veteran", 4);
+  const auto panel = Template("progression/storage/claim_plant_detail")
+                         .Instantiate<ClaimPlantDetailPanelController>(Ref(&Menu().OverlayCanvas()));
+  auto plant = std::make_shared<PlantData>(*Database().heros->front());
+  plant->rarity = 3;
+  plant->baseStats.mana = 77;
+  panel->InitPanel(plant);
+  const Text& rarity = *Below(panel->GetNode(), "rarity").Get<Text>();
+  EXPECT_EQ(rarity.GetText(), "Rare");
+  EXPECT_NEAR(rarity.GetColor().r, 0x8a / 255.f, 1e-3);
+  EXPECT_NEAR(rarity.GetColor().g, 0xd0 / 255.f, 1e-3);
+  EXPECT_EQ(Below(Below(panel->GetNode(), "mana"), "value").Get<Text>()->GetText(), "77");
+
+  plant->rarity = 9;
+  panel->InitPanel(plant);
+  EXPECT_EQ(rarity.GetText(), "");
+  panel->InitPanel(nullptr);
 }
 
 TEST_F(OpeningTest, ABoxOpensOnceForTwoTapsAndItsOrbIsShownAndListed) {
