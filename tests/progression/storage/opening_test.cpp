@@ -6,6 +6,7 @@
 #include "progression/storage/open_chest_panel_controller.h"
 #include "progression/storage/storage_chest_tab.h"
 #include "progression/storage/storage_orb_box_tab.h"
+#include "progression/storage/storage_ui.h"
 #include "tests/progression/storage/storage_fixture.h"
 
 namespace qm {
@@ -36,8 +37,22 @@ class OpeningTest : public StorageTest {
   static bool HasBox(std::string_view id) {
     return std::ranges::any_of(*Database().orbBoxDatas, [&](const auto& box) { return box->id == id; });
   }
+  static StorageUI& Storage() { return *StorageScreenNode().Get<StorageUI>(); }
   static OpenChestPanelController& ChestPanel() { return *FindFirst<OpenChestPanelController>(); }
 };
+
+TEST_F(OpeningTest, WithNothingToOpenBothPagesAreEmptyAndHaveNoButton) {
+  Open("new", 4);
+  Storage().InitStorage(3);
+  Play("wait 1");
+  for (const char* page : {"chests", "boxes"}) {
+    SCOPED_TRACE(page);
+    EXPECT_EQ(Cells(page), 0);
+    EXPECT_FALSE(Shown(page, "buttons"));
+    EXPECT_EQ(TextOf(page, "name"), "");
+    EXPECT_EQ(TextOf(page, "held"), "Quantity: 0");
+  }
+}
 
 TEST_F(OpeningTest, AChestGivesAPlantThatIsBookedWithItsBadgeOnceTheServerHasAnswered) {
   Open("veteran", 4);
