@@ -160,5 +160,21 @@ TEST_F(OpeningTest, WithoutTheNetworkABoxStaysListed) {
   EXPECT_EQ(TextOf("boxes", "name"), "Orb Box B");
 }
 
+/// The storage opens orb boxes without their panel, so the panel is photographed from here, into the folder of
+/// QUILLMOOR_LOOK, as it shakes and as it stands open.
+TEST_F(OpeningTest, DISABLED_LookAtTheOrbBoxPanel) {
+  const char* folder = std::getenv("QUILLMOOR_LOOK");
+  if (!folder) GTEST_SKIP() << "QUILLMOOR_LOOK names no folder";
+  const std::filesystem::path out = folder;
+  Open("veteran", 3);
+  const auto panel = Template("progression/storage/open_box_panel")
+                         .Instantiate<OpenOrbBoxPanelController>(Ref(&Menu().OverlayCanvas()));
+  panel->InitData(Database().orbBoxDatas->front());
+  Play(fmt::format("wait 1\n shot {}", (out / "orb-box-shaking.png").string()));
+  Play(fmt::format("wait 2.1\n shot {}", (out / "orb-box-opening.png").string()));
+  Play(fmt::format("wait 2\n shot {}\n tap #open_box_panel/close\n wait-gone #open_box_panel/close",
+                   (out / "orb-box-open.png").string()));
+}
+
 }  // namespace
 }  // namespace qm
