@@ -59,15 +59,24 @@ TEST_F(StorageTest, TheFirstItemIsSelectedAndOnlyItemsWithAUseHaveTheButton) {
   EXPECT_TRUE(Shown("items", "buttons"));
 }
 
-TEST_F(StorageTest, UseLeadsToTheHurtPlantAndToTheFirstWhenNoneIsHurt) {
+TEST_F(StorageTest, UseLeadsToTheHurtPlantTheFallenPlantOrTheMap) {
   Open("veteran", 1);
   Play("tap #items/action");
   Play(R"(wait-for "Neep")");
   EXPECT_THAT(Database().heros->at(Database().GetInjuredPlantIndex())->code, "105");
 
+  Menu().OnClickStorage(1);
+  Play("wait 0.8\n tap \"x8\"\n tap #items/action\n wait-for \"Dandelion\"");
+
+  // With no plant hurt, the first one.
   for (const auto& plant : *Database().heros) plant->stats.SetPercentHp(100);
   Menu().OnClickStorage(1);
   Play("wait 0.8\n tap #items/action\n wait-for \"Thistle\"");
+
+  // The double reward is for the battles, so it leads to the map.
+  Menu().OnClickStorage(1);
+  Play("wait 0.8\n tap \"x3\"\n tap #items/action\n wait 0.6");
+  EXPECT_TRUE(Menu().GetNode().FindChild("levelTab")->IsActive());
 }
 
 TEST_F(StorageTest, WithNoUsableItemThePageIsEmptyAndHasNoButton) {
