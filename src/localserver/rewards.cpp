@@ -49,7 +49,7 @@ void Grant(PlayerCall& call, const Reward& reward) {
     player.gmoxa += amount;
   } else if (type == "energy") {
     player.energy = std::min(kMaxEnergy, player.energy + amount);
-  } else if (type.ends_with("Crystal") || type.ends_with("Shard")) {
+  } else if (type.ends_with("Crystal") || type.ends_with("Shard") || type.ends_with("Holy")) {
     player.crystals[type] += amount;
   } else if (type.starts_with(kBox)) {
     for (int i = 0; i < amount; ++i) player.boxes.push_back({player.NewId(kBox), type.substr(kBox.size())});
@@ -78,7 +78,8 @@ Json GrantOrb(PlayerCall& call, Equipment orb) {
 }
 
 std::string CrystalReward(const std::string& type, const std::string& color) {
-  return color + (type == "shard" ? "Shard" : "Crystal");
+  if (type == "shard") return color + "Shard";
+  return color + (type == "holy" ? "Holy" : "Crystal");
 }
 
 }  // namespace qm::localserver

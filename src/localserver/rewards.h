@@ -20,7 +20,7 @@ void Grant(PlayerCall& call, const Reward& reward);
 Json GrantPlant(PlayerCall& call, Plant plant);
 Json GrantOrb(PlayerCall& call, Equipment orb);
 
-/// The reward type of a "crystal" or a "shard" of a colour.
+/// The reward type of a "crystal", a "shard" or a "holy" crystal of a colour.
 std::string CrystalReward(const std::string& type, const std::string& color);
 
 }  // namespace qm::localserver

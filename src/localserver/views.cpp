@@ -84,6 +84,8 @@ Json UserView(const PlayerCall& call) {
           {"avatar", player.avatar},
           {"email", player.email},
           {"refCode", fmt::format("QM{:X}", kFirstShownId + player.id)},
+          {"walletAddress", player.walletAddress},
+          {"isBlockchain", !player.walletAddress.empty()},
           {"country", "GB"},
           {"lang", player.language},
           {"status", "active"},
@@ -228,7 +230,9 @@ Json ChestView(const PlayerCall& call, const ChestKind& chest, int quantity) {
 Json CrystalView(const PlayerCall& call, const std::string& type, const std::string& color, int quantity) {
   const Tables& tables = call.tables;
   const std::string& language = call.player.language;
-  const Text& description = type == "shard" ? tables.shardDescription : tables.crystalDescription;
+  const Text& description = type == "shard"  ? tables.shardDescription
+                            : type == "holy" ? tables.holyDescription
+                                             : tables.crystalDescription;
   return {{"type", type},
           {"color", color},
           {"name", InLanguage(tables.crystalNames.at(CrystalReward(type, color)), language)},

@@ -23,7 +23,7 @@ Json PetView(const PlayerCall& call, const Equipment& pet);
 
 Json ItemView(const PlayerCall& call, const ItemKind& item, int quantity);
 Json ChestView(const PlayerCall& call, const ChestKind& chest, int quantity);
-/// The type is "crystal" or "shard".
+/// The type is "crystal", "shard" or "holy".
 Json CrystalView(const PlayerCall& call, const std::string& type, const std::string& color, int quantity);
 
 /// Which of a chapter's level chests the player may claim and has claimed.

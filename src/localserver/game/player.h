@@ -168,6 +168,8 @@ struct Player {
   std::string language = "en";
   int renames = 0;
   std::string linkedDevice;
+  /// The blockchain wallet that the account is linked to; empty for most.
+  std::string walletAddress;
 
   int gold = 0;
   int gem = 0;
@@ -206,10 +208,10 @@ struct Player {
   /// The latest rewards, the oldest first.
   std::vector<LoggedReward> rewardLog;
 
-  JSON_FIELDS(Player, name, avatar, language, renames, linkedDevice, gold, gem, gmoxa, energy, refillFrom,
-              doubleRewardUntil, frontier, wins, losses, tutorials, hadTutorialGift, claimedLevels, lineup, battle,
-              arena, plants, orbs, pets, boxes, items, crystals, chests, advertViews, day, advertViewing, lastId,
-              rewardLog)
+  JSON_FIELDS(Player, name, avatar, language, renames, linkedDevice, walletAddress, gold, gem, gmoxa, energy,
+              refillFrom, doubleRewardUntil, frontier, wins, losses, tutorials, hadTutorialGift, claimedLevels, lineup,
+              battle, arena, plants, orbs, pets, boxes, items, crystals, chests, advertViews, day, advertViewing,
+              lastId, rewardLog)
 };
 
 /// 0 for a key that was never counted.

@@ -58,6 +58,8 @@ Tables::Tables(const std::filesystem::path& folder) : profiles(Read(folder / "pr
   goods.at("crystals").get_to(crystalNames);
   goods.at("crystalDescription").get_to(crystalDescription);
   goods.at("shardDescription").get_to(shardDescription);
+  goods.at("holyDescription").get_to(holyDescription);
+  goods.at("crystalMerges").get_to(crystalMerges);
   goods.at("orbBox").get_to(orbBox);
   Read(folder / "messages.json").get_to(messages);
   for (ItemKind& item : items) {

@@ -204,6 +204,16 @@ struct Chapter {
   JSON_FIELDS(Chapter, name, levels, bossLevels, strength, waves, crowd, gold, exp, rewards)
 };
 
+/// How crystals of one grade become one of the next: `material` of grade `from` and the price of each.
+struct CrystalMerge {
+  std::string from;
+  int material = 1;
+  int gold = 0;
+  /// Above 0, the price is in gems.
+  int gem = 0;
+  JSON_FIELDS(CrystalMerge, from, material, gold, gem)
+};
+
 /// What every orb box is called; "{}" stands for its grade.
 struct OrbBoxKind {
   Text name;
@@ -237,6 +247,9 @@ struct Tables {
   std::map<std::string, Text> crystalNames;
   Text crystalDescription;
   Text shardDescription;
+  Text holyDescription;
+  /// By the grade made: "crystal" and "holy".
+  std::map<std::string, CrystalMerge> crystalMerges;
   OrbBoxKind orbBox;
   std::vector<MonsterKind> monsters;
   std::vector<Chapter> chapters;

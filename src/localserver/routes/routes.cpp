@@ -12,6 +12,7 @@ Router MakeRouter() {
   AddIdentityRoutes(router);
   AddItemRoutes(router);
   AddLevelRoutes(router);
+  AddOpeningRoutes(router);
   AddOutsideRoutes(router);
   AddPlantRoutes(router);
   AddShopRoutes(router);

@@ -15,6 +15,7 @@ void AddBonusCardRoutes(Router& router);
 void AddIdentityRoutes(Router& router);
 void AddItemRoutes(Router& router);
 void AddLevelRoutes(Router& router);
+void AddOpeningRoutes(Router& router);
 void AddOutsideRoutes(Router& router);
 void AddPlantRoutes(Router& router);
 void AddShopRoutes(Router& router);

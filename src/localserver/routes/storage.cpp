@@ -29,7 +29,7 @@ Json Pets(PlayerCall& call) {
 
 Json Crystals(PlayerCall& call) {
   Json rows = Json::array();
-  for (const char* type : {"crystal", "shard"}) {
+  for (const char* type : {"crystal", "shard", "holy"}) {
     for (const std::string& color : call.tables.crystalColors) {
       rows.push_back(CrystalView(call, type, color, CountOf(call.player.crystals, CrystalReward(type, color))));
     }
@@ -51,7 +51,7 @@ Json Boxes(PlayerCall& call) {
                 {"name", Filled(InLanguage(kind.name, language), {box.grade})},
                 {"description", InLanguage(kind.description, language)},
                 {"rarityRate", box.grade},
-                {"img", "box" + box.grade}};
+                {"img", box.grade}};
   });
 }
 
