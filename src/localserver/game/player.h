@@ -150,6 +150,8 @@ struct Player {
   std::map<std::string, int> items;
   std::map<std::string, int> crystals;
   std::map<std::string, int> chests;
+  /// The farm's storage, such as "seed".
+  std::map<std::string, int> farmItems;
 
   /// Adverts watched on `day`, by name.
   std::map<std::string, int> advertViews;
@@ -162,7 +164,7 @@ struct Player {
 
   JSON_FIELDS(Player, name, avatar, language, renames, linkedDevice, gold, gem, gmoxa, energy, refillFrom,
               doubleRewardUntil, frontier, wins, losses, tutorials, hadTutorialGift, claimedLevels, lineup, battle,
-              plants, orbs, pets, boxes, items, crystals, chests, advertViews, day, advertViewing, lastId, rewardLog)
+              plants, orbs, pets, boxes, items, crystals, chests, farmItems, advertViews, day, advertViewing, lastId, rewardLog)
 };
 
 /// 0 for a key that was never counted.

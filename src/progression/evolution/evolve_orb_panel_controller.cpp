@@ -1,0 +1,133 @@
+#include "progression/evolution/evolve_orb_panel_controller.h"
+
+#include "cards/orb_cards.h"
+#include "core/audio_controller.h"
+#include "core/ui_controller.h"
+#include "data/game_client_database.h"
+#include "engine/scene/component_registry.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "menu/shell/mng_menu.h"
+#include "network/api_controller.h"
+#include "progression/cards/storage_cards.h"
+#include "progression/evolution/evolve_rules.h"
+#include "ui/buttons.h"
+
+namespace qm {
+namespace {
+
+constexpr int kMostStarsToEvolve = 3;
+
+}  // namespace
+
+QM_COMPONENT(EvolveOrbPanelController);
+
+void EvolveOrbPanelController::Describe(Schema<EvolveOrbPanelController>& schema) {
+  using Self = EvolveOrbPanelController;
+  schema.Base<EvolvePanelBase>().Field("currentOrbCard", &Self::currentOrbCard);
+  schema.Field("nextOrbCard", &Self::nextOrbCard).Field("successOrbCard", &Self::successOrbCard);
+  schema.Field("currentStatsUI", &Self::currentStatsUI).Field("nextStatsUI", &Self::nextStatsUI);
+  schema.Field("shardTxt", &Self::shardTxt).Field("crystalTxt", &Self::crystalTxt);
+  schema.Field("shardImg", &Self::shardImg).Field("crystalImg", &Self::crystalImg);
+}
+
+Task<> EvolveOrbPanelController::InitData(std::shared_ptr<OrbData> currOrbData, OnSuccess callback) {
+  currentOrbData = std::move(currOrbData);
+  evolSuccessCallback = std::move(callback);
+  currentOrbCard->InitCard(currentOrbData, {}, {});
+
+  ShowCover(true);
+  conditionData = co_await GetEvolCondition(currentOrbData->Id());
+  if (conditionData) {
+    ShowCover(false);
+    if (conditionData->gold > 0) co_await InitConditionUI(conditionData);
+  }
+  currentStatsUI->InitData(*currentOrbData);
+  if (!conditionData) co_return;
+  nextStatsUI->InitData(*conditionData->orb);
+  nextOrbCard->InitCard(conditionData->orb, {}, {});
+  nextOrbCard->SetActive(true);
+}
+
+Task<std::shared_ptr<EvolveOrbConditionData>> EvolveOrbPanelController::GetEvolCondition(std::string orbId) {
+  std::shared_ptr<EvolveOrbConditionData> condition;
+  co_await Api().GetDataFromServer(Subdirectory::OrbEvolution / orbId / "condition", [&](const std::string& text) {
+    condition = ReadData<EvolveOrbConditionData>(text);
+  });
+  // Without the orb that it leads to, a condition says nothing.
+  if (condition && !condition->orb) condition = nullptr;
+  co_return condition;
+}
+
+Task<> EvolveOrbPanelController::InitConditionUI(std::shared_ptr<EvolveOrbConditionData> condition) {
+  gold = condition->gold;
+  ShowSuccessRate(condition->rate);
+  bool enough = ShowGold(gold);
+  for (const auto& needed : condition->material) {
+    const auto held = co_await Database().GetCrystal(needed->type, needed->color);
+    if (needed->type == "shard") {
+      enough &= ShowMaterial(*shardImg, *shardTxt, *needed, held->quantity);
+    } else if (needed->type == "crystal") {
+      enough &= ShowMaterial(*crystalImg, *crystalTxt, *needed, held->quantity);
+    } else {
+      enough &= MaterialIsEnough(held->quantity, needed->quantity);
+    }
+  }
+  evolBtn->SetInteractable(enough);
+}
+
+void EvolveOrbPanelController::OnClickEvolve() {
+  if (currentOrbData->star > kMostStarsToEvolve) return Ui().ShowError("er_evol_orb_dapp");
+  if (!clickStampTime.Accept() || isEvolving || !conditionData) return;
+  PayThenEvolve(gold, {.tooltipKey = "common_no_gem"}, [self = Ref(this)] {
+    if (self) self->EvolutionAsync();
+  });
+}
+
+Task<> EvolveOrbPanelController::EvolutionAsync() {
+  if (isEvolving) co_return;
+  const BusyScope busy(isEvolving);
+  const Ref<EvolveOrbPanelController> self = this;
+  // Booked as they were when the request left, whatever becomes of the panel.
+  const int cost = gold;
+  const RecordList<CrystalData> material = conditionData->material;
+  const OnSuccess callback = evolSuccessCallback;
+  Audio().PlayEvolStartAudio();
+
+  co_await Api().GetDataFromServer(
+      Subdirectory::OrbEvolutionV2 / currentOrbData->Id(),
+      [&](const std::string& text) {
+        const auto answer = ReadAnswer<EvolveOrbResponseData>(text);
+        if (!answer) return;
+        const auto& data = answer->data;
+        const bool evolved = data && data->orb && !data->orb->Id().empty();
+        if (evolved) {
+          Database().UpdateOrb(data->orb);
+          if (data->hero && !data->hero->id.empty()) Database().UpdatePlant(data->hero);
+          if (callback) callback(data);
+        }
+        if (self && evolved) self->OnEvolSuccessFx();
+        if (self && !evolved) self->OnEvolFailFx();
+        Menu().SpentGolds(cost, "");
+        SpentCrystal(material);
+      },
+      [self] {
+        if (self) self->OnClickClose();
+      });
+}
+
+void EvolveOrbPanelController::SpentCrystal(const RecordList<CrystalData>& material) const {
+  for (const auto& entry : material) Database().SpentCrystal(*entry);
+}
+
+void EvolveOrbPanelController::OnEvolSuccessFx() {
+  successOrbCard->InitCard(conditionData->orb, {}, {});
+  PlayResult(true, successOrbCard->GetNode());
+}
+
+void EvolveOrbPanelController::OnEvolFailFx() {
+  successOrbCard->InitCard(currentOrbData, {}, {});
+  PlayResult(false, successOrbCard->GetNode());
+}
+
+}  // namespace qm

@@ -1,0 +1,90 @@
+#include "progression/evolution/evolve_panel_base.h"
+
+#include "core/audio_controller.h"
+#include "core/ui_controller.h"
+#include "data/game_client_database.h"
+#include "data/records/pictures.h"
+#include "engine/serial/schema.h"
+#include "engine/skeleton/skeleton.h"
+#include "engine/text/localization.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "menu/shell/mng_menu.h"
+#include "progression/evolution/evolve_rules.h"
+#include "ui/buttons.h"
+
+namespace qm {
+namespace {
+
+constexpr int kCardAfterMilliseconds = 1700;
+constexpr int kOkAfterMilliseconds = 200;
+constexpr int kShopGoldTab = 3;
+
+}  // namespace
+
+void EvolvePanelBase::Describe(Schema<EvolvePanelBase>& schema) {
+  using Self = EvolvePanelBase;
+  schema.Base<Popup>().Field("loadingCover", &Self::loadingCover).Field("goldTxt", &Self::goldTxt);
+  schema.Field("successRateTxt", &Self::successRateTxt).Field("evolBtn", &Self::evolBtn);
+  schema.Field("resultSkeleton", &Self::resultSkeleton).Field("okBtn", &Self::okBtn);
+  schema.Field("guidePanel", &Self::guidePanel);
+  schema.Handler("OnClickEvolve", &Self::OnClickEvolve).Handler("OnClickGuideBtn", &Self::OnClickGuideBtn);
+}
+
+void EvolvePanelBase::OnClickGuideBtn() {
+  if (guidePanel) guidePanel.Instantiate(GetNode());
+}
+
+void EvolvePanelBase::ShowCover(bool on) { loadingCover->SetActive(on); }
+
+void EvolvePanelBase::ShowSuccessRate(int rate) { successRateTxt->SetText(SuccessRateText(rate)); }
+
+bool EvolvePanelBase::ShowGold(int cost) {
+  const bool enough = GoldIsEnough(cost, User().Gold());
+  goldTxt->SetText(GoldText(cost, enough));
+  return enough;
+}
+
+bool EvolvePanelBase::ShowMaterial(Image& image, Text& text, const CrystalData& needed, int held) {
+  Node& row = *image.GetNode().Parent();
+  if (needed.quantity <= 0) {
+    row.SetActive(false);
+    return true;
+  }
+  image.SetPicture(CrystalIcon(needed.color, needed.type));
+  text.SetText(MaterialText(held, needed.quantity));
+  row.SetActive(true);
+  return MaterialIsEnough(held, needed.quantity);
+}
+
+void EvolvePanelBase::DisableEvolve() { evolBtn->SetInteractable(false); }
+
+void EvolvePanelBase::PayThenEvolve(int cost, Shortfall shortfall, std::function<void()> evolve) {
+  const int gems = MngMenu::GemsForShortfall(cost, User().Gold());
+  if (gems == 0) return evolve();
+  if (User().gem < gems) {
+    Ui().ShowTooltip(Localize("Common", shortfall.tooltipKey));
+    Menu().OnClickShop(kShopGoldTab);
+    if (shortfall.closes) OnClickClose();
+    return;
+  }
+  Menu().ShowGemConversionPanel(User().Gold(), gems, std::move(evolve));
+}
+
+Task<> EvolvePanelBase::PlayResult(bool success, Ref<Node> card) {
+  card->Parent()->SetActive(true);
+  card->SetActive(false);
+  okBtn->SetActive(false);
+  resultSkeleton->Play(success ? "success" : "fail", {.loop = false});
+  co_await Delay(kCardAfterMilliseconds);
+  if (success) {
+    Audio().PlayFusionSuccessAudio();
+  } else {
+    Audio().PlayFusionFailAudio();
+  }
+  card->SetActive(true);
+  co_await Delay(kOkAfterMilliseconds);
+  okBtn->SetActive(true);
+}
+
+}  // namespace qm

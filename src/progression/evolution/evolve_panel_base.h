@@ -1,0 +1,55 @@
+#pragma once
+
+#include "data/records/items/storage.h"
+#include "engine/async/task.h"
+#include "engine/scene/template.h"
+#include "ui/guards.h"
+#include "ui/popup.h"
+
+namespace qm {
+
+class GrayButton;
+class Image;
+class Skeleton;
+class Text;
+
+/// What the plant, pet and orb evolution panels share: a loading cover until the server has named the cost, the rows
+/// of the cost, the evolve button, and the animation of the result. Each panel is made for one evolution and closed
+/// after it.
+class EvolvePanelBase : public Popup {
+ public:
+  static void Describe(Schema<EvolvePanelBase>& schema);
+
+  virtual void OnClickEvolve() = 0;
+  void OnClickGuideBtn();
+
+ protected:
+  /// How the panels differ when the gold runs short.
+  struct Shortfall {
+    std::string_view tooltipKey;
+    bool closes = false;
+  };
+
+  void ShowCover(bool on);
+  void ShowSuccessRate(int rate);
+  /// Writes the cost and says whether the player has enough.
+  bool ShowGold(int cost);
+  /// Shows a material's row, or hides it for a quantity of none, and says whether the player holds enough.
+  static bool ShowMaterial(Image& image, Text& text, const CrystalData& needed, int held);
+  /// Nothing enables the button again: a panel serves one evolution.
+  void DisableEvolve();
+
+  /// Starts the evolution with gold, or offers to pay what is short in gems.
+  void PayThenEvolve(int cost, Shortfall shortfall, std::function<void()> evolve);
+  /// The card of the result is drawn already.
+  Task<> PlayResult(bool success, Ref<Node> card);
+
+  Ref<Node> loadingCover;
+  Ref<Text> goldTxt, successRateTxt;
+  Ref<GrayButton> evolBtn;
+  Ref<Skeleton> resultSkeleton;
+  Ref<Node> okBtn;
+  Template guidePanel;
+};
+
+}  // namespace qm

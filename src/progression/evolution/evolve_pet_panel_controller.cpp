@@ -1,0 +1,156 @@
+#include "progression/evolution/evolve_pet_panel_controller.h"
+
+#include "cards/skill_widgets.h"
+#include "core/audio_controller.h"
+#include "core/ui_controller.h"
+#include "data/game_client_database.h"
+#include "engine/base/enum_names.h"
+#include "engine/scene/component_registry.h"
+#include "engine/text/localization.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "menu/shell/mng_menu.h"
+#include "network/api_controller.h"
+#include "progression/cards/storage_cards.h"
+#include "progression/evolution/evolve_rules.h"
+#include "ui/buttons.h"
+
+namespace qm {
+namespace {
+
+constexpr int kMostStarsToEvolve = 3;
+
+std::string Upper(std::string text) {
+  std::ranges::transform(text, text.begin(), [](unsigned char letter) { return std::toupper(letter); });
+  return text;
+}
+
+}  // namespace
+
+QM_COMPONENT(EvolvePetPanelController);
+
+void EvolvePetPanelController::Describe(Schema<EvolvePetPanelController>& schema) {
+  using Self = EvolvePetPanelController;
+  schema.Base<EvolvePanelBase>().Field("currentPetCard", &Self::currentPetCard);
+  schema.Field("nextPetCard", &Self::nextPetCard).Field("successPetCard", &Self::successPetCard);
+  schema.Field("shardTxt", &Self::shardTxt).Field("crystalTxt", &Self::crystalTxt).Field("seedTxt", &Self::seedTxt);
+  schema.Field("shardImg", &Self::shardImg).Field("crystalImg", &Self::crystalImg);
+  schema.Field("activePetSkill1", &Self::activePetSkill1).Field("activePetSkill2", &Self::activePetSkill2);
+  schema.Field("activeDes1", &Self::activeDes1).Field("activeDes2", &Self::activeDes2);
+}
+
+std::string EvolvePetPanelController::ActiveSkillLabel(int star) {
+  return fmt::format("{}: ({})", Upper(Localize("Common", "common_active")), Localize("Menu", "menu_evol_pet_des", star));
+}
+
+Task<> EvolvePetPanelController::InitData(std::shared_ptr<PetData> currPetData, OnSuccess callback) {
+  ShowCover(true);
+  currentPetData = std::move(currPetData);
+  evolSuccessCallback = std::move(callback);
+  currentPetCard->InitCard(currentPetData, {}, {});
+
+  activePetSkill1->InitSkill(currentPetData->skill.active);
+  activeDes1->SetText(ActiveSkillLabel(currentPetData->star));
+  activePetSkill1->SetActive(true);
+
+  conditionData = co_await GetEvolCondition(currentPetData->id);
+  co_await Database().GetFarmStorage();
+  if (!conditionData) co_return;
+  if (conditionData->gold > 0) co_await InitConditionUI(conditionData);
+
+  nextPetCard->InitCard(conditionData->pet, {}, {});
+  activeDes2->SetText(ActiveSkillLabel(conditionData->pet->star));
+  // The skill keeps its numbers; only the stars beside it are the next ones.
+  activePetSkill2->InitSkill(currentPetData->skill.active);
+  activePetSkill2->SetActive(true);
+  nextPetCard->SetActive(true);
+  ShowCover(false);
+}
+
+Task<std::shared_ptr<EvolvePetConditionData>> EvolvePetPanelController::GetEvolCondition(std::string petId) {
+  std::shared_ptr<EvolvePetConditionData> condition;
+  co_await Api().GetDataFromServer(Subdirectory::PetEvolution / petId / "condition", [&](const std::string& text) {
+    condition = ReadData<EvolvePetConditionData>(text);
+  });
+  // Without the pet that it leads to, a condition says nothing.
+  if (condition && !condition->pet) condition = nullptr;
+  co_return condition;
+}
+
+Task<> EvolvePetPanelController::InitConditionUI(std::shared_ptr<EvolvePetConditionData> condition) {
+  gold = condition->gold;
+  ShowSuccessRate(condition->rate);
+  bool enough = ShowGold(gold);
+
+  const int seeds = Database().GetFarmItem(EnumName(FarmItemEnum::seed))->quantity;
+  seedTxt->SetText(SeedText(condition->seed, seeds));
+  seedTxt->GetNode().Parent()->SetActive(true);
+  enough &= SeedIsEnough(condition->seed, seeds);
+
+  for (const auto& needed : condition->material) {
+    const auto held = co_await Database().GetCrystal(needed->type, needed->color);
+    if (needed->type == "shard") {
+      enough &= ShowMaterial(*shardImg, *shardTxt, *needed, held->quantity);
+    } else if (needed->type == "crystal") {
+      enough &= ShowMaterial(*crystalImg, *crystalTxt, *needed, held->quantity);
+    } else {
+      enough &= MaterialIsEnough(held->quantity, needed->quantity);
+    }
+  }
+  evolBtn->SetInteractable(enough);
+}
+
+void EvolvePetPanelController::OnClickEvolve() {
+  if (currentPetData->star > kMostStarsToEvolve) return Ui().ShowError("er_evol_orb_dapp");
+  if (!clickStampTime.Accept() || isEvolving || !conditionData) return;
+  PayThenEvolve(gold, {.tooltipKey = "common_no_gem"}, [self = Ref(this)] {
+    if (self) self->EvolutionAsync();
+  });
+}
+
+Task<> EvolvePetPanelController::EvolutionAsync() {
+  if (isEvolving) co_return;
+  const BusyScope busy(isEvolving);
+  const Ref<EvolvePetPanelController> self = this;
+  const int cost = gold;
+  const RecordList<CrystalData> material = conditionData->material;
+  const OnSuccess callback = evolSuccessCallback;
+  Audio().PlayEvolStartAudio();
+
+  co_await Api().GetDataFromServer(
+      Subdirectory::PetEvolution / currentPetData->id,
+      [&](const std::string& text) {
+        const auto answer = ReadAnswer<EvolvePetResponseData>(text);
+        if (!answer) return;
+        const auto& data = answer->data;
+        if (data && data->hero && !data->hero->id.empty()) Database().UpdatePlant(data->hero);
+        const bool evolved = data && data->pet && !data->pet->id.empty();
+        if (evolved) {
+          Database().UpdatePet(data->pet);
+          if (callback) callback(data->pet);
+        }
+        if (self && evolved) self->OnEvolSuccessFx();
+        if (self && !evolved) self->OnEvolFailFx();
+        Menu().SpentGolds(cost, "");
+        SpentCrystal(material);
+      },
+      [self] {
+        if (self) self->OnClickClose();
+      });
+}
+
+void EvolvePetPanelController::SpentCrystal(const RecordList<CrystalData>& material) const {
+  for (const auto& entry : material) Database().SpentCrystal(*entry);
+}
+
+void EvolvePetPanelController::OnEvolSuccessFx() {
+  successPetCard->InitCard(conditionData->pet, {}, {});
+  PlayResult(true, successPetCard->GetNode());
+}
+
+void EvolvePetPanelController::OnEvolFailFx() {
+  successPetCard->InitCard(currentPetData, {}, {});
+  PlayResult(false, successPetCard->GetNode());
+}
+
+}  // namespace qm
