@@ -29,7 +29,9 @@ class EquipmentTest : public ShellTest {
   static PlantDetail& Screen() { return *Menu().GetNode().GetInChildren<PlantDetail>(); }
   static PlantData& Plant(std::string_view id) { return *Database().GetPlantData(id); }
   static OrbData& Orb(std::string_view id) { return *Database().GetOrbWithId(id); }
-  static OrbSlot& Slot(int index) { return *Screen().GetNode().FindChild("content/orbs/orbSlots")->Child(index).Get<OrbSlot>(); }
+  static OrbSlot& Slot(int index) {
+    return *Screen().GetNode().FindChild("content/orbs/orbSlots")->Child(index).Get<OrbSlot>();
+  }
   template <class Panel>
   static bool CanEvolve() {
     return FindFirst<Panel>()->GetNode().FindChild("panel/content/cost/evolve")->template Get<Button>()->Interactable();
@@ -41,12 +43,13 @@ class EquipmentTest : public ShellTest {
     for (const auto& plant : *Database().heros) {
       std::string orbs;
       for (const auto& orb : plant->orbs) orbs += (orb && orb->star > 0 ? orb->Id() : "-") + " ";
-      lines.push_back(fmt::format("{}: {} stars, level {}, attack {}, defence {}, health {}, orbs {}, pet {}, raised {}",
-                                  plant->id, plant->star, plant->level, plant->stats.atkDamage, plant->stats.defense,
-                                  plant->stats.maxiumHP, orbs, plant->pet ? plant->pet->id : "",
-                                  plant->skill.hasUpFromPET));
+      lines.push_back(
+          fmt::format("{}: {} stars, level {}, attack {}, defence {}, health {}, orbs {}, pet {}, raised {}", plant->id,
+                      plant->star, plant->level, plant->stats.atkDamage, plant->stats.defense, plant->stats.maxiumHP,
+                      orbs, plant->pet ? plant->pet->id : "", plant->skill.hasUpFromPET));
     }
-    for (const auto& orb : *Database().orbs) lines.push_back(fmt::format("{} {} {}", orb->Id(), orb->status, orb->star));
+    for (const auto& orb : *Database().orbs)
+      lines.push_back(fmt::format("{} {} {}", orb->Id(), orb->status, orb->star));
     for (const auto& pet : *Database().pets) lines.push_back(fmt::format("{} {} {}", pet->id, pet->status, pet->star));
     for (const auto& crystal : withCrystals ? *Database().crystals : RecordList<CrystalData>{}) {
       lines.push_back(fmt::format("{} {} {}", crystal->color, crystal->type, crystal->quantity));
@@ -79,8 +82,9 @@ TEST_F(EquipmentTest, AChangeThatIsNotGrantedLeavesTheSlotWithWhatTheServerHasOn
   Play("tap #orbSlot:1 \n wait-for #items/orb_cell_01 \n tap #items/orb_cell_01 \n tap #equip \n wait 0.5");
   EXPECT_EQ(Slot(0).GetOrbData()->Id(), "orb-1");
 
-  Play("fault /api/heros/removeorb 500 \n tap #orbSlot:1 \n wait-for \"Unequip\" \n tap #unequip \n"
-       "wait 0.5 \n tap #oneButton/ok");
+  Play(
+      "fault /api/heros/removeorb 500 \n tap #orbSlot:1 \n wait-for \"Unequip\" \n tap #unequip \n"
+      "wait 0.5 \n tap #oneButton/ok");
   EXPECT_EQ(Slot(0).GetOrbData()->Id(), "orb-1");
   Play("expect #orbSlot:1/filled");
   ExpectBooksEqualAFreshLoad();
@@ -105,9 +109,11 @@ TEST_F(EquipmentTest, AnOrbEvolvesFromTheStorageWithoutReachingTheEmptySlot) {
   Play("wait-for #oneButton/ok 10 \n tap #oneButton/ok \n wait-gone \"It takes\"");
 
   const int gold = User().Gold();
-  AnswerData(kOrbEvolution, R"({"orb": {"id": "orb-5", "star": 2, "rarity": 2, "skinId": "attack", "status": "unused"}})");
-  Play("tap #orbSlot:3 \n wait-for \"Ember Orb\" \n tap #evolve \n wait-for \"6/1\" \n tap #cost/evolve \n"
-       "wait-for \"Carry on\" \n wait 0.5");
+  AnswerData(kOrbEvolution,
+             R"({"orb": {"id": "orb-5", "star": 2, "rarity": 2, "skinId": "attack", "status": "unused"}})");
+  Play(
+      "tap #orbSlot:3 \n wait-for \"Ember Orb\" \n tap #evolve \n wait-for \"6/1\" \n tap #cost/evolve \n"
+      "wait-for \"Carry on\" \n wait 0.5");
   EXPECT_EQ(Orb("orb-5").star, 2);
   EXPECT_EQ(User().Gold(), gold - 5000);
   EXPECT_FALSE(Slot(2).GetOrbData());
@@ -166,10 +172,13 @@ TEST_F(EquipmentTest, GoldEqualToTheCostOrAConditionWithoutItsPlantLeavesNothing
 TEST_F(EquipmentTest, SeedsAsManyAsNeededAreShortAndAPetEvolutionLeavesThemBooked) {
   Open("Thistle");
   AnswerData("/api/storage/farm/items", R"([{"type": "seed", "quantity": 6}])");
-  Play("tap #petSlot \n wait-for #items/pet_cell_02 \n tap #items/pet_cell_02 \n wait-for \"Moth\" \n tap #evolve \n"
-       "wait-for \"6/6\" \n wait 0.5 \n wait-gone \"Reading the stars...\"");
+  Play(
+      "tap #petSlot \n wait-for #items/pet_cell_02 \n tap #items/pet_cell_02 \n wait-for \"Moth\" \n tap #evolve \n"
+      "wait-for \"6/6\" \n wait 0.5 \n wait-gone \"Reading the stars...\"");
   EXPECT_FALSE(CanEvolve<EvolvePetPanelController>());
-  Play("tap #panel/close \n wait-gone \"It takes\" \n tap #evolve \n wait-for \"6/40\" \n wait 0.5 \n wait-gone \"Reading the stars...\"");
+  Play(
+      "tap #panel/close \n wait-gone \"It takes\" \n tap #evolve \n wait-for \"6/40\" \n wait 0.5 \n wait-gone "
+      "\"Reading the stars...\"");
   EXPECT_TRUE(CanEvolve<EvolvePetPanelController>());
   Play("tap #cost/evolve \n wait-for \"Carry on\"");
   EXPECT_EQ(Database().GetFarmItem("seed")->quantity, 40);

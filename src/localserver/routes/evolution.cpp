@@ -85,9 +85,8 @@ Equipment& Owned(std::vector<Equipment>& owned, const std::string& id, const cha
 
 /// The plant that wears or carries it, if one does.
 const Plant* Bearer(const Player& player, const std::string& id) {
-  const auto found = std::ranges::find_if(player.plants, [&](const Plant& plant) {
-    return plant.pet == id || std::ranges::count(plant.orbs, id) > 0;
-  });
+  const auto found = std::ranges::find_if(
+      player.plants, [&](const Plant& plant) { return plant.pet == id || std::ranges::count(plant.orbs, id) > 0; });
   return found == player.plants.end() ? nullptr : &*found;
 }
 
@@ -113,8 +112,14 @@ Json PlantCondition(PlayerCall& call) {
   ++next.star;
   next.level = 1;
   next.exp = 0;
-  return {{"color", cost.color}, {"shard", cost.shard}, {"crystal", cost.crystal}, {"holy", 0},
-          {"moxa", 0},           {"gold", cost.gold},   {"gem", 0},              {"rate", cost.rate},
+  return {{"color", cost.color},
+          {"shard", cost.shard},
+          {"crystal", cost.crystal},
+          {"holy", 0},
+          {"moxa", 0},
+          {"gold", cost.gold},
+          {"gem", 0},
+          {"rate", cost.rate},
           {"hero", PlantView(call, next)}};
 }
 

@@ -65,7 +65,8 @@ void PetCardInStorage::InitCard(std::shared_ptr<PetData> pet, Action onSelect, A
 }
 
 void PetCardInStorage::InitPetClass(int classNumber) {
-  if (classNumber >= 1 && classNumber <= std::ssize(kClassNames)) classText->SetText(std::string(kClassNames[classNumber - 1]));
+  if (classNumber >= 1 && classNumber <= std::ssize(kClassNames))
+    classText->SetText(std::string(kClassNames[classNumber - 1]));
 }
 
 std::string PetCardName(const PetData& pet) { return pet.isNFT ? "#" + pet.nftId : pet.name; }

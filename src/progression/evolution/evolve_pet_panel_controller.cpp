@@ -40,7 +40,8 @@ void EvolvePetPanelController::Describe(Schema<EvolvePetPanelController>& schema
 }
 
 std::string EvolvePetPanelController::ActiveSkillLabel(int star) {
-  return fmt::format("{}: ({})", Upper(Localize("Common", "common_active")), Localize("Menu", "menu_evol_pet_des", star));
+  return fmt::format("{}: ({})", Upper(Localize("Common", "common_active")),
+                     Localize("Menu", "menu_evol_pet_des", star));
 }
 
 Task<> EvolvePetPanelController::InitData(std::shared_ptr<PetData> currPetData, OnSuccess callback) {

@@ -32,6 +32,8 @@ std::string SeedText(int needed, int held) {
   return fmt::format("{} {}</color>/{}", EnoughTag(SeedIsEnough(needed, held)), FormatN0(needed), held);
 }
 
-std::string SuccessRateText(int rate) { return fmt::format("{}{}{}%", Localize("Menu", "menu_success_rate"), kRate, rate); }
+std::string SuccessRateText(int rate) {
+  return fmt::format("{}{}{}%", Localize("Menu", "menu_success_rate"), kRate, rate);
+}
 
 }  // namespace qm

@@ -127,7 +127,13 @@ void OrbSelector::ShowDetail(int index) {
   const auto orb = orbDatas.at(index);
   const Ref<OrbSelector> self = this;
   orbDetaiPanel->SetupData(
-      crrOrbData, orb, [self, orb] { if (self) self->OnEquipOrb(orb); }, [self] { if (self) self->OnUnEquipOrb(); },
+      crrOrbData, orb,
+      [self, orb] {
+        if (self) self->OnEquipOrb(orb);
+      },
+      [self] {
+        if (self) self->OnUnEquipOrb();
+      },
       [self](std::shared_ptr<EvolveOrbResponseData> answer) {
         if (self) self->OnSuccessEvolOrb(std::move(answer));
       });

@@ -102,9 +102,19 @@ void OrbSlot::OnSelect() {
   highlightGo->SetActive(true);
   const Ref<OrbSlot> self = this;
   orbSelector->InitPanel(
-      orbData, [self](std::shared_ptr<OrbData> orb) { if (self) self->RequestAddOrb(std::move(orb)); },
-      [self] { if (self) self->RemoveOrb(); }, [self] { if (self) self->OnCancel(); },
-      [self](std::shared_ptr<OrbData> orb) { if (self) self->OnSuccessfullyEvolveOrb(std::move(orb)); },
+      orbData,
+      [self](std::shared_ptr<OrbData> orb) {
+        if (self) self->RequestAddOrb(std::move(orb));
+      },
+      [self] {
+        if (self) self->RemoveOrb();
+      },
+      [self] {
+        if (self) self->OnCancel();
+      },
+      [self](std::shared_ptr<OrbData> orb) {
+        if (self) self->OnSuccessfullyEvolveOrb(std::move(orb));
+      },
       orbSlotIndex);
 }
 

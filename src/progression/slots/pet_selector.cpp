@@ -44,9 +44,8 @@ void PetSelectorDetailController::Describe(Schema<PetSelectorDetailController>& 
       .Handler("OnClickEvol", &Self::OnClickEvol);
 }
 
-void PetSelectorDetailController::SetupData(const std::shared_ptr<PetData>& crrPetData,
-                                            std::shared_ptr<PetData> shown, Action onEquip, Action onUnEquip,
-                                            PetAction onEvol) {
+void PetSelectorDetailController::SetupData(const std::shared_ptr<PetData>& crrPetData, std::shared_ptr<PetData> shown,
+                                            Action onEquip, Action onUnEquip, PetAction onEvol) {
   const bool isCurrent = crrPetData && shown->id == crrPetData->id;
   equipBtn->SetActive(!isCurrent);
   unEquipBtn->SetActive(isCurrent);
@@ -125,9 +124,16 @@ void PetSelectorController::ShowDetail(int index) {
   const Ref<PetSelectorController> self = this;
   const bool hasSlotPet = crrPetData && !crrPetData->id.empty();
   petDetaiPanel->SetupData(
-      hasSlotPet ? crrPetData : nullptr, pet, [self, pet] { if (self) self->OnEquipPet(pet); },
-      [self] { if (self) self->OnUnEquipPet(); },
-      [self](std::shared_ptr<PetData> evolved) { if (self) self->OnSuccessEvolOrb(std::move(evolved)); });
+      hasSlotPet ? crrPetData : nullptr, pet,
+      [self, pet] {
+        if (self) self->OnEquipPet(pet);
+      },
+      [self] {
+        if (self) self->OnUnEquipPet();
+      },
+      [self](std::shared_ptr<PetData> evolved) {
+        if (self) self->OnSuccessEvolOrb(std::move(evolved));
+      });
 }
 
 void PetSelectorController::OnUpdateItemInfo(PetMiniCard& card, int index) {

@@ -81,9 +81,18 @@ void PetSlotController::OnSelect() {
   const Ref<PetSlotController> self = this;
   petSelector->InitPanel(
       petData,
-      [self](std::shared_ptr<PetData> pet) { if (self) self->RequestAddPet(std::move(pet)); },
-      [self] { if (self) self->RemovePet(); }, [self] { if (self) self->OnCancel(); },
-      [self](std::shared_ptr<PetData> pet) { if (self) self->OnSuccessfullyEvolvePet(std::move(pet)); });
+      [self](std::shared_ptr<PetData> pet) {
+        if (self) self->RequestAddPet(std::move(pet));
+      },
+      [self] {
+        if (self) self->RemovePet();
+      },
+      [self] {
+        if (self) self->OnCancel();
+      },
+      [self](std::shared_ptr<PetData> pet) {
+        if (self) self->OnSuccessfullyEvolvePet(std::move(pet));
+      });
 }
 
 void PetSlotController::OnCancel() { highlightGo->SetActive(false); }
