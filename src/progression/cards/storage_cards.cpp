@@ -4,6 +4,7 @@
 #include "data/records/pictures.h"
 #include "engine/base/enum_names.h"
 #include "engine/scene/component_registry.h"
+#include "engine/text/localization.h"
 #include "engine/text/rich_text.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -12,8 +13,8 @@
 namespace qm {
 namespace {
 
-/// By class number, from 1.
-constexpr std::array<std::string_view, 4> kClassNames{"Farmer", "DPS", "Tanker", "Supporter"};
+/// Farmer, DPS, Tanker and Supporter, by class number from 1.
+constexpr int kClassCount = 4;
 
 }  // namespace
 
@@ -65,8 +66,9 @@ void PetCardInStorage::InitCard(std::shared_ptr<PetData> pet, Action onSelect, A
 }
 
 void PetCardInStorage::InitPetClass(int classNumber) {
-  if (classNumber >= 1 && classNumber <= std::ssize(kClassNames))
-    classText->SetText(std::string(kClassNames[classNumber - 1]));
+  if (classNumber >= 1 && classNumber <= kClassCount) {
+    classText->SetText(Localize("Common", fmt::format("card_class_{}", classNumber)));
+  }
 }
 
 std::string PetCardName(const PetData& pet) { return pet.isNFT ? "#" + pet.nftId : pet.name; }
