@@ -120,6 +120,25 @@ TEST_F(EquipmentTest, AnOrbEvolvesFromTheStorageWithoutReachingTheEmptySlot) {
   Play("expect #orbSlot:3/empty");
 }
 
+TEST_F(EquipmentTest, WonAndLostEvolutionsAreBookedAsTheServerBooksThem) {
+  Open("Thistle");
+  const std::string evolveOrb =
+      "tap #orbSlot:3 \n wait-for \"Ember Orb\" \n tap #evolve \n wait 0.5 \n"
+      "wait-gone \"Reading the stars...\" \n tap #cost/evolve \n wait-for \"Carry on\" \n"
+      "tap \"Carry on\" \n wait-gone \"Carry on\" \n";
+  Play(evolveOrb + evolveOrb + "tap #orbSelector/panel/close \n wait 0.5");
+  ExpectBooksEqualAFreshLoad();
+  Play(
+      "tap #petSlot \n wait-for #items/pet_cell_02 \n tap #items/pet_cell_02 \n tap #evolve \n wait 0.5 \n"
+      "wait-gone \"Reading the stars...\" \n tap #cost/evolve \n wait-for \"Carry on\" \n tap \"Carry on\" \n"
+      "wait-gone \"Carry on\"");
+  ExpectBooksEqualAFreshLoad();
+  Play(
+      "tap #back \n wait 0.8 \n tap \"Burdock\" \n wait 1 \n tap #growth/evolve \n wait 0.5 \n"
+      "wait-gone \"Reading the stars...\" \n tap #cost/evolve \n wait-for \"Carry on\"");
+  ExpectBooksEqualAFreshLoad();
+}
+
 TEST_F(EquipmentTest, AnOrbEvolutionWithoutTheOrbFailsAndIsPaidFor) {
   Open("Thistle");
   Play("tap #orbSlot:3 \n wait-for \"Ember Orb\" \n tap #evolve \n wait-for \"6/1\"");
