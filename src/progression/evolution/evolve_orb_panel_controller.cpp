@@ -27,8 +27,6 @@ void EvolveOrbPanelController::Describe(Schema<EvolveOrbPanelController>& schema
   schema.Base<EvolvePanelBase>().Field("currentOrbCard", &Self::currentOrbCard);
   schema.Field("nextOrbCard", &Self::nextOrbCard).Field("successOrbCard", &Self::successOrbCard);
   schema.Field("currentStatsUI", &Self::currentStatsUI).Field("nextStatsUI", &Self::nextStatsUI);
-  schema.Field("shardTxt", &Self::shardTxt).Field("crystalTxt", &Self::crystalTxt);
-  schema.Field("shardImg", &Self::shardImg).Field("crystalImg", &Self::crystalImg);
 }
 
 Task<> EvolveOrbPanelController::InitData(std::shared_ptr<OrbData> currOrbData, OnSuccess callback) {
@@ -63,16 +61,7 @@ Task<> EvolveOrbPanelController::InitConditionUI(std::shared_ptr<EvolveOrbCondit
   gold = condition->gold;
   ShowSuccessRate(condition->rate);
   bool enough = ShowGold(gold);
-  for (const auto& needed : condition->material) {
-    const auto held = co_await Database().GetCrystal(needed->type, needed->color);
-    if (needed->type == "shard") {
-      enough &= ShowMaterial(*shardImg, *shardTxt, *needed, held->quantity);
-    } else if (needed->type == "crystal") {
-      enough &= ShowMaterial(*crystalImg, *crystalTxt, *needed, held->quantity);
-    } else {
-      enough &= MaterialIsEnough(held->quantity, needed->quantity);
-    }
-  }
+  enough &= co_await ShowMaterials(condition->material);
   evolBtn->SetInteractable(enough);
 }
 
@@ -114,10 +103,6 @@ Task<> EvolveOrbPanelController::EvolutionAsync() {
       [self] {
         if (self) self->OnClickClose();
       });
-}
-
-void EvolveOrbPanelController::SpentCrystal(const RecordList<CrystalData>& material) const {
-  for (const auto& entry : material) Database().SpentCrystal(*entry);
 }
 
 void EvolveOrbPanelController::OnEvolSuccessFx() {

@@ -24,14 +24,11 @@ class EvolveOrbPanelController : public EvolvePanelBase {
   Task<std::shared_ptr<EvolveOrbConditionData>> GetEvolCondition(std::string orbId);
   Task<> InitConditionUI(std::shared_ptr<EvolveOrbConditionData> condition);
   Task<> EvolutionAsync();
-  void SpentCrystal(const RecordList<CrystalData>& material) const;
   void OnEvolSuccessFx();
   void OnEvolFailFx();
 
   Ref<OrbCardInStorage> currentOrbCard, nextOrbCard, successOrbCard;
   Ref<OrbStatsUI> currentStatsUI, nextStatsUI;
-  Ref<Text> shardTxt, crystalTxt;
-  Ref<Image> shardImg, crystalImg;
 
   std::shared_ptr<OrbData> currentOrbData;
   OnSuccess evolSuccessCallback;

@@ -26,6 +26,8 @@ void EvolvePanelBase::Describe(Schema<EvolvePanelBase>& schema) {
   using Self = EvolvePanelBase;
   schema.Base<Popup>().Field("loadingCover", &Self::loadingCover).Field("goldTxt", &Self::goldTxt);
   schema.Field("successRateTxt", &Self::successRateTxt).Field("evolBtn", &Self::evolBtn);
+  schema.Field("shardTxt", &Self::shardTxt).Field("crystalTxt", &Self::crystalTxt);
+  schema.Field("shardImg", &Self::shardImg).Field("crystalImg", &Self::crystalImg);
   schema.Field("resultSkeleton", &Self::resultSkeleton).Field("okBtn", &Self::okBtn);
   schema.Field("guidePanel", &Self::guidePanel);
   schema.Handler("OnClickEvolve", &Self::OnClickEvolve).Handler("OnClickGuideBtn", &Self::OnClickGuideBtn);
@@ -55,6 +57,25 @@ bool EvolvePanelBase::ShowMaterial(Image& image, Text& text, const CrystalData& 
   text.SetText(MaterialText(held, needed.quantity));
   row.SetActive(true);
   return MaterialIsEnough(held, needed.quantity);
+}
+
+Task<bool> EvolvePanelBase::ShowMaterials(RecordList<CrystalData> material) {
+  bool enough = true;
+  for (const auto& needed : material) {
+    const auto held = co_await Database().GetCrystal(needed->type, needed->color);
+    if (needed->type == "shard") {
+      enough &= ShowMaterial(*shardImg, *shardTxt, *needed, held->quantity);
+    } else if (needed->type == "crystal") {
+      enough &= ShowMaterial(*crystalImg, *crystalTxt, *needed, held->quantity);
+    } else {
+      enough &= MaterialIsEnough(held->quantity, needed->quantity);
+    }
+  }
+  co_return enough;
+}
+
+void EvolvePanelBase::SpentCrystal(const RecordList<CrystalData>& material) {
+  for (const auto& entry : material) Database().SpentCrystal(*entry);
 }
 
 void EvolvePanelBase::DisableEvolve() { evolBtn->SetInteractable(false); }

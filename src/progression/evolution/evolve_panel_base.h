@@ -36,6 +36,11 @@ class EvolvePanelBase : public Popup {
   bool ShowGold(int cost);
   /// Shows a material's row, or hides it for a quantity of none, and says whether the player holds enough.
   static bool ShowMaterial(Image& image, Text& text, const CrystalData& needed, int held);
+  /// The rows of a list of materials, each counted afresh: a shard and a crystal row, and other kinds only counted.
+  /// Says whether the player holds enough of every one.
+  Task<bool> ShowMaterials(RecordList<CrystalData> material);
+  /// Books what an attempt took, whatever its outcome.
+  static void SpentCrystal(const RecordList<CrystalData>& material);
   /// Nothing enables the button again: a panel serves one evolution.
   void DisableEvolve();
 
@@ -45,7 +50,8 @@ class EvolvePanelBase : public Popup {
   Task<> PlayResult(bool success, Ref<Node> card);
 
   Ref<Node> loadingCover;
-  Ref<Text> goldTxt, successRateTxt;
+  Ref<Text> goldTxt, successRateTxt, shardTxt, crystalTxt;
+  Ref<Image> shardImg, crystalImg;
   Ref<GrayButton> evolBtn;
   Ref<Skeleton> resultSkeleton;
   Ref<Node> okBtn;

@@ -29,8 +29,7 @@ void EvolvePanelController::Describe(Schema<EvolvePanelController>& schema) {
   schema.Base<EvolvePanelBase>().Field("currentPlantCard", &Self::currentPlantCard);
   schema.Field("nextPlantCard", &Self::nextPlantCard).Field("successCard", &Self::successCard);
   schema.Field("currentStats", &Self::currentStats).Field("nextStats", &Self::nextStats);
-  schema.Field("shardTxt", &Self::shardTxt).Field("crystalTxt", &Self::crystalTxt).Field("holyTxt", &Self::holyTxt);
-  schema.Field("shardImg", &Self::shardImg).Field("crystalImg", &Self::crystalImg).Field("holyImg", &Self::holyImg);
+  schema.Field("holyTxt", &Self::holyTxt).Field("holyImg", &Self::holyImg);
 }
 
 void EvolvePanelController::InitData(std::shared_ptr<PlantData> plant) { Open(std::move(plant)); }
@@ -120,7 +119,7 @@ Task<> EvolvePanelController::EvolutionAsync() {
         if (self && evolved) self->OnEvolSuccessFx();
         if (self && !evolved) self->OnEvolFailFx();
         Menu().SpentGolds(cost, "evolution");
-        for (const auto& entry : spent) Database().SpentCrystal(*entry);
+        SpentCrystal(spent);
       },
       [self] {
         if (self) self->OnClickClose();

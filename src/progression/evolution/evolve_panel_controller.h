@@ -29,8 +29,8 @@ class EvolvePanelController : public EvolvePanelBase, public EvolveDialog {
 
   Ref<PlantUI> currentPlantCard, nextPlantCard, successCard;
   Ref<PlantStatsUI> currentStats, nextStats;
-  Ref<Text> shardTxt, crystalTxt, holyTxt;
-  Ref<Image> shardImg, crystalImg, holyImg;
+  Ref<Text> holyTxt;
+  Ref<Image> holyImg;
 
   std::shared_ptr<PlantData> currentPlantData, nextPlantData;
   int gold = 0;

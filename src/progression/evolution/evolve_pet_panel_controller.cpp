@@ -33,8 +33,7 @@ void EvolvePetPanelController::Describe(Schema<EvolvePetPanelController>& schema
   using Self = EvolvePetPanelController;
   schema.Base<EvolvePanelBase>().Field("currentPetCard", &Self::currentPetCard);
   schema.Field("nextPetCard", &Self::nextPetCard).Field("successPetCard", &Self::successPetCard);
-  schema.Field("shardTxt", &Self::shardTxt).Field("crystalTxt", &Self::crystalTxt).Field("seedTxt", &Self::seedTxt);
-  schema.Field("shardImg", &Self::shardImg).Field("crystalImg", &Self::crystalImg);
+  schema.Field("seedTxt", &Self::seedTxt);
   schema.Field("activePetSkill1", &Self::activePetSkill1).Field("activePetSkill2", &Self::activePetSkill2);
   schema.Field("activeDes1", &Self::activeDes1).Field("activeDes2", &Self::activeDes2);
 }
@@ -88,16 +87,7 @@ Task<> EvolvePetPanelController::InitConditionUI(std::shared_ptr<EvolvePetCondit
   seedTxt->GetNode().Parent()->SetActive(true);
   enough &= SeedIsEnough(condition->seed, seeds);
 
-  for (const auto& needed : condition->material) {
-    const auto held = co_await Database().GetCrystal(needed->type, needed->color);
-    if (needed->type == "shard") {
-      enough &= ShowMaterial(*shardImg, *shardTxt, *needed, held->quantity);
-    } else if (needed->type == "crystal") {
-      enough &= ShowMaterial(*crystalImg, *crystalTxt, *needed, held->quantity);
-    } else {
-      enough &= MaterialIsEnough(held->quantity, needed->quantity);
-    }
-  }
+  enough &= co_await ShowMaterials(condition->material);
   evolBtn->SetInteractable(enough);
 }
 
@@ -138,10 +128,6 @@ Task<> EvolvePetPanelController::EvolutionAsync() {
       [self] {
         if (self) self->OnClickClose();
       });
-}
-
-void EvolvePetPanelController::SpentCrystal(const RecordList<CrystalData>& material) const {
-  for (const auto& entry : material) Database().SpentCrystal(*entry);
 }
 
 void EvolvePetPanelController::OnEvolSuccessFx() {

@@ -24,15 +24,13 @@ class EvolvePetPanelController : public EvolvePanelBase {
   Task<std::shared_ptr<EvolvePetConditionData>> GetEvolCondition(std::string petId);
   Task<> InitConditionUI(std::shared_ptr<EvolvePetConditionData> condition);
   Task<> EvolutionAsync();
-  void SpentCrystal(const RecordList<CrystalData>& material) const;
   void OnEvolSuccessFx();
   void OnEvolFailFx();
   /// "ACTIVE: (...)" with the pet's stars.
   static std::string ActiveSkillLabel(int star);
 
   Ref<PetCardInStorage> currentPetCard, nextPetCard, successPetCard;
-  Ref<Text> shardTxt, crystalTxt, seedTxt;
-  Ref<Image> shardImg, crystalImg;
+  Ref<Text> seedTxt;
   Ref<ActivePetSkillUI> activePetSkill1, activePetSkill2;
   Ref<Text> activeDes1, activeDes2;
 
