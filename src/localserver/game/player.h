@@ -109,6 +109,9 @@ struct Player {
   void TakeItem(const std::string& type, int quantity = 1);
 
   Plant& GetPlant(std::string_view plantId);
+  // These refuse the request for an id that the player does not own.
+  Equipment& GetOrb(std::string_view orbId);
+  Equipment& GetPet(std::string_view petId);
   bool HasCleared(LevelId level) const { return level < frontier; }
   /// An id such as "orb-104" that this player has not had before.
   std::string NewId(std::string_view kind);

@@ -7,12 +7,6 @@
 namespace qm::localserver {
 namespace {
 
-const Equipment& Owned(const std::vector<Equipment>& owned, const std::string& id, const char* refusal) {
-  const auto found = std::ranges::find(owned, id, &Equipment::id);
-  Require(!id.empty() && found != owned.end(), refusal);
-  return *found;
-}
-
 /// The slot's index, once it is known to be open on the plant.
 size_t OpenSlot(const PlayerCall& call, const Plant& plant) {
   const int index = call.Field<int>("indexOrb");
@@ -24,7 +18,7 @@ Json AddOrb(PlayerCall& call) {
   Player& player = call.player;
   Plant& plant = player.GetPlant(call.Field<std::string>("heroId"));
   const size_t index = OpenSlot(call, plant);
-  const Equipment& orb = Owned(player.orbs, call.Field<std::string>("orbId"), "You have no such orb.");
+  const Equipment& orb = player.GetOrb(call.Field<std::string>("orbId"));
   for (const Plant& other : player.plants) {
     Require(&other == &plant || std::ranges::count(other.orbs, orb.id) == 0, "Another plant wears this orb.");
   }
@@ -46,7 +40,7 @@ Json RemoveOrb(PlayerCall& call) {
 Json AddPet(PlayerCall& call) {
   Player& player = call.player;
   Plant& plant = player.GetPlant(call.Field<std::string>("heroId"));
-  const Equipment& pet = Owned(player.pets, call.Field<std::string>("petId"), "You have no such pet.");
+  const Equipment& pet = player.GetPet(call.Field<std::string>("petId"));
   for (const Plant& other : player.plants) {
     Require(&other == &plant || other.pet != pet.id, "This pet already belongs to another plant.");
   }

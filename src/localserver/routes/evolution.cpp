@@ -77,12 +77,6 @@ bool Pay(PlayerCall& call, const Cost& cost) {
   return won;
 }
 
-Equipment& Owned(std::vector<Equipment>& owned, const std::string& id, const char* refusal) {
-  const auto found = std::ranges::find(owned, id, &Equipment::id);
-  Require(found != owned.end(), refusal);
-  return *found;
-}
-
 /// The plant that wears or carries it, if one does.
 const Plant* Bearer(const Player& player, const std::string& id) {
   const auto found = std::ranges::find_if(
@@ -133,7 +127,7 @@ Json EvolvePlant(PlayerCall& call) {
 }
 
 Equipment& EvolvablePet(PlayerCall& call) {
-  Equipment& pet = Owned(call.player.pets, call.Param("pet"), "You have no such pet.");
+  Equipment& pet = call.player.GetPet(call.Param("pet"));
   Require(pet.star < kMostEquipmentStars, "This pet has all the stars that it can gain.");
   return pet;
 }
@@ -157,7 +151,7 @@ Json EvolvePet(PlayerCall& call) {
 }
 
 Equipment& EvolvableOrb(PlayerCall& call) {
-  Equipment& orb = Owned(call.player.orbs, call.Param("orb"), "You have no such orb.");
+  Equipment& orb = call.player.GetOrb(call.Param("orb"));
   Require(orb.star < kMostEquipmentStars && orb.rarity < kRarest, "This orb has all the stars that it can gain.");
   return orb;
 }

@@ -5,6 +5,7 @@
 #include "core/ui_controller.h"
 #include "data/game_client_database.h"
 #include "engine/base/enum_names.h"
+#include "engine/base/text.h"
 #include "engine/scene/component_registry.h"
 #include "engine/text/localization.h"
 #include "engine/ui/image.h"
@@ -20,11 +21,6 @@ namespace {
 
 constexpr int kMostStarsToEvolve = 3;
 
-std::string Upper(std::string text) {
-  std::ranges::transform(text, text.begin(), [](unsigned char letter) { return std::toupper(letter); });
-  return text;
-}
-
 }  // namespace
 
 QM_COMPONENT(EvolvePetPanelController);
@@ -39,7 +35,7 @@ void EvolvePetPanelController::Describe(Schema<EvolvePetPanelController>& schema
 }
 
 std::string EvolvePetPanelController::ActiveSkillLabel(int star) {
-  return fmt::format("{}: ({})", Upper(Localize("Common", "common_active")),
+  return fmt::format("{}: ({})", ToUpper(Localize("Common", "common_active")),
                      Localize("Menu", "menu_evol_pet_des", star));
 }
 
