@@ -14,12 +14,6 @@
 #include "ui/buttons.h"
 
 namespace qm {
-namespace {
-
-constexpr int kMostStarsToEvolve = 3;
-
-}  // namespace
-
 QM_COMPONENT(EvolveOrbPanelController);
 
 void EvolveOrbPanelController::Describe(Schema<EvolveOrbPanelController>& schema) {
@@ -66,15 +60,13 @@ Task<> EvolveOrbPanelController::InitConditionUI(std::shared_ptr<EvolveOrbCondit
 }
 
 void EvolveOrbPanelController::OnClickEvolve() {
-  if (currentOrbData->star > kMostStarsToEvolve) return Ui().ShowError("er_evol_orb_dapp");
-  if (!clickStampTime.Accept() || isEvolving || !conditionData) return;
-  PayThenEvolve(gold, {.tooltipKey = "common_no_gem"}, [self = Ref(this)] {
+  OnClickEvolveEquipment(currentOrbData->star, gold, [self = Ref(this)] {
     if (self) self->EvolutionAsync();
   });
 }
 
 Task<> EvolveOrbPanelController::EvolutionAsync() {
-  if (isEvolving) co_return;
+  if (isEvolving || !conditionData) co_return;
   const BusyScope busy(isEvolving);
   const Ref<EvolveOrbPanelController> self = this;
   // Booked as they were when the request left, whatever becomes of the panel.

@@ -34,8 +34,6 @@ class EvolveOrbPanelController : public EvolvePanelBase {
   OnSuccess evolSuccessCallback;
   std::shared_ptr<EvolveOrbConditionData> conditionData;
   int gold = 0;
-  TapGuard clickStampTime{0.5f};
-  bool isEvolving = false;
 };
 
 }  // namespace qm

@@ -19,6 +19,7 @@ namespace {
 constexpr int kCardAfterMilliseconds = 1700;
 constexpr int kOkAfterMilliseconds = 200;
 constexpr int kShopGoldTab = 3;
+constexpr int kMostEquipmentStarsToEvolve = 3;
 
 }  // namespace
 
@@ -90,6 +91,12 @@ void EvolvePanelBase::PayThenEvolve(int cost, Shortfall shortfall, std::function
     return;
   }
   Menu().ShowGemConversionPanel(User().Gold(), gems, std::move(evolve));
+}
+
+void EvolvePanelBase::OnClickEvolveEquipment(int star, int cost, std::function<void()> evolve) {
+  if (star > kMostEquipmentStarsToEvolve) return Ui().ShowError("er_evol_orb_dapp");
+  if (!clickStampTime.Accept() || isEvolving) return;
+  PayThenEvolve(cost, {.tooltipKey = "common_no_gem"}, std::move(evolve));
 }
 
 Task<> EvolvePanelBase::PlayResult(bool success, Ref<Node> card) {

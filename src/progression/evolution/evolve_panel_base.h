@@ -46,6 +46,9 @@ class EvolvePanelBase : public Popup {
 
   /// Starts the evolution with gold, or offers to pay what is short in gems.
   void PayThenEvolve(int cost, Shortfall shortfall, std::function<void()> evolve);
+  /// The tap of the pet and orb panels: the refusal of what has its stars comes first, then the guard, then the gold,
+  /// whose shortfall leaves the panel open.
+  void OnClickEvolveEquipment(int star, int cost, std::function<void()> evolve);
   /// The card of the result is drawn already.
   Task<> PlayResult(bool success, Ref<Node> card);
 
@@ -56,6 +59,12 @@ class EvolvePanelBase : public Popup {
   Ref<Skeleton> resultSkeleton;
   Ref<Node> okBtn;
   Template guidePanel;
+
+  /// From the evolve request until it has ended, however it ends.
+  bool isEvolving = false;
+
+ private:
+  TapGuard clickStampTime{0.5f};
 };
 
 }  // namespace qm

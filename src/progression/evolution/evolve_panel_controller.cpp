@@ -97,7 +97,7 @@ void EvolvePanelController::OnClickEvolve() {
 }
 
 Task<> EvolvePanelController::EvolutionAsync() {
-  if (isEvolving) co_return;
+  if (isEvolving || !nextPlantData) co_return;
   const BusyScope busy(isEvolving);
   const Ref<EvolvePanelController> self = this;
   const int cost = gold;

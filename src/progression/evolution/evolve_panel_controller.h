@@ -36,7 +36,6 @@ class EvolvePanelController : public EvolvePanelBase, public EvolveDialog {
   int gold = 0;
   /// What the client books after the answer: crystal, shard and holy, those that are needed.
   RecordList<CrystalData> spentCrystalList;
-  bool isEvolving = false;
   TapGuard clickTimeStamp{0.3f};
 };
 

@@ -17,12 +17,6 @@
 #include "ui/buttons.h"
 
 namespace qm {
-namespace {
-
-constexpr int kMostStarsToEvolve = 3;
-
-}  // namespace
-
 QM_COMPONENT(EvolvePetPanelController);
 
 void EvolvePetPanelController::Describe(Schema<EvolvePetPanelController>& schema) {
@@ -88,15 +82,13 @@ Task<> EvolvePetPanelController::InitConditionUI(std::shared_ptr<EvolvePetCondit
 }
 
 void EvolvePetPanelController::OnClickEvolve() {
-  if (currentPetData->star > kMostStarsToEvolve) return Ui().ShowError("er_evol_orb_dapp");
-  if (!clickStampTime.Accept() || isEvolving || !conditionData) return;
-  PayThenEvolve(gold, {.tooltipKey = "common_no_gem"}, [self = Ref(this)] {
+  OnClickEvolveEquipment(currentPetData->star, gold, [self = Ref(this)] {
     if (self) self->EvolutionAsync();
   });
 }
 
 Task<> EvolvePetPanelController::EvolutionAsync() {
-  if (isEvolving) co_return;
+  if (isEvolving || !conditionData) co_return;
   const BusyScope busy(isEvolving);
   const Ref<EvolvePetPanelController> self = this;
   const int cost = gold;

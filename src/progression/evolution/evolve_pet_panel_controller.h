@@ -38,8 +38,6 @@ class EvolvePetPanelController : public EvolvePanelBase {
   OnSuccess evolSuccessCallback;
   std::shared_ptr<EvolvePetConditionData> conditionData;
   int gold = 0;
-  TapGuard clickStampTime{0.5f};
-  bool isEvolving = false;
 };
 
 }  // namespace qm
