@@ -204,5 +204,18 @@ TEST_F(EquipmentTest, SeedsAsManyAsNeededAreShortAndAPetEvolutionLeavesThemBooke
   EXPECT_THAT(Sent("/api/evolution/pet/pet-204"), SizeIs(3));
 }
 
+TEST_F(EquipmentTest, WhatHasItsStarsIsRefusedBeforeAnyGuard) {
+  const auto panel = Menu().ShowPopup(Template("progression/evolution/evolve_pet"))->Get<EvolvePetPanelController>();
+  auto pet = std::make_shared<PetData>(*Database().GetPet("pet-205"));
+  panel->InitData(pet, {});
+  // The server refuses to name a cost, and the panel stays under its cover.
+  Play("wait-for \"This pet has all the stars\" 1 \n tap #oneButton/ok \n wait-gone #oneButton/ok");
+  for (int tap = 0; tap < 2; ++tap) {
+    panel->OnClickEvolve();
+    Play("wait-for \"all the stars it can gain here\" 1 \n tap #oneButton/ok \n wait-gone #oneButton/ok");
+  }
+  EXPECT_THAT(Sent("/api/evolution/pet/pet-205"), SizeIs(1));
+}
+
 }  // namespace
 }  // namespace qm
