@@ -28,6 +28,12 @@ std::shared_ptr<OrbData>& OrbAt(PlantData& plant, int index) {
   return plant.orbs[index];
 }
 
+/// Tells the menu that a plant's orbs changed, with the record that the server answered.
+void AnnounceOrbChange(const std::string& plantId, const std::shared_ptr<PlantData>& answer) {
+  Bus().SendMessage(ObserverMessageType::OnChangePlantDataMenu, {plantId, answer});
+  Bus().SendMessage(ObserverMessageType::OnChangeOrb, {plantId, answer});
+}
+
 /// Writes what an equip changed into the cached plant, which it gives; null when the cache has no such plant.
 std::shared_ptr<PlantData> BookOrb(const std::string& plantId, int index, const std::shared_ptr<OrbData>& orb,
                                    const PlantData& answer) {
@@ -50,11 +56,6 @@ void OrbSlot::Describe(Schema<OrbSlot>& schema) {
   schema.Field("emptyState", &Self::emptyState).Field("filledState", &Self::filledState);
   schema.Field("lockState", &Self::lockState);
   schema.Handler("OnSelect", &Self::OnSelect);
-}
-
-void AnnounceOrbChange(const std::string& plantId, const std::shared_ptr<PlantData>& answer) {
-  Bus().SendMessage(ObserverMessageType::OnChangePlantDataMenu, {plantId, answer});
-  Bus().SendMessage(ObserverMessageType::OnChangeOrb, {plantId, answer});
 }
 
 void OrbSlot::OnEnable() {

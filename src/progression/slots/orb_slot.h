@@ -56,7 +56,4 @@ class OrbSlot : public Component, public OrbSlotView {
   std::shared_ptr<OrbData> orbData;
 };
 
-/// Tells the menu that a plant's orbs changed, with the record that the server answered.
-void AnnounceOrbChange(const std::string& plantId, const std::shared_ptr<PlantData>& answer);
-
 }  // namespace qm
