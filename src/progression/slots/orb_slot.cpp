@@ -65,7 +65,10 @@ void OrbSlot::OnEnable() {
 void OrbSlot::InitOrbSlot(std::shared_ptr<PlantData> plant) {
   plantData = std::move(plant);
   highlightGo->SetActive(false);
-  if (plantData->orbslot <= orbSlotIndex) return SetCurrentState(lockState);
+  if (plantData->orbslot <= orbSlotIndex) {
+    orbData = nullptr;
+    return SetCurrentState(lockState);
+  }
 
   GetNode().SetActive(true);
   const auto worn = plantData->GetOrbDataAtIndex(orbSlotIndex);
