@@ -66,35 +66,20 @@ void EvolveOrbPanelController::OnClickEvolve() {
 }
 
 Task<> EvolveOrbPanelController::EvolutionAsync() {
-  if (isEvolving || !conditionData) co_return;
-  const BusyScope busy(isEvolving);
-  const Ref<EvolveOrbPanelController> self = this;
-  // Booked as they were when the request left, whatever becomes of the panel.
-  const int cost = gold;
-  const RecordList<CrystalData> material = conditionData->material;
+  if (!conditionData) co_return;
+  // Booked as it was when the request left, whatever becomes of the panel.
   const OnSuccess callback = evolSuccessCallback;
-  Audio().PlayEvolStartAudio();
-
-  co_await Api().GetDataFromServer(
-      Subdirectory::OrbEvolutionV2 / currentOrbData->Id(),
-      [&](const std::string& text) {
-        const auto answer = ReadAnswer<EvolveOrbResponseData>(text);
-        if (!answer) return;
-        const auto& data = answer->data;
-        const bool evolved = data && data->orb && !data->orb->Id().empty();
-        if (evolved) {
-          Database().UpdateOrb(data->orb);
-          if (data->hero && !data->hero->id.empty()) Database().UpdatePlant(data->hero);
-          if (callback) callback(data);
-        }
-        if (self && evolved) self->OnEvolSuccessFx();
-        if (self && !evolved) self->OnEvolFailFx();
-        Menu().SpentGolds(cost, "");
-        SpentCrystal(material);
-      },
-      [self] {
-        if (self) self->OnClickClose();
-      });
+  co_await RequestEvolution(Subdirectory::OrbEvolutionV2 / currentOrbData->Id(), gold, conditionData->material, "",
+                            [callback](const std::string& text) -> std::optional<bool> {
+                              const auto answer = ReadAnswer<EvolveOrbResponseData>(text);
+                              if (!answer) return std::nullopt;
+                              const auto& data = answer->data;
+                              if (!data || !data->orb || data->orb->Id().empty()) return false;
+                              Database().UpdateOrb(data->orb);
+                              if (data->hero && !data->hero->id.empty()) Database().UpdatePlant(data->hero);
+                              if (callback) callback(data);
+                              return true;
+                            });
 }
 
 void EvolveOrbPanelController::OnEvolSuccessFx() {

@@ -24,8 +24,8 @@ class EvolveOrbPanelController : public EvolvePanelBase {
   Task<std::shared_ptr<EvolveOrbConditionData>> GetEvolCondition(std::string orbId);
   Task<> InitConditionUI(std::shared_ptr<EvolveOrbConditionData> condition);
   Task<> EvolutionAsync();
-  void OnEvolSuccessFx();
-  void OnEvolFailFx();
+  void OnEvolSuccessFx() override;
+  void OnEvolFailFx() override;
 
   Ref<OrbCardInStorage> currentOrbCard, nextOrbCard, successOrbCard;
   Ref<OrbStatsUI> currentStatsUI, nextStatsUI;

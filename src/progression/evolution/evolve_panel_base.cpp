@@ -10,6 +10,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "menu/shell/mng_menu.h"
+#include "network/api_controller.h"
 #include "progression/evolution/evolve_rules.h"
 #include "ui/buttons.h"
 
@@ -97,6 +98,28 @@ void EvolvePanelBase::OnClickEvolveEquipment(int star, int cost, std::function<v
   if (star > kMostEquipmentStarsToEvolve) return Ui().ShowError("er_evol_orb_dapp");
   if (!clickStampTime.Accept() || isEvolving) return;
   PayThenEvolve(cost, {.tooltipKey = "common_no_gem"}, std::move(evolve));
+}
+
+Task<> EvolvePanelBase::RequestEvolution(ServerPath path, int cost, RecordList<CrystalData> material,
+                                         std::string source,
+                                         std::function<std::optional<bool>(const std::string&)> book) {
+  if (isEvolving) co_return;
+  const BusyScope busy(isEvolving);
+  const Ref<EvolvePanelBase> self = this;
+  Audio().PlayEvolStartAudio();
+  co_await Api().GetDataFromServer(
+      path,
+      [&](const std::string& text) {
+        const std::optional<bool> won = book(text);
+        if (!won) return;
+        if (self && *won) self->OnEvolSuccessFx();
+        if (self && !*won) self->OnEvolFailFx();
+        Menu().SpentGolds(cost, source);
+        SpentCrystal(material);
+      },
+      [self] {
+        if (self) self->OnClickClose();
+      });
 }
 
 Task<> EvolvePanelBase::PlayResult(bool success, Ref<Node> card) {

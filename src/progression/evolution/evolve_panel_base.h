@@ -3,6 +3,7 @@
 #include "data/records/items/storage.h"
 #include "engine/async/task.h"
 #include "engine/scene/template.h"
+#include "network/server_path.h"
 #include "ui/guards.h"
 #include "ui/popup.h"
 
@@ -49,6 +50,13 @@ class EvolvePanelBase : public Popup {
   /// The tap of the pet and orb panels: the refusal of what has its stars comes first, then the guard, then the gold,
   /// whose shortfall leaves the panel open.
   void OnClickEvolveEquipment(int star, int cost, std::function<void()> evolve);
+  /// The one evolve request. `book` reads the answer, books the new record and says whether the roll was won; it gives
+  /// nothing for an answer that cannot be read, which books nothing. Then the effect plays and the cost is booked,
+  /// whatever the roll. A request that fails closes the panel.
+  Task<> RequestEvolution(ServerPath path, int cost, RecordList<CrystalData> material, std::string source,
+                          std::function<std::optional<bool>(const std::string& answer)> book);
+  virtual void OnEvolSuccessFx() = 0;
+  virtual void OnEvolFailFx() = 0;
   /// The card of the result is drawn already.
   Task<> PlayResult(bool success, Ref<Node> card);
 

@@ -97,33 +97,18 @@ void EvolvePanelController::OnClickEvolve() {
 }
 
 Task<> EvolvePanelController::EvolutionAsync() {
-  if (isEvolving || !nextPlantData) co_return;
-  const BusyScope busy(isEvolving);
-  const Ref<EvolvePanelController> self = this;
-  const int cost = gold;
-  const RecordList<CrystalData> spent = spentCrystalList;
-  Audio().PlayEvolStartAudio();
-
-  co_await Api().GetDataFromServer(
-      Subdirectory::Evolution / currentPlantData->id,
-      [&](const std::string& text) {
-        const auto answer = ReadAnswer<PlantData>(text);
-        if (!answer) return;
-        const auto& plant = answer->data;
-        const bool evolved = plant && !plant->id.empty();
-        if (evolved) {
-          Database().UpdatePlant(plant);
-          onSucceessfullyEvolvePlant.Emit(plant);
-          Bus().SendMessage(ObserverMessageType::OnChangePlantDataMenu, {plant->id, plant});
-        }
-        if (self && evolved) self->OnEvolSuccessFx();
-        if (self && !evolved) self->OnEvolFailFx();
-        Menu().SpentGolds(cost, "evolution");
-        SpentCrystal(spent);
-      },
-      [self] {
-        if (self) self->OnClickClose();
-      });
+  if (!nextPlantData) co_return;
+  co_await RequestEvolution(Subdirectory::Evolution / currentPlantData->id, gold, spentCrystalList, "evolution",
+                            [](const std::string& text) -> std::optional<bool> {
+                              const auto answer = ReadAnswer<PlantData>(text);
+                              if (!answer) return std::nullopt;
+                              const auto& plant = answer->data;
+                              if (!plant || plant->id.empty()) return false;
+                              Database().UpdatePlant(plant);
+                              onSucceessfullyEvolvePlant.Emit(plant);
+                              Bus().SendMessage(ObserverMessageType::OnChangePlantDataMenu, {plant->id, plant});
+                              return true;
+                            });
 }
 
 void EvolvePanelController::OnEvolSuccessFx() {

@@ -24,8 +24,8 @@ class EvolvePanelController : public EvolvePanelBase, public EvolveDialog {
   Task<std::shared_ptr<EvolveConditionData>> GetEvolCondition(std::string plantId);
   Task<> InitConditionUI(std::shared_ptr<EvolveConditionData> condition);
   Task<> EvolutionAsync();
-  void OnEvolSuccessFx();
-  void OnEvolFailFx();
+  void OnEvolSuccessFx() override;
+  void OnEvolFailFx() override;
 
   Ref<PlantUI> currentPlantCard, nextPlantCard, successCard;
   Ref<PlantStatsUI> currentStats, nextStats;

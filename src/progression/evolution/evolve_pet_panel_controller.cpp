@@ -88,34 +88,20 @@ void EvolvePetPanelController::OnClickEvolve() {
 }
 
 Task<> EvolvePetPanelController::EvolutionAsync() {
-  if (isEvolving || !conditionData) co_return;
-  const BusyScope busy(isEvolving);
-  const Ref<EvolvePetPanelController> self = this;
-  const int cost = gold;
-  const RecordList<CrystalData> material = conditionData->material;
+  if (!conditionData) co_return;
+  // Booked as it was when the request left, whatever becomes of the panel.
   const OnSuccess callback = evolSuccessCallback;
-  Audio().PlayEvolStartAudio();
-
-  co_await Api().GetDataFromServer(
-      Subdirectory::PetEvolution / currentPetData->id,
-      [&](const std::string& text) {
-        const auto answer = ReadAnswer<EvolvePetResponseData>(text);
-        if (!answer) return;
-        const auto& data = answer->data;
-        if (data && data->hero && !data->hero->id.empty()) Database().UpdatePlant(data->hero);
-        const bool evolved = data && data->pet && !data->pet->id.empty();
-        if (evolved) {
-          Database().UpdatePet(data->pet);
-          if (callback) callback(data->pet);
-        }
-        if (self && evolved) self->OnEvolSuccessFx();
-        if (self && !evolved) self->OnEvolFailFx();
-        Menu().SpentGolds(cost, "");
-        SpentCrystal(material);
-      },
-      [self] {
-        if (self) self->OnClickClose();
-      });
+  co_await RequestEvolution(Subdirectory::PetEvolution / currentPetData->id, gold, conditionData->material, "",
+                            [callback](const std::string& text) -> std::optional<bool> {
+                              const auto answer = ReadAnswer<EvolvePetResponseData>(text);
+                              if (!answer) return std::nullopt;
+                              const auto& data = answer->data;
+                              if (data && data->hero && !data->hero->id.empty()) Database().UpdatePlant(data->hero);
+                              if (!data || !data->pet || data->pet->id.empty()) return false;
+                              Database().UpdatePet(data->pet);
+                              if (callback) callback(data->pet);
+                              return true;
+                            });
 }
 
 void EvolvePetPanelController::OnEvolSuccessFx() {

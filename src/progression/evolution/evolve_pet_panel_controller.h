@@ -24,8 +24,8 @@ class EvolvePetPanelController : public EvolvePanelBase {
   Task<std::shared_ptr<EvolvePetConditionData>> GetEvolCondition(std::string petId);
   Task<> InitConditionUI(std::shared_ptr<EvolvePetConditionData> condition);
   Task<> EvolutionAsync();
-  void OnEvolSuccessFx();
-  void OnEvolFailFx();
+  void OnEvolSuccessFx() override;
+  void OnEvolFailFx() override;
   /// "ACTIVE: (...)" with the pet's stars.
   static std::string ActiveSkillLabel(int star);
 
