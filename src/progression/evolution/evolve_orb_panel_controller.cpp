@@ -42,13 +42,7 @@ Task<> EvolveOrbPanelController::InitData(std::shared_ptr<OrbData> currOrbData, 
 }
 
 Task<std::shared_ptr<EvolveOrbConditionData>> EvolveOrbPanelController::GetEvolCondition(std::string orbId) {
-  std::shared_ptr<EvolveOrbConditionData> condition;
-  co_await Api().GetDataFromServer(Subdirectory::OrbEvolution / orbId / "condition", [&](const std::string& text) {
-    condition = ReadData<EvolveOrbConditionData>(text);
-  });
-  // Without the orb that it leads to, a condition says nothing.
-  if (condition && !condition->orb) condition = nullptr;
-  co_return condition;
+  return GetCondition(Subdirectory::OrbEvolution / orbId / "condition", &EvolveOrbConditionData::orb);
 }
 
 Task<> EvolveOrbPanelController::InitConditionUI(std::shared_ptr<EvolveOrbConditionData> condition) {

@@ -3,7 +3,7 @@
 #include "data/records/items/storage.h"
 #include "engine/async/task.h"
 #include "engine/scene/template.h"
-#include "network/server_path.h"
+#include "network/api_controller.h"
 #include "ui/guards.h"
 #include "ui/popup.h"
 
@@ -32,6 +32,9 @@ class EvolvePanelBase : public Popup {
   };
 
   void ShowCover(bool on);
+  /// What the server says that an evolution takes; null without an answer, or without the record it leads to.
+  template <class Condition, class Record>
+  static Task<std::shared_ptr<Condition>> GetCondition(ServerPath path, std::shared_ptr<Record> Condition::* leadsTo);
   void ShowSuccessRate(int rate);
   /// Writes the cost and says whether the player has enough.
   bool ShowGold(int cost);
@@ -74,5 +77,14 @@ class EvolvePanelBase : public Popup {
  private:
   TapGuard clickStampTime{0.5f};
 };
+
+template <class Condition, class Record>
+Task<std::shared_ptr<Condition>> EvolvePanelBase::GetCondition(ServerPath path,
+                                                               std::shared_ptr<Record> Condition::* leadsTo) {
+  std::shared_ptr<Condition> condition;
+  co_await Api().GetDataFromServer(path, [&](const std::string& text) { condition = ReadData<Condition>(text); });
+  if (condition && !((*condition).*leadsTo)) condition = nullptr;
+  co_return condition;
+}
 
 }  // namespace qm

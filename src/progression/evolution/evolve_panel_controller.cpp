@@ -58,12 +58,7 @@ Task<> EvolvePanelController::Open(std::shared_ptr<PlantData> plant) {
 }
 
 Task<std::shared_ptr<EvolveConditionData>> EvolvePanelController::GetEvolCondition(std::string plantId) {
-  std::shared_ptr<EvolveConditionData> condition;
-  co_await Api().GetDataFromServer(Subdirectory::Evolution / plantId / "condition",
-                                   [&](const std::string& text) { condition = ReadData<EvolveConditionData>(text); });
-  // Without the plant that it leads to, a condition says nothing.
-  if (condition && !condition->hero) condition = nullptr;
-  co_return condition;
+  return GetCondition(Subdirectory::Evolution / plantId / "condition", &EvolveConditionData::hero);
 }
 
 Task<> EvolvePanelController::InitConditionUI(std::shared_ptr<EvolveConditionData> condition) {

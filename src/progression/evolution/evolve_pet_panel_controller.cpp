@@ -58,13 +58,7 @@ Task<> EvolvePetPanelController::InitData(std::shared_ptr<PetData> currPetData, 
 }
 
 Task<std::shared_ptr<EvolvePetConditionData>> EvolvePetPanelController::GetEvolCondition(std::string petId) {
-  std::shared_ptr<EvolvePetConditionData> condition;
-  co_await Api().GetDataFromServer(Subdirectory::PetEvolution / petId / "condition", [&](const std::string& text) {
-    condition = ReadData<EvolvePetConditionData>(text);
-  });
-  // Without the pet that it leads to, a condition says nothing.
-  if (condition && !condition->pet) condition = nullptr;
-  co_return condition;
+  return GetCondition(Subdirectory::PetEvolution / petId / "condition", &EvolvePetConditionData::pet);
 }
 
 Task<> EvolvePetPanelController::InitConditionUI(std::shared_ptr<EvolvePetConditionData> condition) {
