@@ -154,6 +154,9 @@ struct Player {
   void TakeItem(const std::string& type, int quantity = 1);
 
   Plant& GetPlant(std::string_view plantId);
+  // These refuse the request for an id that the player does not own.
+  Equipment& GetOrb(std::string_view orbId);
+  Equipment& GetPet(std::string_view petId);
   bool HasCleared(LevelId level) const { return level < frontier; }
   /// An id such as "orb-104" that this player has not had before.
   std::string NewId(std::string_view kind);
@@ -198,6 +201,8 @@ struct Player {
   std::map<std::string, int> items;
   std::map<std::string, int> crystals;
   std::map<std::string, int> chests;
+  /// The farm's storage, such as "seed".
+  std::map<std::string, int> farmItems;
 
   /// Adverts watched on `day`, by name.
   std::map<std::string, int> advertViews;
@@ -210,8 +215,8 @@ struct Player {
 
   JSON_FIELDS(Player, name, avatar, language, renames, linkedDevice, walletAddress, gold, gem, gmoxa, energy,
               refillFrom, doubleRewardUntil, frontier, wins, losses, tutorials, hadTutorialGift, claimedLevels, lineup,
-              battle, arena, plants, orbs, pets, boxes, items, crystals, chests, advertViews, day, advertViewing,
-              lastId, rewardLog)
+              battle, arena, plants, orbs, pets, boxes, items, crystals, chests, farmItems, advertViews, day,
+              advertViewing, lastId, rewardLog)
 };
 
 /// 0 for a key that was never counted.
