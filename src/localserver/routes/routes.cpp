@@ -8,14 +8,18 @@ Router MakeRouter() {
   AddAdvertRoutes(router);
   AddBattleRoutes(router);
   AddBonusCardRoutes(router);
+  AddCalendarRoutes(router);
   AddIdentityRoutes(router);
   AddItemRoutes(router);
   AddLevelRoutes(router);
+  AddMailRoutes(router);
+  AddMissionRoutes(router);
   AddOutsideRoutes(router);
   AddPlantRoutes(router);
   AddShopRoutes(router);
   AddStartRoutes(router);
   AddStorageRoutes(router);
+  AddWheelRoutes(router);
   return router;
 }
 
