@@ -116,6 +116,8 @@ void DataController::SaveFarmSpinResponseData(std::shared_ptr<FarmSpinResponseDa
 
 void DataController::ClearCacheData() {
   dailyLoginRewardData = nullptr;
+  mailsData = MakeList<MailData>();
+  hasGetMail = false;
   isPvP = false;
 }
 
