@@ -9,7 +9,9 @@ class DailyRoundTest : public ServerTest {
   Json Mails() const { return Get("/api/mails/all"); }
   Json Missions() const { return Get("/api/events/dailymission"); }
   int Tickets() const { return Get("/api/users/ticket4gacha"); }
-  static Json Claim(const Json& mission) { return {{"eventId", mission["eventId"]}, {"seasonId", mission["seasonId"]}}; }
+  static Json Claim(const Json& mission) {
+    return {{"eventId", mission["eventId"]}, {"seasonId", mission["seasonId"]}};
+  }
 
   std::string Watch(const std::string& type) const {
     const Cipher cipher{server->Settings().cipherKey, server->Settings().cipherIv};

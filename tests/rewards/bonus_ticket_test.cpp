@@ -15,9 +15,8 @@ TEST(BonusTicketRulesTest, WhileACardRunsTheLowerRanksAreLockedAndTheHigherOnesM
     std::string_view state;
   };
   for (const Case& c : {Case{"platinum", 1, kRemainsState}, Case{"bronze", 2, kLowerState},
-                        Case{"gold", 0, kLowerState}, Case{"herald", 1, kActiveState},
-                        Case{"ruby", 0, kNoEnoughState}, Case{"diamond", 3, kActiveState},
-                        Case{"tin", 1, kLowerState}}) {
+                        Case{"gold", 0, kLowerState}, Case{"herald", 1, kActiveState}, Case{"ruby", 0, kNoEnoughState},
+                        Case{"diamond", 3, kActiveState}, Case{"tin", 1, kLowerState}}) {
     EXPECT_EQ(CardState(&platinum, {.type = c.type, .amount = c.owned}), c.state) << c.type;
   }
 }

@@ -7,7 +7,8 @@ namespace {
 
 using testing::SizeIs;
 
-std::string Ladder(int steps, int progress, std::string_view first = R"({"type": "gold", "value": 12.7, "x2": false})") {
+std::string Ladder(int steps, int progress,
+                   std::string_view first = R"({"type": "gold", "value": 12.7, "x2": false})") {
   std::string rewards(first);
   for (int i = 1; i < steps; ++i) rewards += R"(, {"type": "gem", "value": 3, "rarity": 2})";
   return fmt::format(R"({{"success": true, "data": {{"dailymission": {{"items": [

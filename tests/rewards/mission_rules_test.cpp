@@ -33,9 +33,9 @@ TEST(MissionRulesTest, AMainMissionIsClaimableOnlyWhenAllItsStepsAreDoneAndTheSe
     bool complete, allowClaim;
     std::string_view state;
   };
-  for (const Case& c : {Case{5, true, true, kClaimState}, Case{5, true, false, kCompleteState},
-                        Case{4, false, false, kProgressState}, Case{4, true, true, kProgressState},
-                        Case{5, false, true, kProgressState}}) {
+  for (const Case& c :
+       {Case{5, true, true, kClaimState}, Case{5, true, false, kCompleteState}, Case{4, false, false, kProgressState},
+        Case{4, true, true, kProgressState}, Case{5, false, true, kProgressState}}) {
     const MainMissionView view = ViewMainMission(LevelMission(c.cleared, c.complete, c.allowClaim));
     EXPECT_EQ(view.state, c.state) << c.cleared << c.complete << c.allowClaim;
     EXPECT_EQ(view.total, 5);

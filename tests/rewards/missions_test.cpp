@@ -7,7 +7,8 @@ namespace {
 
 using testing::SizeIs;
 
-constexpr char kClaimable[] = R"({"success": true, "data": {"start": "2020-01-01T00:00:00Z", "end": "2020-01-08T00:00:00Z",
+constexpr char kClaimable[] =
+    R"({"success": true, "data": {"start": "2020-01-01T00:00:00Z", "end": "2020-01-08T00:00:00Z",
   "dailymission": {"items": [{"eventId": "e1", "seasonId": "s1", "name": "Ready", "ticket": 2, "type": "pve",
     "data": {"levelBegin": 1, "levelEnd": 2, "chapter": 1, "levels": [1, 2]}, "complete": true, "allowClaim": true}]},
   "mission": {"items": [{"eventId": "e2", "seasonId": "s1", "name": "Count", "img": "battle",

@@ -7,7 +7,6 @@
 namespace qm {
 namespace {
 
-using testing::SizeIs;
 
 RecordList<TypeValueData> Segments(std::initializer_list<const char*> types) {
   RecordList<TypeValueData> segments;

@@ -35,9 +35,14 @@ Json HastenRevival(PlayerCall& call) {
 Json Acknowledge(PlayerCall&) { return true; }
 
 const std::map<std::string, Json (*)(PlayerCall&)> kRewards = {
-    {"x2gold", DoubleGold},       {"energy", RefillEnergy},         {"revival", HastenRevival},
-    {"revival_now", Acknowledge}, {"no_interstitial", Acknowledge}, {"dailymission", PayLadderStep},
-    {"dailyrewards", DoubleLadderStep}, {"x2checkin", DoubleLoginReward},
+    {"x2gold", DoubleGold},
+    {"energy", RefillEnergy},
+    {"revival", HastenRevival},
+    {"revival_now", Acknowledge},
+    {"no_interstitial", Acknowledge},
+    {"dailymission", PayLadderStep},
+    {"dailyrewards", DoubleLadderStep},
+    {"x2checkin", DoubleLoginReward},
 };
 
 Json Start(PlayerCall& call) {

@@ -7,8 +7,8 @@
 namespace qm::localserver {
 
 void SendMail(PlayerCall& call, const MailKind& kind, const std::vector<std::string>& values) {
-  Mail mail{.id = call.player.NewId("mail"), .type = kind.type, .rewards = kind.rewards, .link = kind.link,
-            .at = call.now};
+  Mail mail{
+      .id = call.player.NewId("mail"), .type = kind.type, .rewards = kind.rewards, .link = kind.link, .at = call.now};
   for (const auto& [language, text] : kind.title) mail.title[language] = Filled(text, values);
   for (const auto& [language, text] : kind.content) mail.content[language] = Filled(text, values);
   call.player.round.mails.push_back(std::move(mail));

@@ -155,14 +155,15 @@ Json MissionsView(PlayerCall& call) {
   DailyRound& round = call.player.round;
   const Season& season = CurrentSeason(round, call.now);
   Json levelMissions = Json::array();
-  for (const LevelMission& mission : LevelMissions(call)) levelMissions.push_back(LevelMissionView(call, season, mission));
+  for (const LevelMission& mission : LevelMissions(call))
+    levelMissions.push_back(LevelMissionView(call, season, mission));
   levelMissions.push_back(LadderView(call, season, CurrentLadder(round, call.now)));
   return {{"start", TimeText(season.start)},
           {"end", TimeText(season.start + kWeek)},
           {"dailymission", {{"status", "open"}, {"items", levelMissions}}},
-          {"mission",
-           {{"items", ArrayOf(call.tables.daily.countMissions,
-                              [&](const CountMissionKind& kind) { return CountMissionView(call, season, kind); })}}}};
+          {"mission", {{"items", ArrayOf(call.tables.daily.countMissions, [&](const CountMissionKind& kind) {
+                          return CountMissionView(call, season, kind);
+                        })}}}};
 }
 
 Json PayLadderStep(PlayerCall& call) {

@@ -78,13 +78,14 @@ void DailyLoginRewardPanelController::InitPanel(std::shared_ptr<DailyLoginReward
   scrollRect->Bind<DailyLoginRewardItemController>(
       itemTemplate, rows, [panel = Ref(this)](DailyLoginRewardItemController& row, int i) {
         const auto& record = panel->dailyLoginRewardData;
-        if (record && i < std::ssize(record->rewards)) row.InitData(record->rewards[i], record->day, record->allowClaim);
+        if (record && i < std::ssize(record->rewards))
+          row.InitData(record->rewards[i], record->day, record->allowClaim);
       });
   InitData(dailyLoginRewardData);
 }
 
 void DailyLoginRewardPanelController::OnDisable() {
-  scrollRect->ClearCells();
+  if (scrollRect) scrollRect->ClearCells();
   Popup::OnDisable();
 }
 
@@ -122,7 +123,7 @@ Routine DailyLoginRewardPanelController::CountDown() {
 }
 
 Task<> DailyLoginRewardPanelController::OnClickClaimReward() {
-  if (!clickGuard.Accept()) co_return;
+  if (!clickTimeStamp.Accept()) co_return;
   const std::shared_ptr<DailyLoginRewardData> record = dailyLoginRewardData;
   if (!record) co_return;
   if (!record->allowClaim) {

@@ -134,9 +134,7 @@ Task<> BonusTicketCardController::Activate(std::shared_ptr<BonusTicket> card) {
   });
 }
 
-void BonusTicketCardController::OnClickInActiveBtn() {
-  Ui().ShowTooltip(Localize("Menu", "menu_bonusticket_warning"));
-}
+void BonusTicketCardController::OnClickInActiveBtn() { Ui().ShowTooltip(Localize("Menu", "menu_bonusticket_warning")); }
 
 void BonusTicketCardController::OnClickNoTicketBtn() {
   Ui().ShowTooltip(Localize("Menu", "menu_bonusticket_noticket"));

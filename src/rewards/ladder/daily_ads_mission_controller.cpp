@@ -34,9 +34,9 @@ void ShowPaidStep(const MissionClearLevelData& ladder) {
   const int amount = static_cast<int>(step->value);
   Menu().QueueReward({std::make_shared<TypeValueData>(step->type, amount)}, {}, offer);
   if (step->type == "gold" || step->type == "gem") {
-    Platform().analytics.LogEvent("earn_virtual_currency", {{"virtual_currency_name", step->type},
-                                                            {"value", amount},
-                                                            {"item_name", std::string("dailyads_reward")}});
+    Platform().analytics.LogEvent(
+        "earn_virtual_currency",
+        {{"virtual_currency_name", step->type}, {"value", amount}, {"item_name", std::string("dailyads_reward")}});
   }
 }
 

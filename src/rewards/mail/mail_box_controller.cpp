@@ -62,7 +62,7 @@ void MailBoxController::OnStart() {
 
 void MailBoxController::OnDestroy() {
   MailItemController::onClickReadMail.Disconnect(this);
-  scrollRect->ClearCells();
+  if (scrollRect) scrollRect->ClearCells();
 }
 
 Task<> MailBoxController::Open() {
@@ -119,7 +119,7 @@ Task<> MailBoxController::ReadNormalMail(std::shared_ptr<MailData> mail) {
                                    });
 }
 
-bool MailBoxController::AcceptAction() { return currentMail && !isActing && clickGuard.Accept(); }
+bool MailBoxController::AcceptAction() { return currentMail && !isActing && clickStampTime.Accept(); }
 
 Task<> MailBoxController::ReadRewardMailAsync() {
   if (!AcceptAction()) co_return;

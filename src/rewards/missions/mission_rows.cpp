@@ -72,16 +72,16 @@ Task<> MissionElement::OnClickClaim() {
   if (isClaiming || !missionData) co_return;
   const BusyScope busy(isClaiming);
   const std::shared_ptr<MissionClearLevelData> mission = missionData;
-  co_await Api().PostDataToServer(
-      Subdirectory::ClaimMainMissionReward, ClaimBody(mission->eventId, mission->seasonId),
-      [&](const std::string& answer) {
-        const auto tickets = ReadGranted<int>(answer);
-        if (!tickets) return;
-        Menu().OnShowReward({std::make_shared<TypeValueData>("gachaticket", *tickets)}, nullptr, RefreshWheelTickets);
-        mission->complete = true;
-        mission->allowClaim = false;
-        if (missionData == mission) SetupData(mission);
-      });
+  co_await Api().PostDataToServer(Subdirectory::ClaimMainMissionReward, ClaimBody(mission->eventId, mission->seasonId),
+                                  [&](const std::string& answer) {
+                                    const auto tickets = ReadGranted<int>(answer);
+                                    if (!tickets) return;
+                                    Menu().OnShowReward({std::make_shared<TypeValueData>("gachaticket", *tickets)},
+                                                        nullptr, RefreshWheelTickets);
+                                    mission->complete = true;
+                                    mission->allowClaim = false;
+                                    if (missionData == mission) SetupData(mission);
+                                  });
 }
 
 void MissionIcon::Describe(Schema<MissionIcon>& schema) {

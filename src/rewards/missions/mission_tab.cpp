@@ -56,13 +56,14 @@ void MissionByLevelController::InitData(const DailyMissionData& missions) {
   insets.right = (1 - static_cast<float>(completed) / static_cast<float>(dailyMissionData.size())) * kSummaryBarWidth;
   progressMask->SetInsets(insets);
 
-  scrollRect->Bind<MissionElement>(missionElement, dailyMissionData.size(),
-                                   [list = Ref(this)](MissionElement& row, int i) {
-                                     row.SetupData(list->dailyMissionData[i]);
-                                   });
+  scrollRect->Bind<MissionElement>(
+      missionElement, dailyMissionData.size(),
+      [list = Ref(this)](MissionElement& row, int i) { row.SetupData(list->dailyMissionData[i]); });
 }
 
-void MissionByLevelController::OnDestroy() { scrollRect->ClearCells(); }
+void MissionByLevelController::OnDestroy() {
+  if (scrollRect) scrollRect->ClearCells();
+}
 
 void MissionByItemController::Describe(Schema<MissionByItemController>& schema) {
   schema.Field("scrollRect", &MissionByItemController::scrollRect)
@@ -76,13 +77,14 @@ void MissionByItemController::InitData(const DailyMissionUseItemData& missions) 
     scrollRect->Refresh();
     return;
   }
-  scrollRect->Bind<MissionItemElement>(missionElement, missionData.size(),
-                                       [list = Ref(this)](MissionItemElement& row, int i) {
-                                         row.SetupData(list->missionData[i]);
-                                       });
+  scrollRect->Bind<MissionItemElement>(
+      missionElement, missionData.size(),
+      [list = Ref(this)](MissionItemElement& row, int i) { row.SetupData(list->missionData[i]); });
 }
 
-void MissionByItemController::OnDestroy() { scrollRect->ClearCells(); }
+void MissionByItemController::OnDestroy() {
+  if (scrollRect) scrollRect->ClearCells();
+}
 
 void MissionTab::Describe(Schema<MissionTab>& schema) {
   using Self = MissionTab;
@@ -146,10 +148,10 @@ Routine MissionTab::CountDown(DateTime end) {
 }
 
 void MissionBtnController::Describe(Schema<MissionBtnController>& schema) {
-  schema.Field("missionPanel", &MissionBtnController::missionPanel)
+  schema.Field("MissionPanel", &MissionBtnController::MissionPanel)
       .Handler("OnClickMissionBtn", &MissionBtnController::OnClickMissionBtn);
 }
 
-void MissionBtnController::OnClickMissionBtn() { Menu().ShowPopup(missionPanel); }
+void MissionBtnController::OnClickMissionBtn() { Menu().ShowPopup(MissionPanel); }
 
 }  // namespace qm

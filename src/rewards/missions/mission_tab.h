@@ -78,7 +78,7 @@ class MissionBtnController : public Component {
   void OnClickMissionBtn();
 
  private:
-  Template missionPanel;
+  Template MissionPanel;
 };
 
 }  // namespace qm
