@@ -1,20 +1,13 @@
 #pragma once
 
-#include "engine/ui/button.h"
-#include "tests/menu/shell_test.h"
+#include "tests/shop/shop_fixture.h"
 
 namespace qm {
 
-/// The menu of a prepared player, for the screens of the daily round.
-class RewardsFixture : public ShellTest {
+/// The menu of a prepared player, for the screens of the daily round. Each test logs in whom it needs.
+class RewardsFixture : public ShopFixture {
  protected:
-  /// The first active button on a node of that name.
-  static Button& ButtonNamed(std::string_view name) {
-    for (const auto& button : FindAll<Button>()) {
-      if (button->GetNode().Name() == name) return *button;
-    }
-    throw std::runtime_error(fmt::format("No button is called {}", name));
-  }
+  void SetUp() override {}
 };
 
 }  // namespace qm

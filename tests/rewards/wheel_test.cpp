@@ -7,7 +7,6 @@
 namespace qm {
 namespace {
 
-
 RecordList<TypeValueData> Segments(std::initializer_list<const char*> types) {
   RecordList<TypeValueData> segments;
   for (const char* type : types) segments.push_back(std::make_shared<TypeValueData>(type, 1));

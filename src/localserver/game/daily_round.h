@@ -19,7 +19,7 @@ struct Mail {
   /// In every language, so that the mail follows a change of the player's.
   Text title;
   Text content;
-  std::vector<Gift> rewards;
+  std::vector<Reward> rewards;
   std::string link;
   bool read = false;
   bool claimed = false;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "localserver/base/json.h"
+#include "localserver/game/reward.h"
 
 // The table of the daily round, assets/tables/daily.json: the mails that the server writes, the season's missions,
 // the advert ladder, the login calendar, the lucky wheel and the bonus cards.
@@ -14,18 +15,12 @@ namespace qm::localserver {
 /// A text by language code, as in the other tables. There is always English.
 using Text = std::map<std::string, std::string>;
 
-struct Gift {
-  std::string type;
-  int amount = 1;
-  JSON_FIELDS(Gift, type, amount)
-};
-
 struct MailKind {
   /// "normal", "reward" or "openlink".
   std::string type;
   Text title;
   Text content;
-  std::vector<Gift> rewards;
+  std::vector<Reward> rewards;
   std::string link;
   JSON_FIELDS(MailKind, type, title, content, rewards, link)
 };
@@ -96,7 +91,7 @@ struct BonusCardKind {
   std::string type;
   Text name;
   Text description;
-  std::vector<Gift> rewards;
+  std::vector<Reward> rewards;
   int days = 1;
   JSON_FIELDS(BonusCardKind, type, name, description, rewards, days)
 };

@@ -59,7 +59,7 @@ Json ClaimMail(PlayerCall& call) {
   Mail& mail = FindMail(call, "reward");
   Require(!mail.claimed, "This mail's rewards have been claimed.");
   mail.read = mail.claimed = true;
-  for (const Gift& gift : mail.rewards) Grant(call, {gift.type, gift.amount});
+  for (const Reward& reward : mail.rewards) Grant(call, reward);
   return mail.rewards;
 }
 
