@@ -7,12 +7,15 @@
 namespace qm::localserver {
 namespace {
 
+constexpr char kNoCalendar[] = "The server does not offer this.";
+
 bool ClaimedToday(const LoginCalendar& calendar, Time now) { return calendar.lastClaimDay == now / kDay; }
 
 /// Counted from 0: today's, whether or not it has been claimed.
 int DayOfCycle(const PlayerCall& call) {
   const LoginCalendar& calendar = call.player.round.calendar;
   const int cycle = static_cast<int>(call.tables.daily.calendar.size());
+  Require(cycle > 0, kNoCalendar);
   const int claims = ClaimedToday(calendar, call.now) ? calendar.claims - 1 : calendar.claims;
   return claims % cycle;
 }

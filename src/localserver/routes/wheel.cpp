@@ -17,6 +17,7 @@ const WheelSegment& Draw(PlayerCall& call) {
   const auto& segments = call.tables.daily.wheel;
   int total = 0;
   for (const WheelSegment& segment : segments) total += segment.weight;
+  Require(total > 0, "The server does not offer this.");
   int roll = call.dice.Below(total);
   for (const WheelSegment& segment : segments) {
     if ((roll -= segment.weight) < 0) return segment;
