@@ -11,6 +11,7 @@
 
 #include "localserver/base/calendar.h"
 #include "localserver/base/json.h"
+#include "localserver/game/daily_round.h"
 
 namespace qm::localserver {
 
@@ -212,11 +213,12 @@ struct Player {
   int lastId = 200;
   /// The latest rewards, the oldest first.
   std::vector<LoggedReward> rewardLog;
+  DailyRound round;
 
   JSON_FIELDS(Player, name, avatar, language, renames, linkedDevice, walletAddress, gold, gem, gmoxa, energy,
               refillFrom, doubleRewardUntil, frontier, wins, losses, tutorials, hadTutorialGift, claimedLevels, lineup,
               battle, arena, plants, orbs, pets, boxes, items, crystals, chests, farmItems, advertViews, day,
-              advertViewing, lastId, rewardLog)
+              advertViewing, lastId, rewardLog, round)
 };
 
 /// 0 for a key that was never counted.
