@@ -220,10 +220,7 @@ struct LongestFrame {
 std::vector<Figure> MeasureLongestFrames(const std::vector<std::filesystem::path>& journeys) {
   const auto loading = [] { return Loader().IsLoading(); };
   // The launch's first frames open the window and start the game: they are timed apart, and are no scene load.
-  const auto launching = [] {
-    const std::vector<Node*> roots = Scenes::Roots();
-    return std::ranges::any_of(roots, [](const Node* root) { return root->Name() == App::kFirstScene; });
-  };
+  const auto launching = [] { return Scenes::Active() == App::kFirstScene; };
   LongestFrame outside, inLoad, launch;
   for (const std::filesystem::path& journey : journeys) {
     Window window({.size = {1280, 720}, .offscreen = true});
