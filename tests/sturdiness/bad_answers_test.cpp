@@ -195,8 +195,7 @@ const Route kRoutes[] = {
     {"/api/pve/openCard", Steps({kVeteran, "battle 1 1", "wait 90", "scene BonusCards", "tap #show", "wait 1"}),
      "tap #card:1/open", Steps({"tap? #card:1/open", "wait 1.5", "tap #card:2/open", "wait 1.5", "tap #claim"})},
     {"/api/tutorial/buyitem", Steps({kNewShopper, "tap #gold/plus", "tap #itemsTab"}), "tap #gift/buy",
-     Steps({"tap? #gift/buy", "wait 1", kMenuAgain}), "", "",
-     [] { FindFirst<ShopFreeItemCard>()->ShowCard(); }},
+     Steps({"tap? #gift/buy", "wait 1", kMenuAgain}), "", "", [] { FindFirst<ShopFreeItemCard>()->ShowCard(); }},
 
     // What the screens of modes to come fetch; their loads are called as those screens will.
     {"/api/startgame/loaddata", kVeteranMenu, "", kMenuWorks, "", "", [] { Database().LoadData(); }},
@@ -372,7 +371,8 @@ std::set<std::string> PathsThatTheClientSends() {
     }
     for (const std::regex* pattern : {&declared, &formatted}) {
       const int group = pattern == &declared ? 2 : 1;
-      for (std::sregex_iterator it(code.begin(), code.end(), *pattern), end; it != end; ++it) paths.insert((*it)[group]);
+      for (std::sregex_iterator it(code.begin(), code.end(), *pattern), end; it != end; ++it)
+        paths.insert((*it)[group]);
     }
   }
   return paths;
@@ -381,7 +381,8 @@ std::set<std::string> PathsThatTheClientSends() {
 /// The path below the server, without the prefix of the account server or the tracking service.
 std::string_view OnItsServer(std::string_view path) {
   for (const std::string_view service : {"/account", "/tracking"}) {
-    if (path.starts_with(service) && path.substr(service.size()).starts_with("/api/")) return path.substr(service.size());
+    if (path.starts_with(service) && path.substr(service.size()).starts_with("/api/"))
+      return path.substr(service.size());
   }
   return path;
 }
