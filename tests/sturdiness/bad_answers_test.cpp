@@ -102,12 +102,15 @@ const Route kRoutes[] = {
     {"/api/storage/orbs", kVeteran, kLaunch, kMenuWorks},
     {"/api/items", kVeteran, kLaunch, kMenuWorks},
     {"/api/v2/pve/maps", kVeteran, kLaunch, kMenuWorks},
-    {"/api/reward/chapter", kVeteran, kLaunch, kMenuWorks},
+    {"/api/reward/chapter", kVeteranMenu, "tap #story", kMenuAgain},
     {"/api/notifications/menu", kVeteran, kLaunch, kMenuWorks},
-    {"/api/pve/load", "profile new", kLaunch, kNewBattle.substr(kNewBattle.find('\n') + 1)},
-    {"/api/users/updateClientVersion", "profile new", kLaunch, "wait-scene Menu"},
+    // Leaving a battle changes nothing that the menu shows, so its reload may fail without leaving a balance behind.
+    {"/api/pve/load", Steps({"profile new", "battle 1 1", "wait 2", "tap #pause", "tap #exit"}),
+     Steps({"tap #leave", "wait 3"}), kMenuWorks},
+    // Only a later start reports the version.
+    {"/api/users/updateClientVersion", Steps({"pref FIRSTTIMEOPENING 1", "profile new"}), kLaunch, "wait-scene Menu"},
     {"/tracking/api/auth/login", kVeteran, kLaunch, kMenuWorks},
-    {"/tracking/api/user/event", kVeteran, kLaunch, kMenuWorks},
+    {"/tracking/api/user/event", kVeteran, Steps({"battle 1 1", "wait 3"}), kMenuAgain, "energy"},
 
     // Logging in, and the first battle.
     {"/account/api/auth/loginIncognito", "wait-scene Login", "tap #guest",
@@ -301,7 +304,6 @@ TEST_P(BadAnswerTest, LeavesTheGamePlayableAndTheAccountWhole) {
   if (route.call) route.call();
   Play(route.send);
   Play("wait 10\nnetwork on");
-  if (kind != "offline") EXPECT_GT(Sent(route.path).size(), sentBefore) << "The steps did not send it";
 
   auto after = StoredHoldings(session.DataFolder());
   // Logging in may make a player.
@@ -338,6 +340,7 @@ TEST_P(BadAnswerTest, LeavesTheGamePlayableAndTheAccountWhole) {
   } else {
     GoOn(route.goOn);
   }
+  if (kind != "offline") EXPECT_GT(Sent(route.path).size(), sentBefore) << "The steps did not send it";
 }
 
 INSTANTIATE_TEST_SUITE_P(Sweep, BadAnswerTest, ValuesIn(Cases()), CaseName);
