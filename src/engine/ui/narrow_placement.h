@@ -12,8 +12,6 @@ class NarrowPlacement final : public Component {
  public:
   static void Describe(Schema<NarrowPlacement>& schema);
 
-  bool IsNarrow() const { return narrow; }
-
  private:
   struct Placement {
     Rect anchors;
