@@ -1,4 +1,5 @@
 #include "core/scene_controller.h"
+#include "core/tool_helper.h"
 #include "data/player_analytics.h"
 #include "engine/services/services.h"
 #include "network/api_controller.h"
@@ -64,6 +65,32 @@ TEST_F(StartDataTest, AnUnreadableFileIsFetchedAgain) {
   EXPECT_THAT(Sent(kChapters), SizeIs(4));
   EXPECT_TRUE(Levels().GetEnemyData(1001));
   EXPECT_NE(Platform().files.Read("enm.dat"), "scribble");
+}
+
+TEST_F(StartDataTest, ACurrentFileIsUsedAsItStandsEvenWhenItsListIsEmpty) {
+  LoadStartData();
+  ASSERT_TRUE(ToolHelper::SaveDataToJson("/enm.dat", EnemyDatas{}));
+  Launch("restart");
+  LoadStartData();
+  EXPECT_THAT(Sent(kChapters), SizeIs(4));
+  EXPECT_THAT(Sent(kMonsters), SizeIs(1));
+  EXPECT_THAT(Levels().monsters, IsEmpty());
+  EXPECT_TRUE(Levels().GetChapter(4));
+}
+
+TEST_F(StartDataTest, TheRefreshOfAMissingFileGoesOnBesideTheStepAndTheNextStepWaitsForIt) {
+  LoadStartData();
+  Platform().files.Remove("enm.dat");
+  Launch("restart");
+  Play("fault /api/startgame/monsters hang");
+  LoadStartData();
+  EXPECT_THAT(Sent(kMonsters), SizeIs(2));
+  EXPECT_THAT(Levels().monsters, IsEmpty());
+
+  Task<> again = Levels().UpdateData();
+  Play("wait 1");
+  EXPECT_FALSE(again.Done()) << "waits for the refresh under way";
+  EXPECT_THAT(Sent(kVersion), SizeIs(2));
 }
 
 TEST_F(StartDataTest, GarbageForALoadThatNobodyAwaitsIsNoDefect) {

@@ -13,7 +13,6 @@ namespace qm {
 namespace {
 
 constexpr Vec3 kFirstMarkerPosition{5, -2, 0};
-constexpr Rect kLanes{.min = {-6.5f, -3.7f}, .max = {std::numeric_limits<float>::infinity(), -0.2f}};
 constexpr int kFewestBounces = 2;
 
 }  // namespace
@@ -48,7 +47,10 @@ void AimedSkillController::Update() {
 
 void AimedSkillController::FollowPointer() {
   pos = Camera::ScreenToWorld(Input::PointerPosition());
-  if (!kLanes.Contains(pos)) skillBtn->SetCancel(true);
+  // The pointer comes back from the screen a rounding away from the point of the world that it stands for.
+  constexpr float kRounding = 1e-4f;
+  constexpr Insets kSlack{-kRounding, -kRounding, -kRounding, -kRounding};
+  if (!kLanes.Shrunk(kSlack).Contains(pos)) skillBtn->SetCancel(true);
   aoeGo->GetNode().SetPosition(pos);
   ShowMarker(true);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <limits>
+
 #include "battle/skills/skill_controller.h"
 #include "battle/skills/skill_hit.h"
 #include "engine/draw/sprite.h"
@@ -12,6 +14,9 @@ namespace qm {
 /// differ in what their hit does; how their bullet behaves is in its template.
 class AimedSkillController : public SkillController {
  public:
+  /// Where a release fires, in the world; it reaches to the right without end.
+  static constexpr Rect kLanes{.min = {-6.5f, -3.7f}, .max = {std::numeric_limits<float>::infinity(), -0.2f}};
+
   static void Describe(Schema<AimedSkillController>& schema);
 
   bool IsAoeSkill() const final { return true; }
