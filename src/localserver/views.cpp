@@ -152,7 +152,8 @@ Json PlantView(const PlayerCall& call, const Plant& plant) {
             {"isLive", plant.IsAlive()},
             {"diedTime", TimeText(plant.diedAt)},
             {"revivalTime", TimeText(plant.revivesAt)},
-            {"inStrategicPVE", call.player.lineup.HasPlant(plant.id)}};
+            {"inStrategicPVE", call.player.lineup.HasPlant(plant.id)},
+            {"inFarm", call.player.farm.Holds(plant.id)}};
   if (pet) view["pet"] = PetView(call, *pet);
   return view;
 }

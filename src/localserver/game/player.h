@@ -11,6 +11,7 @@
 
 #include "localserver/base/calendar.h"
 #include "localserver/base/json.h"
+#include "localserver/game/farm.h"
 
 namespace qm::localserver {
 
@@ -159,10 +160,11 @@ struct Player {
   int lastId = 200;
   /// The latest rewards, the oldest first.
   std::vector<LoggedReward> rewardLog;
+  Farm farm;
 
   JSON_FIELDS(Player, name, avatar, language, renames, linkedDevice, gold, gem, gmoxa, energy, refillFrom,
               doubleRewardUntil, frontier, wins, losses, tutorials, hadTutorialGift, claimedLevels, lineup, battle,
-              plants, orbs, pets, boxes, items, crystals, chests, advertViews, day, advertViewing, lastId, rewardLog)
+              plants, orbs, pets, boxes, items, crystals, chests, advertViews, day, advertViewing, lastId, rewardLog, farm)
 };
 
 /// 0 for a key that was never counted.

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "localserver/base/json.h"
+#include "localserver/game/farm.h"
 
 namespace qm::localserver {
 
@@ -51,9 +52,10 @@ struct Config {
   Text bossEvent;
   /// Lines by language and channel. There is always English.
   std::map<std::string, std::map<std::string, std::vector<std::string>>> news;
+  FarmTable farm;
   JSON_FIELDS(Config, dataVersion, specialMonsterScaleRate, revivalTime, revivalTimeForAds, revivalTimeForGem,
               revivalPriceForGem, renamePrice, bonusSyncData, gmoxaPerGem, adverts, boosterData, specialEvent,
-              bossEvent, news)
+              bossEvent, news, farm)
 };
 
 struct Growth {

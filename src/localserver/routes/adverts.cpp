@@ -35,7 +35,7 @@ Json Acknowledge(PlayerCall&) { return true; }
 
 const std::map<std::string, Json (*)(PlayerCall&)> kRewards = {
     {"x2gold", DoubleGold},       {"energy", RefillEnergy},         {"revival", HastenRevival},
-    {"revival_now", Acknowledge}, {"no_interstitial", Acknowledge},
+    {"revival_now", Acknowledge}, {"no_interstitial", Acknowledge}, {"reduce_harvest_time", CutGrowthByAdvert},
 };
 
 Json Start(PlayerCall& call) {

@@ -8,6 +8,7 @@ Router MakeRouter() {
   AddAdvertRoutes(router);
   AddBattleRoutes(router);
   AddBonusCardRoutes(router);
+  AddFarmRoutes(router);
   AddIdentityRoutes(router);
   AddItemRoutes(router);
   AddLevelRoutes(router);

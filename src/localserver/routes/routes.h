@@ -11,6 +11,7 @@ void AddAccountRoutes(Router& router);
 void AddAdvertRoutes(Router& router);
 void AddBattleRoutes(Router& router);
 void AddBonusCardRoutes(Router& router);
+void AddFarmRoutes(Router& router);
 void AddIdentityRoutes(Router& router);
 void AddItemRoutes(Router& router);
 void AddLevelRoutes(Router& router);
@@ -19,5 +20,8 @@ void AddPlantRoutes(Router& router);
 void AddShopRoutes(Router& router);
 void AddStartRoutes(Router& router);
 void AddStorageRoutes(Router& router);
+
+/// The farm's reward for a watched video: a slot's growth cut short.
+Json CutGrowthByAdvert(PlayerCall& call);
 
 }  // namespace qm::localserver
