@@ -270,7 +270,9 @@ void FmAttackState::InitData(const FarmingSlotData& record) {
   FarmPlantLook::Tint(*plantSkeleton, 1, kAttackedColor);
   pet->InitData(plant->pet, false);
   pet->SetTimeScale(0);
-  if (const auto petLook = pet->Get<CustomMaterialOverride>()) petLook->SetColorTintForShader(1, kAttackedColor);
+  if (const auto petLook = pet->GetNode().GetInChildren<CustomMaterialOverride>()) {
+    petLook->SetColorTintForShader(1, kAttackedColor);
+  }
 }
 
 }  // namespace qm
