@@ -13,13 +13,15 @@ class FarmingResourceController;
 class FarmingSlotController;
 class ItemBoardController;
 
-/// The spin wheel's button, which picks up a spin that was under way when the player left the farm for a raid.
-class SpinResumer {
+/// The spin wheel's button, which picks up a spin that was under way when the player left the farm for a raid, and
+/// opens the wheel for the tutorial.
+class FarmSpinButton {
  public:
   virtual void ResumeSpinning() = 0;
+  virtual void SpawnSpinPanel() = 0;
 
  protected:
-  ~SpinResumer() = default;
+  ~FarmSpinButton() = default;
 };
 
 /// Drives a farm scene: loads the slots' configuration and the farm, hands slot i row i and record i, fetches the farm
@@ -95,7 +97,7 @@ class FarmingManager : public Singleton<FarmingManager> {
   Ref<ItemBoardController> itemBoard;
   Ref<FarmEnemyFactory> enemyFactory;
   Ref<FarmBladeController> farmBlade;
-  Ref<SpinResumer> spinBtn;
+  Ref<FarmSpinButton> spinBtn;
   Sound bgAudio;
 
  private:

@@ -259,12 +259,12 @@ Json ReduceHarvestTime(PlayerCall& call) {
   return HarvestAnswer(call, index);
 }
 
-/// A trap that threw the zombie off is used up. A zombie is killed once; its window closes with it.
+/// A trap that threw the zombie off is used up. The zombie's window closes with it, so that no reload brings it back;
+/// the tutorial's zombie, which the server never sent, closes nothing.
 Json KillZombie(PlayerCall& call) {
   const int index = SlotIndex(call);
   FarmSlot& slot = GrowingSlot(call, index);
-  Require(slot.HasZombie() && call.now >= slot.zombieFrom, "There is no zombie here.");
-  if (call.Field<bool>("byTrap")) slot.trap = false;
+  if (call.Field<bool>("byTrap") && slot.HasZombie()) slot.trap = false;
   slot.zombieFrom = slot.zombieUntil = 0;
   return SlotAnswer(call, index);
 }
