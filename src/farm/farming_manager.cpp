@@ -58,9 +58,8 @@ Routine FarmingManager::ReloadData() {
 
 Task<> FarmingManager::GetConfigData() {
   std::shared_ptr<FarmingSlotConfigDatas> config;
-  co_await Api().GetDataFromServer(Subdirectory::FarmConfig, "", [&](const std::string& text) {
-    config = ReadData<FarmingSlotConfigDatas>(text);
-  });
+  co_await Api().GetDataFromServer(Subdirectory::FarmConfig, "",
+                                   [&](const std::string& text) { config = ReadData<FarmingSlotConfigDatas>(text); });
   if (!config) co_return;
   SlotConfigDatas = config;
   SetConfigDataToSlot(config->slots);

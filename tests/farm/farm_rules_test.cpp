@@ -47,10 +47,8 @@ TEST(FarmRules, APassiveSkillShortensTheGrowthAndRaisesTheYield) {
   EXPECT_EQ(shares.skill, 2);
   EXPECT_EQ(shares.orbs, 2);
   EXPECT_EQ(shares.slots, 2);
-  EXPECT_EQ(YieldText(14, 8),
-            "14<color=#FFFFFF> (8</color><color=#AAFF4C>+6</color><color=#FFFFFF>)</color>");
-  EXPECT_EQ(YieldText(13, 7.5f),
-            "13<color=#FFFFFF> (7.5</color><color=#AAFF4C>+5.5</color><color=#FFFFFF>)</color>");
+  EXPECT_EQ(YieldText(14, 8), "14<color=#FFFFFF> (8</color><color=#AAFF4C>+6</color><color=#FFFFFF>)</color>");
+  EXPECT_EQ(YieldText(13, 7.5f), "13<color=#FFFFFF> (7.5</color><color=#AAFF4C>+5.5</color><color=#FFFFFF>)</color>");
 }
 
 TEST(FarmRules, TheFarmOpensFromChapterOneLevelThirtySeven) {

@@ -24,7 +24,8 @@ constexpr int kCloudMilliseconds = 500;
 /// What the server answers when the farm's tutorial begins.
 struct FarmStartTutorialResponseData {
   static void Describe(Schema<FarmStartTutorialResponseData>& schema) {
-    schema.Field("hero", &FarmStartTutorialResponseData::hero).Field("rewards", &FarmStartTutorialResponseData::rewards);
+    schema.Field("hero", &FarmStartTutorialResponseData::hero)
+        .Field("rewards", &FarmStartTutorialResponseData::rewards);
   }
 
   std::shared_ptr<PlantData> hero;

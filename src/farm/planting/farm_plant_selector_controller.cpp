@@ -53,7 +53,9 @@ void FarmPlantSelectorController::Describe(Schema<FarmPlantSelectorController>& 
   schema.Handler("OnClickPlanting", &Self::OnClickPlanting).Handler("OnClickClose", &Self::OnClickClose);
 }
 
-void FarmPlantSelectorController::OnEnable() { PlantCardInFarming::onClickFarmPlantCard.Connect(this, &FarmPlantSelectorController::ShowInfor); }
+void FarmPlantSelectorController::OnEnable() {
+  PlantCardInFarming::onClickFarmPlantCard.Connect(this, &FarmPlantSelectorController::ShowInfor);
+}
 void FarmPlantSelectorController::OnDisable() { PlantCardInFarming::onClickFarmPlantCard.Disconnect(this); }
 
 void FarmPlantSelectorController::InitData(int slotIndex, Choice choice) {

@@ -36,9 +36,8 @@ void PlantSummaryPanel::DrawSummary(const PlantData& plant, int water, YieldRoun
   farmingTimeTxt->SetText(ToolHelper::FormatHoursMinutesSeconds(GrowthSeconds(plant, farm.GetBlockTime())));
 
   const float raw = RawYield(plant);
-  const int yield =
-      static_cast<int>(rounding == YieldRounding::Nearest ? std::nearbyint(raw) : std::trunc(raw)) +
-      farm.GetBonusResource();
+  const int yield = static_cast<int>(rounding == YieldRounding::Nearest ? std::nearbyint(raw) : std::trunc(raw)) +
+                    farm.GetBonusResource();
   resourceTxt->SetText(YieldText(yield, plant.baseStats.farmRate));
 
   if (waterCostTxt) {

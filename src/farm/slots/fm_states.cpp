@@ -99,8 +99,8 @@ void FmUnlockState::SetConfigData(const FarmingSlotConfigData& row) {
 void FmUnlockState::OnSelect() {
   const Ref<Node> panel = OpenOnFarm(confirmPanel);
   panel->Get<PurchaseConfirmPanelController>()->InitData(
-      Localize(kTable, "fm_ul_slot_confirm"), {.gold = configData.gold, .gem = configData.gem, .gmoxa = configData.moxa},
-      [self = Ref(this)] {
+      Localize(kTable, "fm_ul_slot_confirm"),
+      {.gold = configData.gold, .gem = configData.gem, .gmoxa = configData.moxa}, [self = Ref(this)] {
         if (self && self->OnClickUnlock) self->OnClickUnlock();
       });
 }

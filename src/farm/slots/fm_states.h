@@ -1,8 +1,8 @@
 #pragma once
 
 #include "data/records/modes/farming_data.h"
-#include "engine/draw/picture.h"
 #include "engine/animation/state_machine.h"
+#include "engine/draw/picture.h"
 #include "engine/scene/template.h"
 #include "engine/ui/pointer_events.h"
 

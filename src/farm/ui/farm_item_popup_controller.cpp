@@ -146,7 +146,8 @@ void FarmReduceTimeByMoxaController::OnClickReduceTime() {
 void FarmItemPopupController::Describe(Schema<FarmItemPopupController>& schema) {
   using Self = FarmItemPopupController;
   schema.Field("trapItem", &Self::trapItem).Field("farmCancel", &Self::farmCancel);
-  schema.Field("farmReduceTimeByMoxa", &Self::farmReduceTimeByMoxa).Field("farmReduceTimeByAds", &Self::farmReduceTimeByAds);
+  schema.Field("farmReduceTimeByMoxa", &Self::farmReduceTimeByMoxa)
+      .Field("farmReduceTimeByAds", &Self::farmReduceTimeByAds);
   schema.Field("panel", &Self::panel).Handler("OnClickClose", &Self::OnClickClose);
 }
 

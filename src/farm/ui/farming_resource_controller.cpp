@@ -92,34 +92,42 @@ void FarmingResourceController::UseGolds(int value) {
 
 void FarmingResourceController::AddGem(int value) {
   CreateScaleFx(gemIcon);
-  Roll(User().gem, value, &FarmingResourceController::UpdateGemText, [this, value] {
-    User().gem += value;
-    UpdateGemText(User().gem);
-  }, {});
+  Roll(User().gem, value, &FarmingResourceController::UpdateGemText,
+       [this, value] {
+         User().gem += value;
+         UpdateGemText(User().gem);
+       },
+       {});
 }
 
 void FarmingResourceController::UseGems(int value) {
   FlyOff(gemTemplate, *gemIcon, kCoinPictures);
-  Roll(User().gem, -value, &FarmingResourceController::UpdateGemText, [this, value] {
-    User().gem -= value;
-    UpdateGemText(User().gem);
-  }, {});
+  Roll(User().gem, -value, &FarmingResourceController::UpdateGemText,
+       [this, value] {
+         User().gem -= value;
+         UpdateGemText(User().gem);
+       },
+       {});
 }
 
 void FarmingResourceController::AddGMoxa(float value) {
   CreateScaleFx(gMoxaIcon);
-  Roll(User().gmoxa, value, &FarmingResourceController::UpdateMoxaText, [this, value] {
-    User().gmoxa += value;
-    UpdateMoxaText(User().gmoxa);
-  }, {});
+  Roll(User().gmoxa, value, &FarmingResourceController::UpdateMoxaText,
+       [this, value] {
+         User().gmoxa += value;
+         UpdateMoxaText(User().gmoxa);
+       },
+       {});
 }
 
 void FarmingResourceController::UseGMoxa(float value) {
   CreateScaleFx(gMoxaIcon);
-  Roll(User().gmoxa, -value, &FarmingResourceController::UpdateMoxaText, [this, value] {
-    User().gmoxa -= value;
-    UpdateMoxaText(User().gmoxa);
-  }, {});
+  Roll(User().gmoxa, -value, &FarmingResourceController::UpdateMoxaText,
+       [this, value] {
+         User().gmoxa -= value;
+         UpdateMoxaText(User().gmoxa);
+       },
+       {});
 }
 
 void FarmingResourceController::AddWater(int value) {
@@ -156,7 +164,8 @@ void FarmingResourceController::FlyOff(const Template& picture, const Node& icon
   const Vec3 start = icon.Position();
   const bool scatter = count > 1;
   for (int i = 0; i < count; ++i) {
-    const Vec3 offset = scatter ? Vec3{Random::Range(-kScatter, kScatter), Random::Range(-kScatter, kScatter), 0} : Vec3{0};
+    const Vec3 offset =
+        scatter ? Vec3{Random::Range(-kScatter, kScatter), Random::Range(-kScatter, kScatter), 0} : Vec3{0};
     const Ref<Node> flyer = Pools().Spawn(picture, start + offset, 0, this);
     const float delay = scatter ? static_cast<float>(i) * kFlightStagger : kFlightStagger;
     Tween::Position(flyer, start + (scatter ? kCoinFlight : kRise), kFlightSeconds,

@@ -47,8 +47,7 @@ class FarmingResourceController : public Component {
 
  private:
   template <class Number>
-  void Roll(Number from, Number change, void (FarmingResourceController::*show)(Number), Action onStart,
-            Action onEnd);
+  void Roll(Number from, Number change, void (FarmingResourceController::*show)(Number), Action onStart, Action onEnd);
   void FlyOff(const Template& picture, const Node& icon, int count);
   Routine SpinTurnCountdown();
 

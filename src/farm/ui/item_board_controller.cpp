@@ -21,7 +21,8 @@ std::string PerSlot(int bonus) { return fmt::format("+{}/slot", bonus); }
 }  // namespace
 
 void PopIcon(const Ref<Node>& icon) {
-  Tween::Scale(icon, {kPopScale, kPopScale}, kPopSeconds, {.onEnd = [icon] { Tween::Scale(icon, {1, 1}, kPopSeconds); }});
+  Tween::Scale(icon, {kPopScale, kPopScale}, kPopSeconds,
+               {.onEnd = [icon] { Tween::Scale(icon, {1, 1}, kPopSeconds); }});
 }
 
 // The open board
@@ -142,7 +143,9 @@ QM_COMPONENT(ItemBoardController);
 
 void ItemBoardController::Describe(Schema<ItemBoardController>& schema) {
   using Self = ItemBoardController;
-  schema.Base<StateMachine>().Field("closeItemBoard", &Self::closeItemBoard).Field("openItemBoard", &Self::openItemBoard);
+  schema.Base<StateMachine>()
+      .Field("closeItemBoard", &Self::closeItemBoard)
+      .Field("openItemBoard", &Self::openItemBoard);
   schema.Handler("OnClickOpenBoard", &Self::OnClickOpenBoard).Handler("OnClickCloseBoard", &Self::OnClickCloseBoard);
 }
 

@@ -40,9 +40,8 @@ struct FarmTable {
   /// The plant that the farm's tutorial lends, as a code.
   std::string tutorialPlant;
   std::vector<FarmSlotRule> slots;
-  JSON_FIELDS(FarmTable, harvestBlockTime, waterCosts, reductHarvestTimeByMoxa, reductHarvestTimeByAds,
-              zombieAtPercent, zombieSeconds, tutorialGrowthSeconds, startWater, startTraps, startShields,
-              tutorialPlant, slots)
+  JSON_FIELDS(FarmTable, harvestBlockTime, waterCosts, reductHarvestTimeByMoxa, reductHarvestTimeByAds, zombieAtPercent,
+              zombieSeconds, tutorialGrowthSeconds, startWater, startTraps, startShields, tutorialPlant, slots)
 };
 
 /// One opened slot. A plant grows on it from its planting until `harvestAt`.

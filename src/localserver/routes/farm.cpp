@@ -42,8 +42,8 @@ std::string SlotStatus(const PlayerCall& call, int index) {
     if (!slot.IsGrowing()) return "active";
     return call.now >= slot.harvestAt ? "harvest" : "farming";
   }
-  const bool forSale = index == std::ssize(farm.slots) &&
-                       HasReached(call.player, Table(call).slots.at(static_cast<size_t>(index)));
+  const bool forSale =
+      index == std::ssize(farm.slots) && HasReached(call.player, Table(call).slots.at(static_cast<size_t>(index)));
   return forSale ? "unlock" : "locked";
 }
 
@@ -118,7 +118,8 @@ Plant& FreePlant(PlayerCall& call, const std::string& id) {
 
 void PayWater(PlayerCall& call, FarmSlot& slot, const Plant& plant) {
   const std::vector<int>& costs = Table(call).waterCosts;
-  const int cost = costs.empty() ? 0 : costs.at(static_cast<size_t>(std::clamp<int>(plant.star, 1, std::ssize(costs)) - 1));
+  const int cost =
+      costs.empty() ? 0 : costs.at(static_cast<size_t>(std::clamp<int>(plant.star, 1, std::ssize(costs)) - 1));
   Farm& farm = call.player.farm;
   Require(farm.water >= cost, "You do not have enough water.");
   farm.water -= cost;
@@ -151,12 +152,9 @@ Json Load(PlayerCall& call) {
   Json slots = Json::array();
   for (int i = 0; i < std::ssize(Table(call).slots); ++i) slots.push_back(SlotView(call, i));
   const Time remain = farm.spinTurns >= kMaxSpinTurns ? 0 : farm.spinFrom + kSpinTurnSeconds - call.now;
-  return {{"spinTurn", farm.spinTurns},
-          {"remainSpinTurnTime", remain},
-          {"water", farm.water},
-          {"shield", farm.shield},
-          {"trap", farm.trap},
-          {"slots", slots},
+  return {{"spinTurn", farm.spinTurns}, {"remainSpinTurnTime", remain},
+          {"water", farm.water},        {"shield", farm.shield},
+          {"trap", farm.trap},          {"slots", slots},
           {"isNextSlot", true}};
 }
 
@@ -209,8 +207,8 @@ Json Harvest(PlayerCall& call) {
   int yield = Yield(call, plant);
   if (slot.HasZombie() && call.now > slot.zombieUntil) yield = (yield + 1) / 2;
 
-  const Json rewards = Json::array({{{"type", "gmoxa"}, {"amount", yield}},
-                                    {{"type", "gold"}, {"amount", yield * kGoldPerYield}}});
+  const Json rewards =
+      Json::array({{{"type", "gmoxa"}, {"amount", yield}}, {{"type", "gold"}, {"amount", yield * kGoldPerYield}}});
   for (const Json& reward : rewards) Grant(call, reward.get<Reward>());
   slot = {};
   return HarvestAnswer(call, index, rewards);
