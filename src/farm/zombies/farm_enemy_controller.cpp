@@ -34,12 +34,6 @@ Task<> ReportKill(int slotId, bool isKilledByTrap) {
                                   fmt::format(R"({{"slotIndex":{},"byTrap":{}}})", slotId, isKilledByTrap));
 }
 
-/// The zombies of slots 0, 1, 3 and 4 come from the left and face right.
-std::string SuffixFor(int slotId) {
-  constexpr int kFromTheRight = 2;
-  return slotId >= 0 && slotId <= 4 && slotId != kFromTheRight ? "R" : "";
-}
-
 }  // namespace
 
 QM_COMPONENT(FarmEnemyController);
@@ -79,18 +73,30 @@ void FarmEnemyController::InitData(Ref<FarmingSlotController> slot) {
   hpGroup->SetActive(false);
   hpBgSprite->SetActive(true);
   GetNode().SetRotation(0);
+  isPlayingAnim = false;
   PlayAnimation(runAnimName + suffixes, true, 1);
   RedrawHealth();
-
-  suffixes = SuffixFor(farmingSlot->SlotID());
-  const int layer = farmingSlot->LayerNum() > 1 ? farmingSlot->LayerNum() - 1 : 1;
-  hpSprite->SetSortOrder(layer);
-  hpBgSprite->SetSortOrder(layer);
-  enemyAnimation->SkeletonAnimation()->SetSortOrder(layer);
+  SetAnimationSuffixes(farmingSlot->SlotID());
+  SetLayer(farmingSlot->LayerNum());
 
   currentState = &IEnemy::GetMoveEnemyState().HandleState(*this);
   preState = currentState;
   deadType.clear();
+}
+
+// The zombies of slots 0, 1, 3 and 4 come from the left and face right.
+void FarmEnemyController::SetAnimationSuffixes(int slotId) {
+  constexpr int kFromTheRight = 2;
+  constexpr int kLastFromTheLeft = 4;
+  suffixes = slotId >= 0 && slotId <= kLastFromTheLeft && slotId != kFromTheRight ? "R" : "";
+}
+
+// Just behind the slot's plant.
+void FarmEnemyController::SetLayer(int layerNum) {
+  const int layer = layerNum > 1 ? layerNum - 1 : 1;
+  hpSprite->SetSortOrder(layer);
+  hpBgSprite->SetSortOrder(layer);
+  enemyAnimation->SkeletonAnimation()->SetSortOrder(layer);
 }
 
 void FarmEnemyController::Update() {

@@ -54,6 +54,8 @@ class FarmEnemyController : public Component, public IEnemy {
   void OnEvent(const std::string& eventName);
   void OnCompleteAnimation(const std::string&) { isPlayingAnim = false; }
   void RedrawHealth() const;
+  void SetAnimationSuffixes(int slotId);
+  void SetLayer(int layerNum);
   void KnockBack();
   Routine SelfDestruct(float seconds);
   /// The first end only.
