@@ -52,8 +52,13 @@ Task<> FarmingManager::Begin() {
 Routine FarmingManager::ReloadData() {
   while (true) {
     co_await RealSeconds(REFRESH_DATA_TIME);
-    GetData();
+    Reload();
   }
+}
+
+Task<> FarmingManager::Reload() {
+  if (!SlotConfigDatas) co_await GetConfigData();
+  co_await GetData();
 }
 
 Task<> FarmingManager::GetConfigData() {
@@ -65,8 +70,8 @@ Task<> FarmingManager::GetConfigData() {
   SetConfigDataToSlot(config->slots);
 }
 
+// Without the configuration a copy could not be shown.
 Task<> FarmingManager::GetData() {
-  if (!SlotConfigDatas) co_await GetConfigData();
   if (!SlotConfigDatas) co_return;
   std::string answer;
   co_await Api().GetDataFromServer(Subdirectory::FarmData, "", [&](const std::string& text) { answer = text; });

@@ -104,6 +104,8 @@ class FarmingManager : public Singleton<FarmingManager> {
   void OnStart() override { Begin(); }
   Task<> Begin();
   Routine ReloadData();
+  /// Asks for the configuration first while it is missing.
+  Task<> Reload();
   /// Fills the bar and the board, once, from the first copy.
   void FillBars();
   Task<> PlayLostShields(int lostShieldNum);

@@ -70,7 +70,14 @@ TEST_F(FarmSceneTest, RewardsRollIntoTheFarmAndASecondWaitsForTheFirstClaim) {
   BookFarmReward(*Entry("gold", 2.7f), 2);
   BookFarmReward(*Entry("gmoxa", 2.7f), 2);
   BookFarmReward(*Entry("crystal", 3), 1);
+  auto recruit = std::make_shared<PlantData>(*Database().GetPlantData("plant-107"));
+  recruit->id = "recruit";
+  BookFarmReward(HeroRewardTypeData(recruit, "hero", 1), 1);
+  BookFarmReward(*Entry("revival", 2), 1);
+  const int revivals = Database().GetStorageItemWithId("revival")->quantity;
   Play("wait 1");
+  EXPECT_EQ(Database().GetPlantData("recruit"), recruit);
+  EXPECT_EQ(revivals, 8 + 2);
   EXPECT_EQ(Copy().water, water + 30);
   EXPECT_EQ(User().Gold(), gold + 5);
   EXPECT_FLOAT_EQ(User().gmoxa, tokens + 5.4f);
@@ -166,6 +173,25 @@ TEST_F(FarmSceneTest, ATrapSpringsAtMostOnceForEachRecord) {
   EXPECT_FALSE(Slot(0).CanActiveTrap());
   Slot(0).InitData(record);
   EXPECT_TRUE(Slot(0).CanActiveTrap());
+}
+
+/// A farm whose first requests fail.
+class FarmStartTest : public ServicesTest {};
+
+TEST_F(FarmStartTest, AStartWithoutDataLiftsTheVeilAndTheReloadAsksForTheConfigurationAgain) {
+  Launch("profile veteran");
+  LoadStartData();
+  Play("fault /api/farm/config garbage\n scene Farming\n wait 2");
+  EXPECT_FALSE(Ui().IsLoading());
+  EXPECT_FALSE(Farm().SlotConfigDatas);
+  EXPECT_FALSE(Farm().farmingData);
+  EXPECT_THAT(Sent("/api/farm/load"), IsEmpty());
+
+  Play("wait 61");
+  ASSERT_TRUE(Farm().farmingData);
+  EXPECT_THAT(Sent("/api/farm/config"), SizeIs(2));
+  EXPECT_EQ(Farm().farmingSlots.at(2)->SlotData()->status, "unlock");
+  Play("expect \"x2\"\n expect \"150\"");
 }
 
 }  // namespace
