@@ -24,7 +24,6 @@ void FarmPlantListController::Describe(Schema<FarmPlantListController>& schema) 
 
 void FarmPlantListController::OnEnable() {
   PlantDatas = Database().GetPlantArrayCanFarm();
-  tmpPlantCount = static_cast<int>(PlantDatas.size());
   scrollRect->Bind<PlantCardInFarming>(plantUITemplate, PlantDatas.size(), [this](PlantCardInFarming& card, int row) {
     if (row < std::ssize(PlantDatas)) card.Init(PlantDatas[static_cast<size_t>(row)], {}, {});
   });

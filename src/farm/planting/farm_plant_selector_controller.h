@@ -26,7 +26,6 @@ class FarmPlantListController : public Component {
   Template plantUITemplate;
   Ref<OptimizedScrollRect> scrollRect;
   RecordList<PlantData> PlantDatas;
-  int tmpPlantCount = 0;
 };
 
 /// The panel in which a plant is chosen for an empty slot. A card shows what the plant would bring; the plant button

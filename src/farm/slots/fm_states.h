@@ -15,16 +15,14 @@ class Sprite;
 class Text;
 struct PlantData;
 
-/// The base of a slot's six states. A tap on the state's collider is `OnSelect`; lifting the finger does nothing.
-/// Actions are set by the slot and run only when set.
-class FmState : public State, public ClickHandler, public PressHandler {
+/// The base of a slot's six states. A tap on the state's collider is `OnSelect`. Actions are set by the slot and run
+/// only when set.
+class FmState : public State, public ClickHandler {
  public:
   virtual void OnSelect() {}
-  virtual void OnSelectUp() {}
 
  private:
   void OnPointerClick(const PointerEvent&) override { OnSelect(); }
-  void OnPointerUp(const PointerEvent&) override { OnSelectUp(); }
 };
 
 /// A slot that cannot be bought yet. The first of them shows how it will open.

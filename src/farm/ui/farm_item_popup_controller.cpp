@@ -37,8 +37,7 @@ QM_COMPONENT(FarmItemPopupController);
 // ------------------------------------------------------------------------------------------------------------
 
 void FarmTrapItemController::Describe(Schema<FarmTrapItemController>& schema) {
-  schema.Field("trapImg", &FarmTrapItemController::trapImg)
-      .Handler("OnClickSetTrap", &FarmTrapItemController::OnClickSetTrap);
+  schema.Handler("OnClickSetTrap", &FarmTrapItemController::OnClickSetTrap);
 }
 
 void FarmTrapItemController::InitSlot(Ref<FarmingSlotController> farmingSlot) {

@@ -18,7 +18,6 @@ class FarmTrapItemController : public Component {
   void OnClickSetTrap();
 
  private:
-  Ref<Node> trapImg;
   Ref<FarmingSlotController> slot;
 };
 

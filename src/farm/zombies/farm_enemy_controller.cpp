@@ -69,7 +69,6 @@ void FarmEnemyController::InitData(Ref<FarmingSlotController> slot) {
   farmingSlot = std::move(slot);
   enemyData.isLive = true;
   enemyData.stats.currentHP = kStartHealth;
-  isTakeDmg = false;
   hpGroup->SetActive(false);
   hpBgSprite->SetActive(true);
   GetNode().SetRotation(0);
@@ -170,7 +169,6 @@ void FarmEnemyController::KnockBack() {
 
 void FarmEnemyController::TakeDamage(int damage, HitFlags, const DamageCallback&, const DamageCallback&) {
   if (HasEnded()) return;
-  isTakeDmg = true;
   hpGroup->SetActive(true);
   enemyData.stats.currentHP = std::max(0.f, enemyData.stats.currentHP - static_cast<float>(damage));
   RedrawHealth();

@@ -72,12 +72,9 @@ class FarmEnemyController : public Component, public IEnemy {
   Sound attackSfx;
   std::string runAnimName = "run";
   std::string atkAnimName = "ATK";
-  std::string idleAnimName = "idle";
-  std::string dieAnimName = "die";
   std::string suffixes;
 
   bool isPlayingAnim = false;
-  bool isTakeDmg = false;
   Ref<FarmingSlotController> farmingSlot;
   RoutineHandle selfDestruct;
   Tween knockBack, spin;
