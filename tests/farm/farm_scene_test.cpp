@@ -123,6 +123,19 @@ TEST_F(FarmSceneTest, AnAnswerWithoutARecordLeavesTheSlotAsItWas) {
   Play("expect #slot0/farming");
 }
 
+TEST_F(FarmSceneTest, ARecordOfAPlantThatTheCacheLacksLeavesTheBedBare) {
+  PlantOn(0);
+  for (const char* status : {"farming", "harvest", "attacked"}) {
+    auto record = std::make_shared<FarmingSlotData>(*Slot(0).SlotData());
+    record->heroId = "nobody";
+    record->status = status;
+    Slot(0).InitData(record);
+    Play("wait 1");
+    EXPECT_EQ(Slot(0).CurrentState()->Name(), status);
+  }
+  Play("expect-not #slot0/attacked/plant");
+}
+
 TEST_F(FarmSceneTest, TheLastSpinTurnRefillsAndStopsTheCountdown) {
   Copy().spinTurn = 9;
   Copy().remainSpinTurnTime = 1;

@@ -50,8 +50,10 @@ QM_COMPONENT(FmAttackState);
 // Plant looks
 // ------------------------------------------------------------------------------------------------------------
 
+// A plant that the cache lacks leaves the bed bare.
 std::shared_ptr<PlantData> FarmPlantLook::Show(Skeleton& skeleton, std::string_view plantId) {
   auto plant = Database().GetPlantData(plantId);
+  skeleton.SetActive(plant != nullptr);
   if (!plant) return nullptr;
   const SkinnedSkeleton figure = PlantSkeleton(plant->Skin());
   skeleton.SetAsset(figure.asset);
@@ -140,13 +142,15 @@ void FmFarmingState::InitData(std::shared_ptr<FarmingSlotData> record, bool isFi
   StopAllRoutines();
 
   plantData = FarmPlantLook::Show(*plantSkeleton, record->heroId);
-  if (isFighting) {
-    PlayFight();
-  } else {
-    plantSkeleton->Loop(idleAnim);
+  if (plantData) {
+    if (isFighting) {
+      PlayFight();
+    } else {
+      plantSkeleton->Loop(idleAnim);
+    }
+    FarmPlantLook::Tint(*plantSkeleton, 0, kWhite);
+    pet->InitData(plantData->pet, true);
   }
-  FarmPlantLook::Tint(*plantSkeleton, 0, kWhite);
-  if (plantData) pet->InitData(plantData->pet, true);
 
   for (const Ref<Node>& fx : {atkZombieFx, atkZombieIcon, stolenFx, farmingFx}) fx->SetActive(false);
   if (record->stolen <= 0) {
@@ -189,6 +193,7 @@ Routine FmFarmingState::ReleaseEnemyAfter(int seconds) {
 }
 
 void FmFarmingState::PlayFight() {
+  if (!plantData) return;
   plantSkeleton->Loop(plantSkeleton->HasAnimation(atkAnim) ? atkAnim : atkAnim + "1");
 }
 
@@ -198,7 +203,7 @@ void FmFarmingState::OnAttack() {
 }
 
 void FmFarmingState::OnStopAttack() {
-  plantSkeleton->Loop(idleAnim);
+  if (plantData) plantSkeleton->Loop(idleAnim);
   zbAttackFx->SetActive(false);
 }
 
