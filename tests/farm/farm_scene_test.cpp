@@ -136,6 +136,25 @@ TEST_F(FarmSceneTest, ARecordOfAPlantThatTheCacheLacksLeavesTheBedBare) {
   Play("expect-not #slot0/attacked/plant");
 }
 
+TEST_F(FarmSceneTest, BackInTheMenuTheCachesAreWhatAFreshLoadBrings) {
+  PlantOn(0);
+  Slot(2).OnUnlockSlot();
+  Play("wait 2\n tap #topBar/home\n wait-scene Menu");
+  const UserData shown = User();
+  const bool planted = Database().GetPlantData("plant-107")->inFarm;
+  const bool inLineup = Database().GetPlantData("plant-107")->inStrategicPVE;
+
+  LoadStartData();
+  EXPECT_EQ(User().Gold(), shown.Gold());
+  EXPECT_EQ(User().gem, shown.gem);
+  EXPECT_FLOAT_EQ(User().gmoxa, shown.gmoxa);
+  EXPECT_EQ(User().gem, 12000 - 150);
+  EXPECT_TRUE(planted);
+  EXPECT_EQ(Database().GetPlantData("plant-107")->inFarm, planted);
+  EXPECT_FALSE(inLineup);
+  EXPECT_EQ(Database().GetPlantData("plant-107")->inStrategicPVE, inLineup);
+}
+
 TEST_F(FarmSceneTest, TheLastSpinTurnRefillsAndStopsTheCountdown) {
   Copy().spinTurn = 9;
   Copy().remainSpinTurnTime = 1;
