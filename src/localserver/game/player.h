@@ -12,6 +12,7 @@
 #include "localserver/base/calendar.h"
 #include "localserver/base/json.h"
 #include "localserver/game/daily_round.h"
+#include "localserver/game/farm.h"
 
 namespace qm::localserver {
 
@@ -214,11 +215,12 @@ struct Player {
   /// The latest rewards, the oldest first.
   std::vector<LoggedReward> rewardLog;
   DailyRound round;
+  Farm farm;
 
   JSON_FIELDS(Player, name, avatar, language, renames, linkedDevice, walletAddress, gold, gem, gmoxa, energy,
               refillFrom, doubleRewardUntil, frontier, wins, losses, tutorials, hadTutorialGift, claimedLevels, lineup,
               battle, arena, plants, orbs, pets, boxes, items, crystals, chests, farmItems, advertViews, day,
-              advertViewing, lastId, rewardLog, round)
+              advertViewing, lastId, rewardLog, round, farm)
 };
 
 /// 0 for a key that was never counted.

@@ -9,6 +9,7 @@
 
 #include "localserver/base/json.h"
 #include "localserver/game/daily_tables.h"
+#include "localserver/game/farm.h"
 
 namespace qm::localserver {
 
@@ -53,9 +54,10 @@ struct Config {
   Text bossEvent;
   /// Lines by language and channel. There is always English.
   std::map<std::string, std::map<std::string, std::vector<std::string>>> news;
+  FarmTable farm;
   JSON_FIELDS(Config, dataVersion, specialMonsterScaleRate, revivalTime, revivalTimeForAds, revivalTimeForGem,
               revivalPriceForGem, renamePrice, bonusSyncData, gmoxaPerGem, pvpPowerLevelX, arenaModes, adverts,
-              boosterData, specialEvent, bossEvent, news)
+              boosterData, specialEvent, bossEvent, news, farm)
 };
 
 struct Growth {

@@ -43,6 +43,7 @@ const std::map<std::string, Json (*)(PlayerCall&)> kRewards = {
     {"dailymission", PayLadderStep},
     {"dailyrewards", DoubleLadderStep},
     {"x2checkin", DoubleLoginReward},
+    {"reduce_harvest_time", CutGrowthByAdvert},
 };
 
 Json Start(PlayerCall& call) {

@@ -12,6 +12,7 @@ Router MakeRouter() {
   AddCalendarRoutes(router);
   AddEquipmentRoutes(router);
   AddEvolutionRoutes(router);
+  AddFarmRoutes(router);
   AddIdentityRoutes(router);
   AddItemRoutes(router);
   AddLevelRoutes(router);

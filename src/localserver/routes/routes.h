@@ -15,6 +15,7 @@ void AddBonusCardRoutes(Router& router);
 void AddCalendarRoutes(Router& router);
 void AddEquipmentRoutes(Router& router);
 void AddEvolutionRoutes(Router& router);
+void AddFarmRoutes(Router& router);
 void AddIdentityRoutes(Router& router);
 void AddItemRoutes(Router& router);
 void AddLevelRoutes(Router& router);
@@ -27,5 +28,8 @@ void AddShopRoutes(Router& router);
 void AddStartRoutes(Router& router);
 void AddStorageRoutes(Router& router);
 void AddWheelRoutes(Router& router);
+
+/// The farm's reward for a watched video: a slot's growth cut short.
+Json CutGrowthByAdvert(PlayerCall& call);
 
 }  // namespace qm::localserver
