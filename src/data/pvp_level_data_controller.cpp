@@ -22,6 +22,26 @@ void PvpLevelDataController::UseTicket(std::string_view mode) {
   if (named && CanPlayPvp(*named)) --*TicketsFor(*named);
 }
 
+std::shared_ptr<PvpUserInforData> PvpLevelDataController::GetCompetitorInforData() const {
+  static const auto blank = std::make_shared<PvpUserInforData>();
+  return matchData && matchData->competitor ? matchData->competitor : blank;
+}
+
+std::string PvpLevelDataController::GetCompetitorName() const {
+  return isTut ? std::string(kTutorialOpponent) : GetCompetitorInforData()->name;
+}
+
+std::string PvpLevelDataController::GetSeasonId() const {
+  return pvpInfor && pvpInfor->season ? pvpInfor->season->id : std::string();
+}
+
+PvpBotHardMode PvpLevelDataController::GetPvpBotHardMode() {
+  if (pvpBotHardMode != PvpBotHardMode::None) return pvpBotHardMode;
+  const float top = pvpInfor && pvpInfor->current ? static_cast<float>(pvpInfor->current->top) : 0;
+  pvpBotHardMode = botPvpData ? botPvpData->DifficultyAt(top) : PvpBotHardMode::Easy;
+  return pvpBotHardMode;
+}
+
 int* PvpLevelDataController::TicketsFor(PvpModeEnum mode) const {
   PvpTicketData& tickets = modeData->tickets;
   switch (mode) {
