@@ -13,8 +13,6 @@ namespace {
 /// Makes the first player's id look like anybody else's.
 constexpr std::int64_t kFirstShownId = 10'428'000;
 
-std::string ShownId(const Player& player) { return std::to_string(kFirstShownId + player.id); }
-
 /// A skill as the tables have it, with its texts in the language.
 Json Localised(Json skill, const std::string& language) {
   for (const char* key : {"name", "description"}) {
@@ -110,12 +108,21 @@ Json EnergyView(const PlayerCall& call) {
   return {{"energy", call.player.energy}, {"recuperateEnergyTime", call.player.SecondsToRefill(call.now)}};
 }
 
-Json LineupView(const PlayerCall& call) {
-  return {{"id", "lineup-pve"},
+std::string ShownId(const Player& player) { return std::to_string(kFirstShownId + player.id); }
+
+Json LineupView(const PlayerCall& call) { return LineupView(call, "pve"); }
+
+Json LineupView(const PlayerCall& call, const std::string& type) {
+  static const Lineup kNone;
+  const auto arena = call.player.arena.lineups.find(type);
+  const Lineup& shown = type == "pve"                              ? call.player.lineup
+                        : arena == call.player.arena.lineups.end() ? kNone
+                                                                   : arena->second;
+  return {{"id", "lineup-" + type},
           {"userId", ShownId(call.player)},
-          {"type", "pve"},
-          {"heros", call.player.lineup.plants},
-          {"items", call.player.lineup.items}};
+          {"type", type},
+          {"heros", shown.plants},
+          {"items", shown.items}};
 }
 
 Json PlantView(const PlayerCall& call, const Plant& plant) {
@@ -153,6 +160,12 @@ Json PlantView(const PlayerCall& call, const Plant& plant) {
             {"diedTime", TimeText(plant.diedAt)},
             {"revivalTime", TimeText(plant.revivesAt)},
             {"inStrategicPVE", call.player.lineup.HasPlant(plant.id)}};
+  for (const auto& [mode, key] :
+       {std::pair{"pvp_free", "inStrategicPVPFree"}, std::pair{"pvp_rare", "inStrategicPVPRare"},
+        std::pair{"pvp_mythic", "inStrategicPVPMythic"}, std::pair{"pvp_legend", "inStrategicPVPLegend"}}) {
+    const auto lineup = call.player.arena.lineups.find(mode);
+    view[key] = lineup != call.player.arena.lineups.end() && lineup->second.HasPlant(plant.id);
+  }
   if (pet) view["pet"] = PetView(call, *pet);
   return view;
 }

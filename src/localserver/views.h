@@ -9,7 +9,12 @@ namespace qm::localserver {
 
 Json UserView(const PlayerCall& call);
 Json EnergyView(const PlayerCall& call);
+/// The lane battle's lineup.
 Json LineupView(const PlayerCall& call);
+/// The lineup of "pve" or of an arena mode.
+Json LineupView(const PlayerCall& call, const std::string& type);
+/// The id by which other players know the player.
+std::string ShownId(const Player& player);
 
 Json PlantView(const PlayerCall& call, const Plant& plant);
 Json PlantListView(const PlayerCall& call);

@@ -59,7 +59,12 @@ Answer ServerTest::Send(const std::string& url, const std::optional<std::string>
 }
 
 std::string ServerTest::GameUrl(const std::string& path) const {
-  return server->Settings().servers.at(serverId - 1).domain + path + "?version=1.0.0&os=1&appId=1";
+  // What follows a "?" in the path goes after the standard query, as the client sends it.
+  const std::size_t extra = std::min(path.find('?'), path.size());
+  std::string query = path.substr(extra);
+  if (!query.empty()) query[0] = '&';
+  return server->Settings().servers.at(serverId - 1).domain + path.substr(0, extra) + "?version=1.0.0&os=1&appId=1" +
+         query;
 }
 
 Json ServerTest::DataOf(const Answer& answer) {

@@ -84,6 +84,48 @@ struct Battle {
   JSON_FIELDS(Battle, id, level, lineup, itemsUsed, settled, goldWon, won, cardsOpened)
 };
 
+/// The player's tickets for the arena. A free ticket is spent before a bought one in the free mode.
+struct ArenaTickets {
+  int free = 0;
+  int paid = 0;
+  int rare = 0;
+  int mythic = 0;
+  int legend = 0;
+  /// The day whose free tickets were handed out.
+  Time freeDay = 0;
+  JSON_FIELDS(ArenaTickets, free, paid, rare, mythic, legend, freeDay)
+};
+
+/// The player's place in one arena mode's season.
+struct ArenaStanding {
+  int season = 0;
+  int elo = 1000;
+  int wins = 0;
+  int losses = 0;
+  JSON_FIELDS(ArenaStanding, season, elo, wins, losses)
+};
+
+/// How a season ended for the player.
+struct ArenaPastSeason {
+  std::string mode;
+  int season = 0;
+  ArenaStanding standing;
+  /// Counted from 0.
+  int top = 0;
+  double tokenReceived = 0;
+  JSON_FIELDS(ArenaPastSeason, mode, season, standing, top, tokenReceived)
+};
+
+/// All that the arena keeps of a player; standings and lineups are by mode name.
+struct Arena {
+  ArenaTickets tickets;
+  std::map<std::string, ArenaStanding> standings;
+  std::map<std::string, Lineup> lineups;
+  /// The oldest first.
+  std::vector<ArenaPastSeason> history;
+  JSON_FIELDS(Arena, tickets, standings, lineups, history)
+};
+
 /// One reward as the player's log keeps it.
 struct LoggedReward {
   std::string id;
@@ -141,6 +183,7 @@ struct Player {
   std::set<std::string> claimedLevels;
   Lineup lineup;
   Battle battle;
+  Arena arena;
 
   std::vector<Plant> plants;
   std::vector<Equipment> orbs;
@@ -162,7 +205,8 @@ struct Player {
 
   JSON_FIELDS(Player, name, avatar, language, renames, linkedDevice, gold, gem, gmoxa, energy, refillFrom,
               doubleRewardUntil, frontier, wins, losses, tutorials, hadTutorialGift, claimedLevels, lineup, battle,
-              plants, orbs, pets, boxes, items, crystals, chests, advertViews, day, advertViewing, lastId, rewardLog)
+              arena, plants, orbs, pets, boxes, items, crystals, chests, advertViews, day, advertViewing, lastId,
+              rewardLog)
 };
 
 /// 0 for a key that was never counted.

@@ -44,6 +44,10 @@ struct Config {
   int renamePrice = 0;
   int bonusSyncData = 0;
   double gmoxaPerGem = 1;
+  /// The percent of the opponent's power below which an arena match that ends level is lost whatever the kills.
+  int pvpPowerLevelX = 0;
+  /// Whether each arena mode is open, by its name.
+  std::map<std::string, bool> arenaModes;
   std::vector<AdvertRule> adverts;
   Json boosterData;
   /// The events' descriptions.
@@ -52,8 +56,8 @@ struct Config {
   /// Lines by language and channel. There is always English.
   std::map<std::string, std::map<std::string, std::vector<std::string>>> news;
   JSON_FIELDS(Config, dataVersion, specialMonsterScaleRate, revivalTime, revivalTimeForAds, revivalTimeForGem,
-              revivalPriceForGem, renamePrice, bonusSyncData, gmoxaPerGem, adverts, boosterData, specialEvent,
-              bossEvent, news)
+              revivalPriceForGem, renamePrice, bonusSyncData, gmoxaPerGem, pvpPowerLevelX, arenaModes, adverts,
+              boosterData, specialEvent, bossEvent, news)
 };
 
 struct Growth {

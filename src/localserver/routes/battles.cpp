@@ -1,5 +1,6 @@
 // The lineup, and the start and the settlement of a lane battle.
 
+#include "localserver/game/arena.h"
 #include "localserver/game/growth.h"
 #include "localserver/game/levels.h"
 #include "localserver/rewards.h"
@@ -23,12 +24,21 @@ void ReadSlots(const Json& sent, const char* key, std::array<std::string, Count>
   std::ranges::copy(entries, slots.begin());
 }
 
-void StoreLineup(PlayerCall& call, const Json& sent) {
-  Lineup& lineup = call.player.lineup;
+/// "pve" or an arena mode; a lineup that names none is the lane battle's.
+std::string LineupType(const Json& sent) {
+  const std::string type = sent.contains("type") ? Field<std::string>(sent, "type") : "";
+  return type.empty() ? "pve" : type;
+}
+
+void StoreLineup(PlayerCall& call, const Json& sent, const std::string& type = "pve") {
+  Lineup& lineup = LineupFor(call.player, type);
   ReadSlots(sent, "heros", lineup.plants);
   ReadSlots(sent, "items", lineup.items);
+  const int rarity = type == "pve" ? 0 : ArenaRarity(type);
   for (const std::string& id : lineup.plants) {
-    if (!id.empty()) call.player.GetPlant(id);
+    if (id.empty()) continue;
+    const Plant& plant = call.player.GetPlant(id);
+    Require(rarity == 0 || plant.rarity == rarity, "This arena admits no plant of this rarity.");
   }
   for (const std::string& type : lineup.items) {
     const ItemKind* item = call.tables.FindItem(type);
@@ -36,9 +46,11 @@ void StoreLineup(PlayerCall& call, const Json& sent) {
   }
 }
 
+/// Each mode keeps a lineup of its own.
 Json SaveLineup(PlayerCall& call) {
-  StoreLineup(call, call.body);
-  return LineupView(call);
+  const std::string type = LineupType(call.body);
+  StoreLineup(call, call.body, type);
+  return LineupView(call, type);
 }
 
 Json Start(PlayerCall& call) {
@@ -143,7 +155,7 @@ Json End(PlayerCall& call) {
 }  // namespace
 
 void AddBattleRoutes(Router& router) {
-  router.Get("/api/pve/currentStrategic", LineupView);
+  router.Get("/api/pve/currentStrategic", [](PlayerCall& call) { return LineupView(call); });
   router.Post("/api/pve/saveStrategic", SaveLineup);
   router.Post("/api/pve/start", Start);
   router.Post("/api/pve/end", End);

@@ -5,6 +5,7 @@ namespace qm::localserver {
 Router MakeRouter() {
   Router router;
   AddAccountRoutes(router);
+  AddArenaRoutes(router);
   AddAdvertRoutes(router);
   AddBattleRoutes(router);
   AddBonusCardRoutes(router);

@@ -8,6 +8,7 @@ namespace qm::localserver {
 Router MakeRouter();
 
 void AddAccountRoutes(Router& router);
+void AddArenaRoutes(Router& router);
 void AddAdvertRoutes(Router& router);
 void AddBattleRoutes(Router& router);
 void AddBonusCardRoutes(Router& router);

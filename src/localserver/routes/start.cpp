@@ -16,6 +16,7 @@ Json ConfigView(const PlayerCall& call) {
                 {"adsCooldown", advert.cooldown},
                 {"max", advert.perDay}};
   });
+  const auto open = [&](const char* mode) { return config.arenaModes.contains(mode) && config.arenaModes.at(mode); };
   return {{"specialMonsterScaleRate", config.specialMonsterScaleRate},
           {"revivalTime", config.revivalTime},
           {"revivalTimeForAds", config.revivalTimeForAds},
@@ -23,6 +24,11 @@ Json ConfigView(const PlayerCall& call) {
           {"revivalPriceForGem", config.revivalPriceForGem},
           {"renamePrice", config.renamePrice},
           {"bonusSyncData", config.bonusSyncData},
+          {"pvpPowerLevelX", config.pvpPowerLevelX},
+          {"pvpFreeEnable", open("pvp_free")},
+          {"pvpRareEnable", open("pvp_rare")},
+          {"pvpMythicEnable", open("pvp_mythic")},
+          {"pvpLegendEnable", open("pvp_legend")},
           {"adsSettings", adverts}};
 }
 
