@@ -254,6 +254,11 @@ bool PvpGamePlayController::IsRangedEnemy(const EnemyController& enemy) const {
   return enemy.Get<PvpRangeEnemyController>() != nullptr;
 }
 
+std::optional<Rect> PvpGamePlayController::LaneArea(int playerID) const {
+  const Ref<PvpPlayerController>& side = playerID == kSide2 ? player2 : player1;
+  return side ? std::optional(side->LaneArea()) : std::nullopt;
+}
+
 void PvpGamePlayController::AddPlantSkill(SkillButtonController& skill) {
   if (const Ref<PvpAutoSkillController>& opponent = PvpAutoSkillController::Instance()) opponent->AddPlantSkill(skill);
 }

@@ -28,6 +28,7 @@ class PvpGamePlayController : public Singleton<PvpGamePlayController>, public Ar
   PvpPlayerController* GetPlayer(int playerID) override;
   std::vector<Ref<EnemyController>> GetNearEnemies(const PlantController& plant, float distance) override;
   bool IsRangedEnemy(const EnemyController& enemy) const override;
+  std::optional<Rect> LaneArea(int playerID) const override;
   void AddPlantSkill(SkillButtonController& skill) override;
   void AddPetSkill(PetSkillButtonController& skill) override;
 

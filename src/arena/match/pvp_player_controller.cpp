@@ -29,7 +29,9 @@ void PvpPlayerController::Describe(Schema<PvpPlayerController>& schema) {
       .Field("brainItem", &Self::brainItem)
       .Field("bg", &Self::bg)
       .Field("bgSprites", &Self::bgSprites)
-      .Field("blurBg", &Self::blurBg);
+      .Field("blurBg", &Self::blurBg)
+      .Field("laneMin", &Self::laneMin)
+      .Field("laneMax", &Self::laneMax);
 }
 
 void PvpPlayerController::OnEnable() { Bus().AddSubcriber(ObserverMessageType::OnChangeHealPlantIngame, this); }

@@ -54,6 +54,8 @@ class PvpPlayerController : public Component, public ArenaSide, public IMessageH
   void InitpPlayerData(const std::string& playerName, const std::string& avatar);
   void SetupBackground(int id);
   void SetActiveBlur(bool status);
+  /// Where the side's aimed skills may land.
+  Rect LaneArea() const { return {laneMin, laneMax}; }
 
   void Handle(const Message& message) override;
 
@@ -73,6 +75,7 @@ class PvpPlayerController : public Component, public ArenaSide, public IMessageH
   Ref<Sprite> bg;
   std::vector<Picture> bgSprites;
   Ref<Node> blurBg;
+  Vec2 laneMin{0}, laneMax{0};
 };
 
 }  // namespace qm

@@ -1,5 +1,6 @@
 #include "battle/skills/aimed_skills.h"
 
+#include "battle/arena_link.h"
 #include "battle/plants/plant_controller.h"
 #include "battle/skills/skill_bullet.h"
 #include "battle/skills/skill_button_controller.h"
@@ -33,7 +34,10 @@ void AimedSkillController::Describe(Schema<AimedSkillController>& schema) {
 
 void AimedSkillController::OnActiveSkill() {
   SkillController::OnActiveSkill();
-  aoeGo->GetNode().SetPosition(kFirstMarkerPosition);
+  const Ref<ArenaLink> arena = ArenaLink::Find();
+  const std::optional<Rect> sideLanes = arena ? arena->LaneArea(plant->GetPlayerID()) : std::nullopt;
+  lanes = sideLanes.value_or(kLanes);
+  aoeGo->GetNode().SetPosition(sideLanes ? Vec3(sideLanes->Center(), 0) : kFirstMarkerPosition);
   aoeGo->SetPicture(aoeSprites.front());
   ShowMarker(true);
 }
@@ -48,7 +52,7 @@ void AimedSkillController::Update() {
 
 void AimedSkillController::FollowPointer() {
   pos = Camera::ScreenToWorld(Input::PointerPosition());
-  if (!kLanes.Contains(pos)) skillBtn->SetCancel(true);
+  if (!lanes.Contains(pos)) skillBtn->SetCancel(true);
   aoeGo->GetNode().SetPosition(pos);
   ShowMarker(true);
 }

@@ -15,6 +15,7 @@ void PvpItemIngameController::Describe(Schema<PvpItemIngameController>& schema) 
 }
 
 void PvpItemIngameController::OnStart() {
+  if (!battleHub) battleHub = GetNode().GetInParents<BattleHubController>();
   const Ref<PvpGamePlayController>& match = PvpGamePlayController::Instance();
   if (match) {
     const BotMode& mode = match->BotPvpData()->GetBotPvpDataWithMode(PvpLevels().GetPvpBotHardMode());
