@@ -15,4 +15,8 @@ void EnterBattle(Session& session);
 /// find a match with the stored lineup, which spends a ticket. Then loads the match, past the versus screen.
 void StartMatch(Session& session, const std::string& mode);
 
+/// Does what the lobby's find-match button does in the menu: loads the mode's lobby and opens the search for an
+/// opponent with its lineup.
+void FindMatch(Session& session, const std::string& mode);
+
 }  // namespace qm::driver
