@@ -1,0 +1,87 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "arena/match/brains/brain_item_controller.h"
+#include "arena/match/hud/pvp_infor_ingame_ui.h"
+#include "arena/match/pvp_enemy_factory.h"
+#include "arena/match/pvp_game_play_controller.h"
+#include "battle/enemies/enemy_controller.h"
+#include "battle/plants/plant_controller.h"
+#include "core/tool_helper.h"
+#include "engine/serial/record.h"
+#include "network/api_controller.h"
+#include "tests/support/game_test.h"
+#include "tools/driver/player.h"
+
+namespace qm {
+namespace {
+
+using testing::SizeIs;
+
+class ArenaMatch : public GameTest {
+ protected:
+  void Enter() { Play("profile veteran \n arena pvp_free"); }
+
+  static PvpGamePlayController& Match() { return *PvpGamePlayController::Instance(); }
+  static PvpPlayerController& Side(int id) { return *Match().GetPlayer(id); }
+  static float Health(const Ref<PlantController>& plant) { return plant->GetPlantData()->stats.PercentHp(); }
+};
+
+TEST_F(ArenaMatch, BrainsStopAtTwentyAndBuyOnlyWhatTheyCanPayFor) {
+  Enter();
+  BrainItemController& brains = *Side(1).GetBrainItem();
+  brains.AddBrain(19);
+  brains.AddBrain(1);
+  brains.AddBrain(1);
+  EXPECT_EQ(brains.BrainQuantity(), 20);
+
+  const std::vector<Ref<ThrowEnemyIcon>> buttons = brains.Buttons();
+  ASSERT_THAT(buttons, SizeIs(3));
+  brains.AddBrain(-20 + buttons[2]->GetBrainRequire() - 1);
+  brains.UseBrain(buttons[2]->BrainData());
+  EXPECT_EQ(brains.BrainQuantity(), buttons[2]->GetBrainRequire() - 1);
+  EXPECT_TRUE(Side(2).GetBrainEnemiesList().empty());
+
+  brains.UseBrain(buttons[0]->BrainData());
+  EXPECT_EQ(brains.BrainQuantity(), buttons[2]->GetBrainRequire() - 1 - buttons[0]->GetBrainRequire());
+  ASSERT_THAT(Side(2).GetBrainEnemiesList(), SizeIs(1));
+  EXPECT_EQ(Side(2).GetBrainEnemiesList().front()->GetPlayerID(), 2);
+  EXPECT_TRUE(Side(1).GetBrainEnemiesList().empty());
+}
+
+TEST_F(ArenaMatch, AHealReachesOnlyTheSideThatCastIt) {
+  Enter();
+  Play("wait 2");
+  const Ref<PlantController> own = Side(1).GetPlantsList().front(), rival = Side(2).GetPlantsList().front();
+  for (const Ref<PlantController>& plant : {own, rival}) plant->TakeDamage(plant->GetPlantData()->stats.maxiumHP / 2);
+  const float ownBefore = Health(own), rivalBefore = Health(rival);
+  Bus().SendMessage(ObserverMessageType::OnUseSkill_HealAll, {2, 20.f});
+  EXPECT_EQ(Health(own), ownBefore);
+  EXPECT_GT(Health(rival), rivalBefore);
+}
+
+TEST_F(ArenaMatch, TheNameBarDropsTheFractionAndHidesTheLostShare) {
+  Enter();
+  PvpInforIngameUI& bar = *FindFirst<PvpInforIngameUI>();
+  bar.UpdatePlayerHeal(37.9f);
+  Play("wait 0.1 \n expect \"37%\"");
+}
+
+/// The deciphered results of a whole match played on that seed.
+std::string PlayedResult(std::uint64_t seed) {
+  driver::Session session({.seed = seed, .skipShots = true});
+  for (const char* line : {"profile veteran", "arena pvp_free", "wait-for #home 150"}) driver::PlayLine(session, line);
+  const std::vector<HttpRequest> sent = session.Network().SentTo(Subdirectory::SubmitPvpResult.path);
+  if (sent.size() != 1) return "sent " + std::to_string(sent.size());
+  const auto body = FromJson<EncryptData>(sent.front().body.value_or(""));
+  return ToolHelper::Decrypt(body->encryptData, APIController::Get3DesKey());
+}
+
+TEST(ArenaMatchSeed, ASeededMatchSendsTheSameResultTwice) {
+  const std::string first = PlayedResult(7);
+  EXPECT_THAT(first, testing::HasSubstr(R"("killedEnemy1":)"));
+  EXPECT_EQ(PlayedResult(7), first);
+}
+
+}  // namespace
+}  // namespace qm
