@@ -17,9 +17,10 @@ class ArenaMatchRoutes : public ServerTest {
   }
 
   Json Result(const Json& match, const std::string& result, Json heros = Json::array()) const {
-    const Json plain{{"pvpId", match.at("pvpId")}, {"seasonId", ""}, {"result", result}, {"competitorElo", 0},
-                     {"heros", std::move(heros)}, {"herosEnemy2", Json::array()}, {"killedEnemy1", 0},
-                     {"killedEnemy2", 0}};
+    const Json plain{{"pvpId", match.at("pvpId")}, {"seasonId", ""},
+                     {"result", result},           {"competitorElo", 0},
+                     {"heros", std::move(heros)},  {"herosEnemy2", Json::array()},
+                     {"killedEnemy1", 0},          {"killedEnemy2", 0}};
     const Cipher cipher{server->Settings().cipherKey, server->Settings().cipherIv};
     return {{"encryptData", cipher.Encrypt(plain.dump())}, {"type", "pvp_free"}};
   }
@@ -48,7 +49,8 @@ TEST_F(ArenaMatchRoutes, AMatchTakesAFreeTicketFirstKeepsTheLineupAndBringsALeve
   const Json monsters = Get("/api/startgame/monsters");
   for (const Json& kind : level["monster"]) EXPECT_TRUE(Row(monsters, "monsterId", kind["monsterId"]).is_object());
   ASSERT_EQ(level["braindata"].size(), 3U);
-  for (std::size_t i = 1; i < 3; ++i) EXPECT_GT(level["braindata"][i]["quantity"], level["braindata"][i - 1]["quantity"]);
+  for (std::size_t i = 1; i < 3; ++i)
+    EXPECT_GT(level["braindata"][i]["quantity"], level["braindata"][i - 1]["quantity"]);
   EXPECT_TRUE(level["braindata"][0]["monsterId"].is_string());
 }
 
@@ -82,8 +84,8 @@ TEST_F(ArenaMatchRoutes, ItemsUsedInAMatchCountAgainstItsLineupAndLeaveTheStored
   const Json match = Post("/api/pvp/findmatch", Lineup());
   const Json plant = PlantOf("plant-109");
   const int stock = Stock("bigmana");
-  const Json use{{"itemType", "bigmana"}, {"quantity", 1}, {"heroId", "plant-109"}, {"pvpId", match["pvpId"]},
-                 {"pveId", ""}};
+  const Json use{
+      {"itemType", "bigmana"}, {"quantity", 1}, {"heroId", "plant-109"}, {"pvpId", match["pvpId"]}, {"pveId", ""}};
   Post("/api/users/useitem", use);
   EXPECT_EQ(Stock("bigmana"), stock - 1);
   EXPECT_EQ(PlantOf("plant-109")["stats"], plant["stats"]);

@@ -3,11 +3,11 @@
 #include "arena/match/bot/pvp_auto_skill_controller.h"
 #include "battle/enemies/enemy_controller.h"
 #include "core/audio_controller.h"
-#include "engine/base/random.h"
 #include "core/constants_data.h"
 #include "core/smart_pool.h"
 #include "data/level_data_controller.h"
 #include "engine/base/log.h"
+#include "engine/base/random.h"
 #include "engine/scene/component_registry.h"
 
 namespace qm {

@@ -23,7 +23,9 @@ class PvpEnemyFactory : public Component, public ContactListener {
   std::vector<Ref<EnemyController>> GetEnemyList() const;
   std::vector<Ref<EnemyController>> GetBrainEnemiesList() const;
   void ClearBrainEnemiesList() { brainEnemiesList = {}; }
-  Ref<EnemyController> GetEnemyNearestToPlant(const PlantController& plant) { return enemiesInSightList.GetNearestEnemy(plant); }
+  Ref<EnemyController> GetEnemyNearestToPlant(const PlantController& plant) {
+    return enemiesInSightList.GetNearestEnemy(plant);
+  }
   std::vector<Ref<EnemyController>> GetNearEnemies(Vec2 position, float distance) const {
     return enemiesList.GetNearEnemies(position, distance);
   }

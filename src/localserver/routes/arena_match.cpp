@@ -54,10 +54,14 @@ Json LevelOf(PlayerCall& call, const std::string& matchId, int powerLevel) {
     const MonsterKind& kind = *kinds[std::min(i, kinds.size() - 1)];
     brains.push_back({{"monsterId", std::to_string(MonsterIdOf(kind))}, {"quantity", kBrainPrices[i]}});
   }
-  return {{"level", 1},         {"powerLevel", powerLevel},
-          {"monster", monster}, {"braindata", brains},
-          {"wave", kWaveSizes}, {"wavetime", {kWaveGapSeconds}},
-          {"time", kMatchSeconds}, {"id", fmt::format("{}-level", matchId)},
+  return {{"level", 1},
+          {"powerLevel", powerLevel},
+          {"monster", monster},
+          {"braindata", brains},
+          {"wave", kWaveSizes},
+          {"wavetime", {kWaveGapSeconds}},
+          {"time", kMatchSeconds},
+          {"id", fmt::format("{}-level", matchId)},
           {"pvpId", matchId}};
 }
 
@@ -84,17 +88,20 @@ Json FindMatch(PlayerCall& call) {
   const Opponent& opponent = call.dice.Pick(near);
 
   const std::string matchId = player.NewId("pvp");
-  player.arenaMatch = {.id = matchId, .mode = mode, .lineup = lineup, .opponent = opponent.id,
-                       .opponentElo = opponent.elo};
+  player.arenaMatch = {
+      .id = matchId, .mode = mode, .lineup = lineup, .opponent = opponent.id, .opponentElo = opponent.elo};
   std::vector<const Plant*> rivals;
   Json heros = Json::array();
   for (const Plant& plant : opponent.team) {
     rivals.push_back(&plant);
     heros.push_back(PlantView(call, plant));
   }
-  const Json competitor{{"name", opponent.name},   {"avatar", opponent.avatar},
-                        {"userId", opponent.id},   {"elo", opponent.elo},
-                        {"heros", heros},          {"items", Json::array()},
+  const Json competitor{{"name", opponent.name},
+                        {"avatar", opponent.avatar},
+                        {"userId", opponent.id},
+                        {"elo", opponent.elo},
+                        {"heros", heros},
+                        {"items", Json::array()},
                         {"powerLevel", PowerOf(call.tables, rivals)}};
   return {{"pvpId", matchId},
           {"competitor", competitor},
@@ -119,9 +126,7 @@ Json SubmitResult(PlayerCall& call) {
   ArenaStanding& standing = StandingIn(call.player, match.mode, call.now);
   const int before = standing.elo;
   const int elo = ChangeRating(standing, match.opponentElo, won);
-  return {{"result", outcome},
-          {"competitorElo", std::max(0, match.opponentElo - (elo - before))},
-          {"elo", elo}};
+  return {{"result", outcome}, {"competitorElo", std::max(0, match.opponentElo - (elo - before))}, {"elo", elo}};
 }
 
 }  // namespace

@@ -21,14 +21,38 @@ TEST(ArenaEndRule, MoreHealthWinsAndOnEqualHealthThePowerThenTheKillsDecide) {
       {{.health1 = 55.0f, .health2 = 54.9f, .killed1 = 0, .killed2 = 9}, "win"},
       {{.health1 = 54.9f, .health2 = 55.0f, .killed1 = 9, .killed2 = 0}, "lose"},
       // K is the setting in whole hundreds: 80 gives 0, so the kills decide, and equal kills lose.
-      {{.health1 = 60, .health2 = 60, .powerLevel = 900, .competitorPowerLevel = 1000, .powerLevelX = 80,
-        .killed1 = 12, .killed2 = 11}, "win"},
-      {{.health1 = 60, .health2 = 60, .powerLevel = 900, .competitorPowerLevel = 1000, .powerLevelX = 80,
-        .killed1 = 11, .killed2 = 11}, "lose"},
-      {{.health1 = 60, .health2 = 60, .powerLevel = 900, .competitorPowerLevel = 1000, .powerLevelX = 120,
-        .killed1 = 20, .killed2 = 0}, "lose"},
-      {{.health1 = 60, .health2 = 60, .powerLevel = 1000, .competitorPowerLevel = 1000, .powerLevelX = 120,
-        .killed1 = 0, .killed2 = 20}, "win"},
+      {{.health1 = 60,
+        .health2 = 60,
+        .powerLevel = 900,
+        .competitorPowerLevel = 1000,
+        .powerLevelX = 80,
+        .killed1 = 12,
+        .killed2 = 11},
+       "win"},
+      {{.health1 = 60,
+        .health2 = 60,
+        .powerLevel = 900,
+        .competitorPowerLevel = 1000,
+        .powerLevelX = 80,
+        .killed1 = 11,
+        .killed2 = 11},
+       "lose"},
+      {{.health1 = 60,
+        .health2 = 60,
+        .powerLevel = 900,
+        .competitorPowerLevel = 1000,
+        .powerLevelX = 120,
+        .killed1 = 20,
+        .killed2 = 0},
+       "lose"},
+      {{.health1 = 60,
+        .health2 = 60,
+        .powerLevel = 1000,
+        .competitorPowerLevel = 1000,
+        .powerLevelX = 120,
+        .killed1 = 0,
+        .killed2 = 20},
+       "win"},
       {{.health1 = std::numeric_limits<float>::quiet_NaN(), .health2 = 0}, "lose"},
   };
   for (const Case& entry : cases) {
@@ -94,10 +118,12 @@ TEST(ArenaBotTuning, AnUnreadableRemoteTextFallsBackToTheBuiltInOne) {
 }
 
 TEST(ArenaBotTuning, TheLeaderboardPlaceSetsTheDifficulty) {
-  const auto tuning = BotPvpData::Read(
-      R"({"ranks": [{"value": 0}, {"value": 100}, {"value": 50}, {"value": 10}]})", "");
-  const std::pair<float, PvpBotHardMode> cases[] = {{5, PvpBotHardMode::SuperHard}, {10, PvpBotHardMode::Hard},
-                                                    {49, PvpBotHardMode::Hard},     {50, PvpBotHardMode::Normal},
+  const auto tuning =
+      BotPvpData::Read(R"({"ranks": [{"value": 0}, {"value": 100}, {"value": 50}, {"value": 10}]})", "");
+  const std::pair<float, PvpBotHardMode> cases[] = {{5, PvpBotHardMode::SuperHard},
+                                                    {10, PvpBotHardMode::Hard},
+                                                    {49, PvpBotHardMode::Hard},
+                                                    {50, PvpBotHardMode::Normal},
                                                     {100, PvpBotHardMode::Easy}};
   for (const auto& [top, mode] : cases) EXPECT_EQ(tuning->DifficultyAt(top), mode) << top;
 }

@@ -1,8 +1,8 @@
 #include "arena/match/bot/pvp_auto_skill_controller.h"
 
 #include "arena/match/brains/brain_item_controller.h"
-#include "arena/match/pvp_game_play_controller.h"
 #include "arena/match/pvp_enemy_controller.h"
+#include "arena/match/pvp_game_play_controller.h"
 #include "battle/items/item_box_controller.h"
 #include "battle/pets/pet_skill_button_controller.h"
 #include "battle/plants/plant_controller.h"
@@ -70,17 +70,39 @@ void PvpAutoSkillController::AddPetSkill(PetSkillButtonController& skill) {
   petSkills.emplace_back(&skill);
   if (!skill.GetSkill()) return;
   switch (static_cast<PetSkillEnum>(KeyOf(skill.GetSkill()->GetSkillId()))) {
-    case PetSkillEnum::Stun_Farm_PetSkill: flags.hasStun = true; break;
-    case PetSkillEnum::BuffAtk_Dps_PetSkill: flags.hasBuffAtk = true; break;
-    case PetSkillEnum::BuffDef_Tank_PetSkill: flags.hasBuffDef = true; break;
-    case PetSkillEnum::DebuffHeal_Sp_PetSkill: flags.hasDebuffHp = true; break;
-    case PetSkillEnum::BuffAs_Dps_PetSkill: flags.hasBuffAs = true; break;
-    case PetSkillEnum::BuffHp_Tank_PetSkill: flags.HasBuffHp = true; break;
-    case PetSkillEnum::DebuffDef_Sp_PetSkill: flags.hasDebuffDef = true; break;
-    case PetSkillEnum::Counter_Farm_PetSkill: flags.hasCounter = true; break;
-    case PetSkillEnum::BuffBrain_Dps_PetSkill: flags.hasBuffBrain = true; break;
-    case PetSkillEnum::LivingWall_Tank_PetSkill: flags.hasIgnoreDmg = true; break;
-    case PetSkillEnum::Untouchable_Sp_PetSkill: flags.hasUntouch = true; break;
+    case PetSkillEnum::Stun_Farm_PetSkill:
+      flags.hasStun = true;
+      break;
+    case PetSkillEnum::BuffAtk_Dps_PetSkill:
+      flags.hasBuffAtk = true;
+      break;
+    case PetSkillEnum::BuffDef_Tank_PetSkill:
+      flags.hasBuffDef = true;
+      break;
+    case PetSkillEnum::DebuffHeal_Sp_PetSkill:
+      flags.hasDebuffHp = true;
+      break;
+    case PetSkillEnum::BuffAs_Dps_PetSkill:
+      flags.hasBuffAs = true;
+      break;
+    case PetSkillEnum::BuffHp_Tank_PetSkill:
+      flags.HasBuffHp = true;
+      break;
+    case PetSkillEnum::DebuffDef_Sp_PetSkill:
+      flags.hasDebuffDef = true;
+      break;
+    case PetSkillEnum::Counter_Farm_PetSkill:
+      flags.hasCounter = true;
+      break;
+    case PetSkillEnum::BuffBrain_Dps_PetSkill:
+      flags.hasBuffBrain = true;
+      break;
+    case PetSkillEnum::LivingWall_Tank_PetSkill:
+      flags.hasIgnoreDmg = true;
+      break;
+    case PetSkillEnum::Untouchable_Sp_PetSkill:
+      flags.hasUntouch = true;
+      break;
   }
 }
 
@@ -264,9 +286,11 @@ void PvpAutoSkillController::ActivePetSkillOverTime(float secondsLeft) {
        left < timing.tank_buff_def_time && other > timing.tank_buff_def_zombie},
       {flags.HasBuffHp, PetSkillEnum::BuffHp_Tank_PetSkill,
        left < timing.tank_buff_hp_time && health < timing.tank_buff_hp_hp},
-      {flags.hasStun, PetSkillEnum::Stun_Farm_PetSkill, left < timing.farm_stun_time && other > timing.farm_stun_zombie},
+      {flags.hasStun, PetSkillEnum::Stun_Farm_PetSkill,
+       left < timing.farm_stun_time && other > timing.farm_stun_zombie},
       {flags.hasCounter, PetSkillEnum::Counter_Farm_PetSkill,
-       left < timing.farm_counter_time && other > timing.farm_counter_zombie && otherRanged > timing.farm_counter_zombie},
+       left < timing.farm_counter_time && other > timing.farm_counter_zombie &&
+           otherRanged > timing.farm_counter_zombie},
       {flags.hasDebuffHp, PetSkillEnum::DebuffHeal_Sp_PetSkill, left < timing.sp_debuff_hp_time},
       {flags.hasDebuffDef, PetSkillEnum::DebuffDef_Sp_PetSkill,
        left < timing.sp_debuff_def_time && own > timing.sp_debuff_def_zombie},

@@ -4,9 +4,9 @@
 #include "arena/match/brains/brain_drop_controller.h"
 #include "arena/match/pvp_game_play_controller.h"
 #include "core/smart_pool.h"
-#include "engine/base/random.h"
 #include "data/pvp_level_data_controller.h"
 #include "engine/animation/animator.h"
+#include "engine/base/random.h"
 #include "engine/scene/component_registry.h"
 
 namespace qm {
@@ -110,7 +110,8 @@ void BrainItemController::OnClickShowThrowEnemy() {
 }
 
 void BrainItemController::SpawnDropBrain(int playerID, Vec3 position) {
-  const Ref<BrainDropController> brain = Pools().Spawn(brainDropTemplate, position + kDropOffset)->Get<BrainDropController>();
+  const Ref<BrainDropController> brain =
+      Pools().Spawn(brainDropTemplate, position + kDropOffset)->Get<BrainDropController>();
   const Ref<BrainItemController> self = this;
   brain->InitData(playerID, [self](int quantity) { self->AddBrain(quantity); }, /*isTut=*/false);
 }
@@ -123,7 +124,8 @@ void PvpAutoThrowBrainController::Describe(Schema<PvpAutoThrowBrainController>& 
 
 void PvpAutoThrowBrainController::OnStart() {
   const Ref<PvpGamePlayController>& match = PvpGamePlayController::Instance();
-  if (match) requireBrainQuantity = match->BotPvpData()->GetBotPvpDataWithMode(PvpLevels().GetPvpBotHardMode()).activate_zombies;
+  if (match)
+    requireBrainQuantity = match->BotPvpData()->GetBotPvpDataWithMode(PvpLevels().GetPvpBotHardMode()).activate_zombies;
 }
 
 void PvpAutoThrowBrainController::AddBrain(int quantity) {
@@ -139,7 +141,8 @@ Routine PvpAutoThrowBrainController::AutoThrowBrain() {
   int index = static_cast<int>(buttons.size()) - 1;
   while (true) {
     if (index < 0) {
-      if (const Ref<PvpAutoSkillController>& opponent = PvpAutoSkillController::Instance()) opponent->ActiveBuffBrainSkill();
+      if (const Ref<PvpAutoSkillController>& opponent = PvpAutoSkillController::Instance())
+        opponent->ActiveBuffBrainSkill();
       break;
     }
     if (brainQuantity < buttons[index]->GetBrainRequire()) {

@@ -38,11 +38,12 @@ void PvpQuitPanelController::OnShow() {
 void PvpQuitPanelController::OnHide() {
   const Ref<Node> sliding = panel;
   Tween::LocalPosition(panel, kAway, kSlideSeconds, {.clock = Clock::Real, .onEnd = [sliding] {
-    if (sliding) sliding->SetActive(false);
-    // Once the result is shown, the game's time stays stopped.
-    const Ref<PvpGamePlayController>& match = PvpGamePlayController::Instance();
-    if (!match || !match->HasPostedResult()) Time::SetScale(1);
-  }});
+                                                       if (sliding) sliding->SetActive(false);
+                                                       // Once the result is shown, the game's time stays stopped.
+                                                       const Ref<PvpGamePlayController>& match =
+                                                           PvpGamePlayController::Instance();
+                                                       if (!match || !match->HasPostedResult()) Time::SetScale(1);
+                                                     }});
 }
 
 void PvpQuitPanelController::BacktoHome() {

@@ -100,11 +100,15 @@ Task<> PvpMatchingScreen::FindMatchTask(std::shared_ptr<StrategicData> lineup) {
   hasAnswered = true;
   if (outcome == Outcome::Failed) co_return BackToLobby();
   if (outcome == Outcome::Refused) {
-    co_return Ui().ShowError(kFindingMatch, [self = Ref(this)] { if (self) self->BackToLobby(); });
+    co_return Ui().ShowError(kFindingMatch, [self = Ref(this)] {
+      if (self) self->BackToLobby();
+    });
   }
   const std::shared_ptr<PvpLevelData> level = PvpLevels().GetLevelData();
   if (!level || !level->IsPlayable()) {
-    co_return Ui().ShowError(ConstantsData::ER_COMMON, [self = Ref(this)] { if (self) self->BackToLobby(); });
+    co_return Ui().ShowError(ConstantsData::ER_COMMON, [self = Ref(this)] {
+      if (self) self->BackToLobby();
+    });
   }
   const UserData& user = User();
   auto own = std::make_shared<PvpUserInforData>(user.name, myPvpData ? myPvpData->elo : 0, User().Avatar());
@@ -122,7 +126,9 @@ Task<> PvpMatchingScreen::FindMatchPvpTutorial(std::shared_ptr<StrategicData> li
   if (outcome != Outcome::Granted) PvpLevels().SetTut(false);
   if (outcome == Outcome::Failed) co_return BackToLobby();
   if (outcome == Outcome::Refused) {
-    co_return Ui().ShowError(kFindingMatch, [self = Ref(this)] { if (self) self->BackToLobby(); });
+    co_return Ui().ShowError(kFindingMatch, [self = Ref(this)] {
+      if (self) self->BackToLobby();
+    });
   }
   auto own = std::make_shared<PvpUserInforData>(User().name, myPvpData ? myPvpData->elo : 0, User().Avatar());
   Menu().ShowMatchedSceen(PvpLevels().GetCompetitorInforData(), std::move(own));

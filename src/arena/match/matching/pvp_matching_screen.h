@@ -1,9 +1,9 @@
 #pragma once
 
 #include "data/records/modes/pvp_arena_data.h"
-#include "menu/shell/menu_screens.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "menu/shell/menu_screens.h"
 
 namespace qm {
 

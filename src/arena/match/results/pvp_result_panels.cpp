@@ -139,8 +139,8 @@ Routine PvpLosePanelController::Present(PvpResultResponeData result, std::vector
   player1->InitData(User().name, User().Avatar(), result.elo, false, own);
   player1->SetActive(true);
   co_await RealSeconds(0.2);
-  player2->InitData(PvpLevels().GetCompetitorName(), PvpLevels().GetCompetitorAvatar(),
-                    PvpLevels().GetCompetitorElo(), true, rival);
+  player2->InitData(PvpLevels().GetCompetitorName(), PvpLevels().GetCompetitorAvatar(), PvpLevels().GetCompetitorElo(),
+                    true, rival);
   player2->SetActive(true);
   co_await RealSeconds(0.2);
   homeBtn->SetActive(true);

@@ -56,7 +56,8 @@ int PvpLevelData::GetEnemyHasMaxPower(const std::function<int(int monsterId)>& p
 }
 
 bool PvpLevelData::CheckQuota(int id) const {
-  return std::ranges::any_of(monster, [id](const PvpEnemyData& kind) { return kind.monsterId == id && kind.HasQuota(); });
+  return std::ranges::any_of(monster,
+                             [id](const PvpEnemyData& kind) { return kind.monsterId == id && kind.HasQuota(); });
 }
 
 void PvpEndGameBotData::Describe(Schema<PvpEndGameBotData>& schema) { schema.Field("HP", &PvpEndGameBotData::hp); }
