@@ -59,13 +59,12 @@ bool PvpEnemyController::CanAttack() {
 
 void PvpEnemyController::Die() {
   if (std::exchange(hasBeenBooked, true)) return;
-  const Vec3 at = Position();
   isCanAttack = false;
   enemyData.isLive = false;
   SpawnDieFx();
   DespawnAttachedFx();
   EnterDieState();
-  GetNode().SetPosition(at);
+  // Before the pool takes it, while it still stands where it fell.
   ArenaEnemyRules::Book(*this);
   Pools().Despawn(this);
   target = nullptr;

@@ -45,8 +45,6 @@ class PvpGamePlayController : public Singleton<PvpGamePlayController>, public Ar
   /// Never null once the controller exists.
   const std::shared_ptr<BotPvpData>& BotPvpData() const { return botPvpData; }
   int MatchTime() const { return matchTime; }
-  /// Whether the result has been sent, by the end or by the quit panel.
-  bool HasPostedResult() const { return hasPostedResult; }
   /// Books that the result goes out now; false when one already has.
   bool ClaimResult() { return !std::exchange(hasPostedResult, true); }
 

@@ -8,7 +8,9 @@
 #include "battle/enemies/enemy_controller.h"
 #include "battle/plants/plant_controller.h"
 #include "core/tool_helper.h"
+#include "data/pvp_level_data_controller.h"
 #include "engine/serial/record.h"
+#include "engine/text/format.h"
 #include "network/api_controller.h"
 #include "tests/support/game_test.h"
 #include "tools/driver/player.h"
@@ -65,6 +67,19 @@ TEST_F(ArenaMatch, TheNameBarDropsTheFractionAndHidesTheLostShare) {
   PvpInforIngameUI& bar = *FindFirst<PvpInforIngameUI>();
   bar.UpdatePlayerHeal(37.9f);
   Play("wait 0.1 \n expect \"37%\"");
+}
+
+TEST_F(ArenaMatch, ALostMatchShowsTheOpponentsRatingFromBeforeTheMatch) {
+  Enter();
+  const int before = PvpLevels().GetCompetitorElo();
+  Answer(std::string(Subdirectory::SubmitPvpResult.path),
+         R"({"data": {"result": "lose", "elo": 1431, "competitorElo": 9999}})");
+  Play("wait-for #home 150 \n expect \"1,431\"");
+  Play(fmt::format("expect \"{}\" \n expect-not \"9,999\" \n expect #rival/crown \n expect-not #player/crown",
+                   FormatN0(before)));
+  if (const char* folder = std::getenv("QUILLMOOR_LOOK")) {
+    Play(fmt::format("shot {}", (std::filesystem::path(folder) / "arena-lose.png").string()));
+  }
 }
 
 /// The deciphered results of a whole match played on that seed.

@@ -36,19 +36,16 @@ void PvpQuitPanelController::OnShow() {
 }
 
 void PvpQuitPanelController::OnHide() {
+  // The panel paused nothing, so the game's time is left as it is: stopped behind a result, or by a guided step.
   const Ref<Node> sliding = panel;
-  Tween::LocalPosition(panel, kAway, kSlideSeconds, {.clock = Clock::Real, .onEnd = [sliding] {
-                                                       if (sliding) sliding->SetActive(false);
-                                                       // Once the result is shown, the game's time stays stopped.
-                                                       const Ref<PvpGamePlayController>& match =
-                                                           PvpGamePlayController::Instance();
-                                                       if (!match || !match->HasPostedResult()) Time::SetScale(1);
-                                                     }});
+  const auto hide = [sliding] {
+    if (sliding) sliding->SetActive(false);
+  };
+  Tween::LocalPosition(panel, kAway, kSlideSeconds, {.clock = Clock::Real, .onEnd = hide});
 }
 
 void PvpQuitPanelController::BacktoHome() {
   SubmitResultTask();
-  Time::SetScale(1);
   Loader().LoadScene(ConstantsData::MENU_SCENE, /*getData=*/true);
 }
 

@@ -8,6 +8,7 @@
 #include "data/player_analytics.h"
 #include "data/pvp_level_data_controller.h"
 #include "data/records/pictures.h"
+#include "engine/base/log.h"
 #include "engine/base/random.h"
 #include "engine/scene/component_registry.h"
 #include "engine/skeleton/skeleton.h"
@@ -141,10 +142,11 @@ void PvpMatchingScreen::BackToLobby() {
 
 void TrackingUseTicket(std::string_view mode) {
   if (User().IsTester()) return;
-  const std::string name = mode == "pvp_rare" || mode == "pvp_mythic" || mode == "pvp_legend"
-                               ? fmt::format("ticket_{}", mode)
-                               : "ticket_pvp_free";
-  PlayerAnalytics::LogEvent("item_used", {{"source", "pvp"}, {"name", name}});
+  const std::string_view name = mode == "pvp_rare"     ? "ticket_pvp_rare"
+                                : mode == "pvp_mythic" ? "ticket_pvp_mythic"
+                                : mode == "pvp_legend" ? "ticket_pvp_legend"
+                                                       : "ticket_pvp_free";
+  PlayerAnalytics::LogEvent("item_used", {{"source", "pvp"}, {"name", std::string(name)}});
 }
 
 // The versus screen -----------------------------------------------------------------------------------------------
@@ -194,6 +196,7 @@ Task<> PvpMatchedScreen::Present(std::shared_ptr<PvpUserInforData> opponent, std
 
   const std::shared_ptr<PvpLevelData> level = PvpLevels().GetLevelData();
   if (!level) {
+    Log::Warning("Match finding error");
     co_return Ui().ShowError(ConstantsData::ER_COMMON, [] {
       Menu().BackPreviousState();
       Menu().EnableTopMenu();
