@@ -7,6 +7,8 @@
 #include "arena/match/pvp_game_play_controller.h"
 #include "battle/enemies/enemy_controller.h"
 #include "battle/plants/plant_controller.h"
+#include "battle/plants/plot_controller.h"
+#include "core/message_manager.h"
 #include "core/tool_helper.h"
 #include "data/pvp_level_data_controller.h"
 #include "engine/serial/record.h"
@@ -60,6 +62,39 @@ TEST_F(ArenaMatch, AHealReachesOnlyTheSideThatCastIt) {
   Bus().SendMessage(ObserverMessageType::OnUseSkill_HealAll, {2, 20.f});
   EXPECT_EQ(Health(own), ownBefore);
   EXPECT_GT(Health(rival), rivalBefore);
+}
+
+/// Hears the swaps that side 2's plants ask for.
+struct SwapRequests : Component, IMessageHandle {
+  void OnEnable() override { Bus().AddSubcriber(ObserverMessageType::AutoPvp_SwapPlant, this); }
+  void OnDisable() override { Bus().RemoveSubcriber(ObserverMessageType::AutoPvp_SwapPlant, this); }
+  void Handle(const Message& message) override { plots.push_back(message.Get<Ref<PlotController>>(0)); }
+
+  std::vector<Ref<PlotController>> plots;
+};
+
+// The veteran meets a difficulty that swaps: the weak plant changes places with the healthiest, and its plot is done.
+TEST_F(ArenaMatch, OnlyTheOpponentsLowPlantsAskForASwapAndAPlotThatHasSwappedNeverAgain) {
+  Enter();
+  Play("wait 2");
+  SwapRequests& requests = *Match().GetNode().AddChild("requests").Add<SwapRequests>();
+  const Ref<PlantController> own = Side(1).GetPlantsList().front(), rival = Side(2).GetPlantsList().front();
+  // In small hits, which its defence and dodges only slow down.
+  const auto hurtTo = [](const Ref<PlantController>& plant, float percent) {
+    const int hit = static_cast<int>(plant->GetPlantData()->stats.maxiumHP / 50);
+    for (int i = 0; i < 1000 && Health(plant) > percent; ++i) plant->TakeDamage(hit);
+  };
+  hurtTo(own, 15);
+  EXPECT_TRUE(requests.plots.empty());
+  hurtTo(rival, 35);
+  EXPECT_TRUE(requests.plots.empty());
+  hurtTo(rival, 12);
+  ASSERT_FALSE(requests.plots.empty());
+  const Ref<PlotController> first = requests.plots.front();
+  EXPECT_TRUE(first->HasSwap());
+  ASSERT_TRUE(first->GetPlant());
+  EXPECT_NE(&*first->GetPlant(), &*rival);
+  for (const Ref<PlotController>& later : requests.plots | std::views::drop(1)) EXPECT_NE(&*later, &*first);
 }
 
 TEST_F(ArenaMatch, TheNameBarDropsTheFractionAndHidesTheLostShare) {
