@@ -92,45 +92,31 @@ bool PvpMatchingScreen::Take(const std::string& answer, const StrategicData& lin
 }
 
 Task<> PvpMatchingScreen::FindMatchTask(std::shared_ptr<StrategicData> lineup) {
-  enum class Outcome { None, Granted, Refused, Failed } outcome = Outcome::None;
-  co_await Api().PostDataToServer(
-      Subdirectory::FindMatchPvp_2, ToJson(*lineup),
-      [&](const std::string& answer) { outcome = Take(answer, *lineup) ? Outcome::Granted : Outcome::Refused; },
-      [&](int /*status*/) { outcome = Outcome::Failed; });
-  if (IsDestroyed() || outcome == Outcome::None) co_return;
-  hasAnswered = true;
-  if (outcome == Outcome::Failed) co_return BackToLobby();
-  if (outcome == Outcome::Refused) {
-    co_return Ui().ShowError(kFindingMatch, [self = Ref(this)] {
-      if (self) self->BackToLobby();
-    });
-  }
-  const std::shared_ptr<PvpLevelData> level = PvpLevels().GetLevelData();
-  if (!level || !level->IsPlayable()) {
-    co_return Ui().ShowError(ConstantsData::ER_COMMON, [self = Ref(this)] {
-      if (self) self->BackToLobby();
-    });
-  }
-  const UserData& user = User();
-  auto own = std::make_shared<PvpUserInforData>(user.name, myPvpData ? myPvpData->elo : 0, User().Avatar());
-  Menu().ShowMatchedSceen(PvpLevels().GetCompetitorInforData(), std::move(own));
+  co_await RequestMatch(Subdirectory::FindMatchPvp_2, std::move(lineup));
 }
 
 Task<> PvpMatchingScreen::FindMatchPvpTutorial(std::shared_ptr<StrategicData> lineup) {
+  co_await RequestMatch(Subdirectory::FindMatchPvpTutorial, std::move(lineup));
+}
+
+Task<> PvpMatchingScreen::RequestMatch(const ServerPath& path, std::shared_ptr<StrategicData> lineup) {
   enum class Outcome { None, Granted, Refused, Failed } outcome = Outcome::None;
   co_await Api().PostDataToServer(
-      Subdirectory::FindMatchPvpTutorial, ToJson(*lineup),
+      path, ToJson(*lineup),
       [&](const std::string& answer) { outcome = Take(answer, *lineup) ? Outcome::Granted : Outcome::Refused; },
       [&](int /*status*/) { outcome = Outcome::Failed; });
   if (IsDestroyed() || outcome == Outcome::None) co_return;
   hasAnswered = true;
+  // The tutorial's match is not tried again.
   if (outcome != Outcome::Granted) PvpLevels().SetTut(false);
+  const auto back = [self = Ref(this)] {
+    if (self) self->BackToLobby();
+  };
   if (outcome == Outcome::Failed) co_return BackToLobby();
-  if (outcome == Outcome::Refused) {
-    co_return Ui().ShowError(kFindingMatch, [self = Ref(this)] {
-      if (self) self->BackToLobby();
-    });
-  }
+  if (outcome == Outcome::Refused) co_return Ui().ShowError(kFindingMatch, back);
+  // The tutorial's match is checked like any other.
+  const std::shared_ptr<PvpLevelData> level = PvpLevels().GetLevelData();
+  if (!level || !level->IsPlayable()) co_return Ui().ShowError(ConstantsData::ER_COMMON, back);
   auto own = std::make_shared<PvpUserInforData>(User().name, myPvpData ? myPvpData->elo : 0, User().Avatar());
   Menu().ShowMatchedSceen(PvpLevels().GetCompetitorInforData(), std::move(own));
 }

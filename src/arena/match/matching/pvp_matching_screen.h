@@ -4,6 +4,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "menu/shell/menu_screens.h"
+#include "network/server_path.h"
 
 namespace qm {
 
@@ -28,6 +29,8 @@ class PvpMatchingScreen : public ArenaMatchingScreen {
   Routine ShowTime(int search);
   Task<> FindMatchTask(std::shared_ptr<StrategicData> lineup);
   Task<> FindMatchPvpTutorial(std::shared_ptr<StrategicData> lineup);
+  /// Either of the two, which differ only in their path.
+  Task<> RequestMatch(const ServerPath& path, std::shared_ptr<StrategicData> lineup);
   /// Books a granted match; false for an answer without one.
   bool Take(const std::string& answer, const StrategicData& lineup);
   void BackToLobby();
