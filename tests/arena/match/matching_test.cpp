@@ -20,7 +20,7 @@ class ArenaMatching : public GameTest {
 TEST_F(ArenaMatching, TheRequestGoesOutAfterTheCounterHasRunAFewSeconds) {
   Search();
   Play("wait 5.9");
-  EXPECT_THAT(Sent(FindMatch()), SizeIs(1));
+  EXPECT_THAT(Sent(FindMatch()), SizeIs(0));
   Play("expect \"5s\" \n wait 5.2");
   EXPECT_THAT(Sent(FindMatch()), SizeIs(1));
   Play("wait-scene PvPGamePlay 10");
