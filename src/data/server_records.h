@@ -13,10 +13,24 @@ Task<std::shared_ptr<ResponseBase<T>>> GetAnswer(ServerPath path) {
   co_return FromJson<ResponseBase<T>>(text);
 }
 
+/// The same with an extra query, which begins with "&".
+template <class T>
+Task<std::shared_ptr<ResponseBase<T>>> GetAnswer(ServerPath path, std::string query) {
+  std::string text;
+  co_await Api().GetDataFromServer(path, query, [&](const std::string& answer) { text = answer; });
+  co_return FromJson<ResponseBase<T>>(text);
+}
+
 /// The same for just the answer's `data`; null also when it has none.
 template <class T>
 Task<std::shared_ptr<T>> GetRecord(ServerPath path) {
   const auto answer = co_await GetAnswer<T>(std::move(path));
+  co_return answer ? answer->data : nullptr;
+}
+
+template <class T>
+Task<std::shared_ptr<T>> GetRecord(ServerPath path, std::string query) {
+  const auto answer = co_await GetAnswer<T>(std::move(path), std::move(query));
   co_return answer ? answer->data : nullptr;
 }
 

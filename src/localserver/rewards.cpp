@@ -3,6 +3,7 @@
 #include <array>
 #include <utility>
 
+#include "localserver/game/arena.h"
 #include "localserver/views.h"
 
 namespace qm::localserver {
@@ -52,6 +53,8 @@ void Grant(PlayerCall& call, const Reward& reward) {
     player.crystals[type] += amount;
   } else if (type.starts_with(kBox)) {
     for (int i = 0; i < amount; ++i) player.boxes.push_back({player.NewId(kBox), type.substr(kBox.size())});
+  } else if (AddTickets(player, type, amount)) {
+    // An arena ticket.
   } else if (call.tables.FindChest(type)) {
     player.chests[type] += amount;
   } else if (call.tables.FindItem(type)) {

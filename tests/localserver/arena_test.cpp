@@ -156,6 +156,15 @@ TEST_F(ArenaRoutes, TheModesCarryTheirSeasonsAndTheTicketsTheDaysFreeOnes) {
   EXPECT_EQ(config["pvpPowerLevelX"], 80);
 }
 
+TEST_F(ArenaRoutes, ABoughtTicketServesItsArena) {
+  Become("veteran");
+  Post("/api/users/buyitem", {{"itemId", "pvpticket"}, {"quantity", 1}});
+  Post("/api/users/buyitem", {{"itemId", "pvp_rare_ticket"}, {"quantity", 1}});
+  const Json tickets = Get("/api/pvp/getPVPMode")["tickets"];
+  EXPECT_EQ(tickets["ticket"], 4);
+  EXPECT_EQ(tickets["rare_ticket"], 3);
+}
+
 TEST_F(ArenaRoutes, TheLobbyGivesTheOwnPlaceTheRewardsAndTheModesLineup) {
   Become("veteran");
   const Json lobby = Get("/api/pvp/beginPVPInfo?type=pvp_free");

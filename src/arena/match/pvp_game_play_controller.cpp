@@ -76,7 +76,6 @@ void PvpGamePlayController::OnCreate() {
   Singleton::OnCreate();
   botPvpData = BotPvpData::Read(AppServicesController::LoadPvpBotData(), kBotPvp.builtIn);
   if (!botPvpData) botPvpData = std::make_shared<qm::BotPvpData>();
-  PvpLevels().SetBotPvpData(botPvpData);
   PvpLevels().SetPvpBotHardMode(PvpBotHardMode::None);
 }
 
@@ -126,7 +125,7 @@ Routine PvpGamePlayController::GamePlay() {
 
 Routine PvpGamePlayController::IEMatchTime() {
   matchTime = level->time;
-  PvpLevels().GetPvpBotHardMode();
+  Difficulty();
   while (matchTime - 1 > 0) {
     --matchTime;
     TellOpponent(Message(ObserverMessageType::AutoPvp_LeftTime, {matchTime}));
@@ -230,6 +229,10 @@ void PvpGamePlayController::OnClickPauseGame() {
 
 void PvpGamePlayController::OnFocus(bool focused) {
   if (!focused) OnClickPauseGame();
+}
+
+PvpBotHardMode PvpGamePlayController::Difficulty() const {
+  return PvpLevels().GetPvpBotHardMode(botPvpData->RankValues());
 }
 
 std::string PvpGamePlayController::PvpId() const { return PvpLevels().GetMatchPvpId(); }

@@ -44,6 +44,10 @@ class PvpGamePlayController : public Singleton<PvpGamePlayController>, public Ar
 
   /// Never null once the controller exists.
   const std::shared_ptr<BotPvpData>& BotPvpData() const { return botPvpData; }
+  /// The opponent's difficulty, worked out at its first reading in the match.
+  PvpBotHardMode Difficulty() const;
+  /// The tuning of that difficulty.
+  BotMode& BotModeOfMatch() const { return botPvpData->GetBotPvpDataWithMode(Difficulty()); }
   int MatchTime() const { return matchTime; }
   /// Books that the result goes out now; false when one already has.
   bool ClaimResult() { return !std::exchange(hasPostedResult, true); }

@@ -24,6 +24,9 @@ class Canvas : public Component {
   int SortOrder() const { return sortOrder; }
   void SetSortOrder(int value) { sortOrder = value; }
 
+  /// 0 keeps the design's width on the screen and 1 its height.
+  void SetMatch(float value) { match = value; }
+
   /// Screen pixels for one of its own.
   float ScaleFactor() const;
   /// From its world coordinates to the screen's.

@@ -123,13 +123,17 @@ void LobbyController::InitHeroInStrategic(StrategicData& lineup) {
   }
 }
 
+void LobbyController::EmptySlots() {
+  for (const auto& slot : lobbySlots) slot->RemovePlant();
+}
+
 void LobbyController::Handle(const Message& message) {
   const auto* plant = message.Find<std::shared_ptr<PlantData>>(0);
   if (!plant || !*plant) return;
-  const bool isMember = strategicData->HasExistPlant((*plant)->id);
-  if (message.type == ObserverMessageType::OnEquipHero && !isMember) PlacePlant(*plant);
   // The cards of every editor send on one bus, so a closed editor would follow another lineup's taps.
   if (!IsActive()) return;
+  const bool isMember = strategicData->HasExistPlant((*plant)->id);
+  if (message.type == ObserverMessageType::OnEquipHero && !isMember) PlacePlant(*plant);
   if (message.type == ObserverMessageType::OnAddPlantToStrategic && !isMember) AddPlant(*plant);
   if (message.type == ObserverMessageType::OnRemovePlantFromStrategic) RemovePlant(**plant);
 }

@@ -65,6 +65,8 @@ class LobbyController : public Component, public IMessageHandle {
  protected:
   /// Fills the panel from the lineup over a few frames, and then shows it.
   Task<> Open(std::shared_ptr<StrategicData> lineup, int tabIndex, Action onComplete);
+  /// Empties every plant slot and leaves the lineup as it is, for an editor that opens on another lineup.
+  void EmptySlots();
   void OnCreate() override;
   void OnEnable() override;
   void OnDisable() override;

@@ -117,15 +117,10 @@ TEST(ArenaBotTuning, AnUnreadableRemoteTextFallsBackToTheBuiltInOne) {
   EXPECT_GT(tuning->GetBotPvpDataWithMode(PvpBotHardMode::SuperHard).activate_zombies, 0);
 }
 
-TEST(ArenaBotTuning, TheLeaderboardPlaceSetsTheDifficulty) {
+TEST(ArenaBotTuning, TheRanksGiveTheirPlacesInOrder) {
   const auto tuning =
       BotPvpData::Read(R"({"ranks": [{"value": 0}, {"value": 100}, {"value": 50}, {"value": 10}]})", "");
-  const std::pair<float, PvpBotHardMode> cases[] = {{5, PvpBotHardMode::SuperHard},
-                                                    {10, PvpBotHardMode::Hard},
-                                                    {49, PvpBotHardMode::Hard},
-                                                    {50, PvpBotHardMode::Normal},
-                                                    {100, PvpBotHardMode::Easy}};
-  for (const auto& [top, mode] : cases) EXPECT_EQ(tuning->DifficultyAt(top), mode) << top;
+  EXPECT_THAT(tuning->RankValues(), testing::ElementsAre(0, 100, 50, 10));
 }
 
 TEST(ArenaBotTuning, TheTrayHoldsCopiesOfTheCatalogueAndNoRevivalUnlessBrought) {

@@ -104,6 +104,33 @@ TEST_F(RecordsTest, FreeTicketsAreSpentFirstAndNoCountFallsBelowZero) {
   EXPECT_TRUE(arena->CanPlayPvp(PvpModeEnum::pvp_mythic));
 }
 
+TEST_F(RecordsTest, TheOpponentsDifficultyFollowsThePlaceOnceAMatch) {
+  const auto arena = Make<PvpLevelDataController>();
+  constexpr std::array<float, 4> kRanks{0, 100, 50, 10};
+  const std::pair<int, PvpBotHardMode> cases[] = {{5, PvpBotHardMode::SuperHard},
+                                                  {10, PvpBotHardMode::Hard},
+                                                  {49, PvpBotHardMode::Hard},
+                                                  {50, PvpBotHardMode::Normal},
+                                                  {100, PvpBotHardMode::Easy}};
+  for (const auto& [top, hardness] : cases) {
+    arena->pvpInfor = FromJson<PvpInformationData>(fmt::format(R"({{"current":{{"top":{}}}}})", top));
+    arena->SetPvpBotHardMode(PvpBotHardMode::None);
+    EXPECT_EQ(arena->GetPvpBotHardMode(kRanks), hardness) << top;
+  }
+  // Kept until the next match sets it aside, and a threshold that is missing is never met.
+  arena->pvpInfor->current->top = 0;
+  EXPECT_EQ(arena->GetPvpBotHardMode(kRanks), PvpBotHardMode::Easy);
+  arena->SetPvpBotHardMode(PvpBotHardMode::None);
+  EXPECT_EQ(arena->GetPvpBotHardMode(std::span(kRanks).first(3)), PvpBotHardMode::Hard);
+
+  arena->SetMatchData(FromJson<PvpMatchData>(R"({"pvpId":"m2","competitor":{"name":"rook","elo":1234}})"));
+  EXPECT_EQ(arena->GetCompetitorName(), "rook");
+  arena->SetTut(true);
+  EXPECT_EQ(arena->GetCompetitorName(), "Bot");
+  EXPECT_EQ(arena->GetCompetitorElo(), 1234);
+  EXPECT_EQ(arena->GetMatchPvpId(), "m2");
+}
+
 TEST_F(RecordsTest, TheArenaAnswersKeepTheirKeysAndTheOwnRowItsBase) {
   constexpr std::string_view kLobby =
       R"({"season":{"id":"s7","season":7,"totalPool":90000,"start":"2030-01-01","end":)"

@@ -55,14 +55,17 @@ void PvpAutoSkillController::Describe(Schema<PvpAutoSkillController>& schema) {
 void PvpAutoSkillController::OnStart() {
   const Ref<PvpGamePlayController>& match = PvpGamePlayController::Instance();
   if (!match || !player) return;
-  botSmartData = &match->BotPvpData()->GetBotPvpDataWithMode(PvpLevels().GetPvpBotHardMode());
+  botSmartData = &match->BotModeOfMatch();
   PvpPlayerController* other = match->GetPlayer(player->PlayerID() == kOpponentSide ? 1 : kOpponentSide);
   opponent = other;
 }
 
 bool PvpAutoSkillController::IsPlaying() const { return player && player->PlayerID() == kOpponentSide; }
 
-PvpBotHardMode PvpAutoSkillController::Difficulty() const { return PvpLevels().GetPvpBotHardMode(); }
+PvpBotHardMode PvpAutoSkillController::Difficulty() const {
+  const Ref<PvpGamePlayController>& match = PvpGamePlayController::Instance();
+  return match ? match->Difficulty() : PvpBotHardMode::Easy;
+}
 
 void PvpAutoSkillController::AddPlantSkill(SkillButtonController& skill) { plantSkills.emplace_back(&skill); }
 
@@ -323,7 +326,7 @@ void PvpAutoSwapController::Describe(Schema<PvpAutoSwapController>& schema) {
 
 void PvpAutoSwapController::OnStart() {
   const Ref<PvpGamePlayController>& match = PvpGamePlayController::Instance();
-  if (match && match->BotPvpData()->GetBotPvpDataWithMode(PvpLevels().GetPvpBotHardMode()).isswap) {
+  if (match && match->BotModeOfMatch().isswap) {
     Bus().AddSubcriber(ObserverMessageType::AutoPvp_SwapPlant, this);
   }
 }

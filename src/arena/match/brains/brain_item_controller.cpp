@@ -124,8 +124,7 @@ void PvpAutoThrowBrainController::Describe(Schema<PvpAutoThrowBrainController>& 
 
 void PvpAutoThrowBrainController::OnStart() {
   const Ref<PvpGamePlayController>& match = PvpGamePlayController::Instance();
-  if (match)
-    requireBrainQuantity = match->BotPvpData()->GetBotPvpDataWithMode(PvpLevels().GetPvpBotHardMode()).activate_zombies;
+  if (match) requireBrainQuantity = match->BotModeOfMatch().activate_zombies;
 }
 
 void PvpAutoThrowBrainController::AddBrain(int quantity) {

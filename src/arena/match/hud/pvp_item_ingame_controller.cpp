@@ -18,7 +18,7 @@ void PvpItemIngameController::OnStart() {
   if (!battleHub) battleHub = GetNode().GetInParents<BattleHubController>();
   const Ref<PvpGamePlayController>& match = PvpGamePlayController::Instance();
   if (match) {
-    const BotMode& mode = match->BotPvpData()->GetBotPvpDataWithMode(PvpLevels().GetPvpBotHardMode());
+    const BotMode& mode = match->BotModeOfMatch();
     const auto catalogue = [](std::string_view type) { return Database().GetItemWithId(type); };
     for (const std::shared_ptr<ItemData>& item : mode.GetItemsData(catalogue)) {
       if (!item) continue;

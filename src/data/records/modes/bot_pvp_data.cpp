@@ -4,13 +4,6 @@
 #include "engine/serial/record.h"
 
 namespace qm {
-namespace {
-
-/// The places of `ranks` that bound the three harder difficulties, hardest last.
-constexpr size_t kNormalRank = 1, kHardRank = 2, kSuperHardRank = 3;
-
-}  // namespace
-
 void BotPetSkillRemoteData::Describe(Schema<BotPetSkillRemoteData>& schema) {
   using Self = BotPetSkillRemoteData;
   schema.Field("cooldownTime", &Self::cooldownTime)
@@ -96,13 +89,10 @@ BotMode& BotPvpData::GetBotPvpDataWithMode(PvpBotHardMode mode) {
   }
 }
 
-PvpBotHardMode BotPvpData::DifficultyAt(float top) const {
-  // A list too short to bound a difficulty leaves it out.
-  const auto below = [&](size_t rank) { return rank < ranks.size() && top < ranks[rank].value; };
-  if (below(kSuperHardRank)) return PvpBotHardMode::SuperHard;
-  if (below(kHardRank)) return PvpBotHardMode::Hard;
-  if (below(kNormalRank)) return PvpBotHardMode::Normal;
-  return PvpBotHardMode::Easy;
+std::vector<float> BotPvpData::RankValues() const {
+  std::vector<float> values;
+  for (const TypeValueData& rank : ranks) values.push_back(rank.value);
+  return values;
 }
 
 }  // namespace qm

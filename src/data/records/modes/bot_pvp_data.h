@@ -83,8 +83,8 @@ struct BotPvpData {
 
   /// `easy` for `Easy` and `None`.
   BotMode& GetBotPvpDataWithMode(PvpBotHardMode mode);
-  /// The difficulty for a leaderboard place, counted from 0.
-  PvpBotHardMode DifficultyAt(float top) const;
+  /// The places of `ranks`, which bound the difficulties.
+  std::vector<float> RankValues() const;
 
   std::vector<int> wave;
   std::vector<TypeValueData> ranks;
