@@ -53,6 +53,19 @@ TEST_F(ArenaMatch, BrainsStopAtTwentyAndBuyOnlyWhatTheyCanPayFor) {
   EXPECT_TRUE(Side(1).GetBrainEnemiesList().empty());
 }
 
+TEST_F(ArenaMatch, TheOpponentThrowsOnceItHoldsEnoughUntilItCanPayForNone) {
+  Enter();
+  BrainItemController& brains = *Side(2).GetBrainItem();
+  const int cheapest = brains.Buttons().front()->GetBrainRequire();
+  brains.AddBrain(BrainItemController::kMostBrains);
+  Play("wait 0.1");
+  EXPECT_LT(brains.BrainQuantity(), BrainItemController::kMostBrains);
+  Play("wait 6");
+  EXPECT_LT(brains.BrainQuantity(), cheapest);
+  EXPECT_FALSE(Side(1).GetBrainEnemiesList().empty());
+  EXPECT_TRUE(Side(2).GetBrainEnemiesList().empty());
+}
+
 TEST_F(ArenaMatch, AHealReachesOnlyTheSideThatCastIt) {
   Enter();
   Play("wait 2");
