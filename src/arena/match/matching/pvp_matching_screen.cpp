@@ -99,7 +99,7 @@ Task<> PvpMatchingScreen::FindMatchPvpTutorial(std::shared_ptr<StrategicData> li
   co_await RequestMatch(Subdirectory::FindMatchPvpTutorial, std::move(lineup));
 }
 
-Task<> PvpMatchingScreen::RequestMatch(const ServerPath& path, std::shared_ptr<StrategicData> lineup) {
+Task<> PvpMatchingScreen::RequestMatch(ServerPath path, std::shared_ptr<StrategicData> lineup) {
   enum class Outcome { None, Granted, Refused, Failed } outcome = Outcome::None;
   co_await Api().PostDataToServer(
       path, ToJson(*lineup),

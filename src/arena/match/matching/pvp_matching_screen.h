@@ -30,7 +30,7 @@ class PvpMatchingScreen : public ArenaMatchingScreen {
   Task<> FindMatchTask(std::shared_ptr<StrategicData> lineup);
   Task<> FindMatchPvpTutorial(std::shared_ptr<StrategicData> lineup);
   /// Either of the two, which differ only in their path.
-  Task<> RequestMatch(const ServerPath& path, std::shared_ptr<StrategicData> lineup);
+  Task<> RequestMatch(ServerPath path, std::shared_ptr<StrategicData> lineup);
   /// Books a granted match; false for an answer without one.
   bool Take(const std::string& answer, const StrategicData& lineup);
   void BackToLobby();
