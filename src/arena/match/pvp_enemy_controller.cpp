@@ -16,35 +16,39 @@ constexpr Vec3 kBrainOffset{0, 0.5f, 0};
 
 }  // namespace
 
-std::string ArenaEnemyRules::Named(std::string_view base, int playerID) {
-  return playerID == kMirroredSide ? fmt::format("{}R", base) : std::string(base);
-}
-
-void ArenaEnemyRules::UpdateTarget(EnemyController& enemy, bool findsFarPlant, Ref<PlantController>& target) {
-  PvpGamePlayController& match = *PvpGamePlayController::Instance();
-  target = findsFarPlant ? match.GetFurthestPlant(enemy, enemy.IsUpperEnemy())
-                         : match.GetNearestPlant(enemy, enemy.IsUpperEnemy());
-}
-
-void ArenaEnemyRules::Book(EnemyController& enemy) {
-  const Ref<PvpGamePlayController>& match = PvpGamePlayController::Instance();
-  const Vec3 at = enemy.Position() + kBrainOffset;
-  match->RemoveEnemyFromEnemiesList(&enemy);
-  match->SpawnDropBrain(enemy.GetPlayerID(), at);
-}
-
-// PvpEnemyController ---------------------------------------------------------------------------------------------
-
 QM_COMPONENT(PvpEnemyController);
+QM_COMPONENT(PvpRangeEnemyController);
 
-void PvpEnemyController::Describe(Schema<PvpEnemyController>& schema) { schema.Base<EnemyController>(); }
+void ArenaEnemy::Describe(Schema<ArenaEnemy>& schema) { schema.Base<EnemyController>(); }
 
-void PvpEnemyController::SetupData(const EnemyData& data) {
-  hasBeenBooked = false;
+void ArenaEnemy::SetupData(const EnemyData& data) {
+  hasDied = false;
   EnemyController::SetupData(data);
 }
 
-void PvpEnemyController::UpdateTarget() { ArenaEnemyRules::UpdateTarget(*this, isFindPlantFarAway, target); }
+void ArenaEnemy::UpdateTarget() {
+  PvpGamePlayController& match = *PvpGamePlayController::Instance();
+  target =
+      isFindPlantFarAway ? match.GetFurthestPlant(*this, IsUpperEnemy()) : match.GetNearestPlant(*this, IsUpperEnemy());
+}
+
+std::string_view ArenaEnemy::Mirrored(std::string_view base, std::string& name) const {
+  name = playerID == kMirroredSide ? fmt::format("{}R", base) : std::string(base);
+  return name;
+}
+
+std::string_view ArenaEnemy::RunAnimName() const { return Mirrored(EnemyController::RunAnimName(), runName); }
+std::string_view ArenaEnemy::AtkAnimName() const { return Mirrored(EnemyController::AtkAnimName(), atkName); }
+std::string_view ArenaEnemy::IdleAnimName() const { return Mirrored(EnemyController::IdleAnimName(), idleName); }
+
+void ArenaEnemy::Book() {
+  const Ref<PvpGamePlayController>& match = PvpGamePlayController::Instance();
+  const Vec3 at = Position() + kBrainOffset;
+  match->RemoveEnemyFromEnemiesList(this);
+  match->SpawnDropBrain(playerID, at);
+}
+
+void PvpEnemyController::Describe(Schema<PvpEnemyController>& schema) { schema.Base<ArenaEnemy>(); }
 
 bool PvpEnemyController::CanAttack() {
   if (!target || !target->IsLive() || target->GetPlayerID() != playerID) {
@@ -58,64 +62,32 @@ bool PvpEnemyController::CanAttack() {
 }
 
 void PvpEnemyController::Die() {
-  if (std::exchange(hasBeenBooked, true)) return;
+  if (!BeginDeath()) return;
   isCanAttack = false;
   enemyData.isLive = false;
   SpawnDieFx();
   DespawnAttachedFx();
   EnterDieState();
-  // Before the pool takes it, while it still stands where it fell.
-  ArenaEnemyRules::Book(*this);
+  Book();
   Pools().Despawn(this);
   target = nullptr;
 }
 
-std::string_view PvpEnemyController::RunAnimName() const {
-  return runName = ArenaEnemyRules::Named(EnemyController::RunAnimName(), playerID);
-}
-std::string_view PvpEnemyController::AtkAnimName() const {
-  return atkName = ArenaEnemyRules::Named(EnemyController::AtkAnimName(), playerID);
-}
-std::string_view PvpEnemyController::IdleAnimName() const {
-  return idleName = ArenaEnemyRules::Named(EnemyController::IdleAnimName(), playerID);
-}
-
-// PvpRangeEnemyController ----------------------------------------------------------------------------------------
-
-QM_COMPONENT(PvpRangeEnemyController);
-
 void PvpRangeEnemyController::Describe(Schema<PvpRangeEnemyController>& schema) {
-  schema.Base<EnemyController>()
+  schema.Base<ArenaEnemy>()
       .Field("shotPosition", &PvpRangeEnemyController::shotPosition)
       .Field("bullet", &PvpRangeEnemyController::bullet);
 }
 
-void PvpRangeEnemyController::SetupData(const EnemyData& data) {
-  hasBeenBooked = false;
-  EnemyController::SetupData(data);
-}
-
-void PvpRangeEnemyController::UpdateTarget() { ArenaEnemyRules::UpdateTarget(*this, isFindPlantFarAway, target); }
-
 void PvpRangeEnemyController::Attack() { Fire(bullet, *shotPosition, kBulletSpeedPerAttackSpeed, kBulletScale); }
 
 void PvpRangeEnemyController::Die() {
-  if (std::exchange(hasBeenBooked, true)) return;
+  if (!BeginDeath()) return;
   enemyData.isLive = false;
   SpawnDieFx();
   DespawnAttachedFx();
-  ArenaEnemyRules::Book(*this);
+  Book();
   Pools().Despawn(this);
-}
-
-std::string_view PvpRangeEnemyController::RunAnimName() const {
-  return runName = ArenaEnemyRules::Named(EnemyController::RunAnimName(), playerID);
-}
-std::string_view PvpRangeEnemyController::AtkAnimName() const {
-  return atkName = ArenaEnemyRules::Named(EnemyController::AtkAnimName(), playerID);
-}
-std::string_view PvpRangeEnemyController::IdleAnimName() const {
-  return idleName = ArenaEnemyRules::Named(EnemyController::IdleAnimName(), playerID);
 }
 
 }  // namespace qm

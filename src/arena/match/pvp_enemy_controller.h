@@ -4,61 +4,54 @@
 
 namespace qm {
 
-/// What an enemy of the arena does unlike the lane battle's: it goes only for the plants of its own side, plays
-/// mirrored on side 2, and its death is counted by its side and drops a brain there in place of any reward.
-class ArenaEnemyRules {
+/// What every enemy of the arena does unlike the lane battle's: it goes only for the plants of its own side, plays
+/// mirrored on side 2, and its death, once for each spawn, is counted by its side and drops a brain there in place of
+/// any reward.
+class ArenaEnemy : public EnemyController {
  public:
-  /// Mirrored on side 2.
-  static std::string Named(std::string_view base, int playerID);
+  static void Describe(Schema<ArenaEnemy>& schema);
+
+  void SetupData(const EnemyData& data) override;
   /// The nearest plant of its side, or the furthest when it was sent for those.
-  static void UpdateTarget(EnemyController& enemy, bool findsFarPlant, Ref<PlantController>& target);
-  /// Counts the kill and drops the brain.
-  static void Book(EnemyController& enemy);
+  void UpdateTarget() override;
+
+ protected:
+  std::string_view RunAnimName() const override;
+  std::string_view AtkAnimName() const override;
+  std::string_view IdleAnimName() const override;
+
+  /// False when this spawn has died already.
+  bool BeginDeath() { return !std::exchange(hasDied, true); }
+  /// Counts the kill and drops the brain, while it still stands where it fell.
+  void Book();
+
+ private:
+  std::string_view Mirrored(std::string_view base, std::string& name) const;
+
+  mutable std::string runName, atkName, idleName;
+  bool hasDied = false;
 };
 
-/// A melee enemy of the arena.
-class PvpEnemyController : public EnemyController {
+/// A melee enemy of the arena. It reaches only a plant of its own side, with a fixed allowance on top of its range.
+class PvpEnemyController : public ArenaEnemy {
  public:
   static void Describe(Schema<PvpEnemyController>& schema);
 
-  void SetupData(const EnemyData& data) override;
-  void UpdateTarget() override;
-  /// Only a plant of its own side, with a fixed allowance on top of its range both ways.
   bool CanAttack() override;
-  /// Once for each spawn.
   void Die() override;
-
- protected:
-  std::string_view RunAnimName() const override;
-  std::string_view AtkAnimName() const override;
-  std::string_view IdleAnimName() const override;
-
- private:
-  mutable std::string runName, atkName, idleName;
-  bool hasBeenBooked = false;
 };
 
-/// A ranged enemy of the arena. It keeps the lane battle's reach.
-class PvpRangeEnemyController : public EnemyController {
+/// A ranged enemy of the arena. It keeps the lane battle's reach, and its death leaves its state as it was.
+class PvpRangeEnemyController : public ArenaEnemy {
  public:
   static void Describe(Schema<PvpRangeEnemyController>& schema);
 
-  void SetupData(const EnemyData& data) override;
-  void UpdateTarget() override;
   void Attack() override;
-  /// Once for each spawn.
   void Die() override;
-
- protected:
-  std::string_view RunAnimName() const override;
-  std::string_view AtkAnimName() const override;
-  std::string_view IdleAnimName() const override;
 
  private:
   Ref<Node> shotPosition;
   Template bullet;
-  mutable std::string runName, atkName, idleName;
-  bool hasBeenBooked = false;
 };
 
 }  // namespace qm
