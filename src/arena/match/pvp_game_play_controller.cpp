@@ -258,6 +258,7 @@ bool PvpGamePlayController::IsRangedEnemy(const EnemyController& enemy) const {
 }
 
 std::optional<Rect> PvpGamePlayController::LaneArea(int playerID) const {
+  if (playerID != kSide1 && playerID != kSide2) return std::nullopt;
   const Ref<PvpPlayerController>& side = playerID == kSide2 ? player2 : player1;
   return side ? std::optional(side->LaneArea()) : std::nullopt;
 }

@@ -123,6 +123,18 @@ TEST_F(ArenaMatch, TheOpponentDrinksItsPotionsOnAWeakPlantAndLeavesTheOthers) {
   Play("expect \"0/3\" \n expect \"1/1\"");
 }
 
+TEST_F(ArenaMatch, EachSidesAimedSkillsLandOnlyInItsOwnLanes) {
+  Enter();
+  ArenaLink& arena = Match();
+  ASSERT_TRUE(arena.LaneArea(1) && arena.LaneArea(2));
+  const Vec2 ownLane{0, -3.7f}, rivalLane{0, 2.3f};
+  EXPECT_TRUE(arena.LaneArea(1)->Contains(ownLane));
+  EXPECT_FALSE(arena.LaneArea(1)->Contains(rivalLane));
+  EXPECT_TRUE(arena.LaneArea(2)->Contains(rivalLane));
+  EXPECT_FALSE(arena.LaneArea(2)->Contains(ownLane));
+  EXPECT_FALSE(arena.LaneArea(3));
+}
+
 TEST_F(ArenaMatch, TheNameBarDropsTheFractionAndHidesTheLostShare) {
   Enter();
   PvpInforIngameUI& bar = *FindFirst<PvpInforIngameUI>();
