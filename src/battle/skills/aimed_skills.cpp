@@ -1,5 +1,6 @@
 #include "battle/skills/aimed_skills.h"
 
+#include "battle/arena_link.h"
 #include "battle/plants/plant_controller.h"
 #include "battle/skills/skill_bullet.h"
 #include "battle/skills/skill_button_controller.h"
@@ -32,7 +33,10 @@ void AimedSkillController::Describe(Schema<AimedSkillController>& schema) {
 
 void AimedSkillController::OnActiveSkill() {
   SkillController::OnActiveSkill();
-  aoeGo->GetNode().SetPosition(kFirstMarkerPosition);
+  const Ref<ArenaLink> arena = ArenaLink::Find();
+  const std::optional<Rect> sideLanes = arena ? arena->LaneArea(plant->GetPlayerID()) : std::nullopt;
+  lanes = sideLanes.value_or(kLanes);
+  aoeGo->GetNode().SetPosition(sideLanes ? Vec3(sideLanes->Center(), 0) : kFirstMarkerPosition);
   aoeGo->SetPicture(aoeSprites.front());
   ShowMarker(true);
 }
@@ -50,7 +54,7 @@ void AimedSkillController::FollowPointer() {
   // The pointer comes back from the screen a rounding away from the point of the world that it stands for.
   constexpr float kRounding = 1e-4f;
   constexpr Insets kSlack{-kRounding, -kRounding, -kRounding, -kRounding};
-  if (!kLanes.Shrunk(kSlack).Contains(pos)) skillBtn->SetCancel(true);
+  if (!lanes.Shrunk(kSlack).Contains(pos)) skillBtn->SetCancel(true);
   aoeGo->GetNode().SetPosition(pos);
   ShowMarker(true);
 }

@@ -52,6 +52,8 @@ class AimedSkillController : public SkillController {
   bool yieldsToTutorial = false;
 
   Vec2 pos{0};
+  /// Where the marker may go, for the aiming under way.
+  Rect lanes;
 };
 
 /// Strikes one enemy, and leaps on to those around it.

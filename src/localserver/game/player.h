@@ -131,6 +131,19 @@ struct Arena {
   JSON_FIELDS(Arena, tickets, standings, lineups, history)
 };
 
+/// The arena match last granted. It stays after it is settled, so that a second result is refused.
+struct ArenaMatch {
+  std::string id;
+  std::string mode;
+  Lineup lineup;
+  std::string opponent;
+  int opponentElo = 0;
+  /// Uses of each item in the match, by type.
+  std::map<std::string, int> itemsUsed;
+  bool settled = false;
+  JSON_FIELDS(ArenaMatch, id, mode, lineup, opponent, opponentElo, itemsUsed, settled)
+};
+
 /// One reward as the player's log keeps it.
 struct LoggedReward {
   std::string id;
@@ -194,6 +207,7 @@ struct Player {
   Lineup lineup;
   Battle battle;
   Arena arena;
+  ArenaMatch arenaMatch;
 
   std::vector<Plant> plants;
   std::vector<Equipment> orbs;
@@ -219,8 +233,8 @@ struct Player {
 
   JSON_FIELDS(Player, name, avatar, language, renames, linkedDevice, walletAddress, gold, gem, gmoxa, energy,
               refillFrom, doubleRewardUntil, frontier, wins, losses, tutorials, hadTutorialGift, claimedLevels, lineup,
-              battle, arena, plants, orbs, pets, boxes, items, crystals, chests, farmItems, advertViews, day,
-              advertViewing, lastId, rewardLog, round, farm)
+              battle, arena, arenaMatch, plants, orbs, pets, boxes, items, crystals, chests, farmItems, advertViews,
+              day, advertViewing, lastId, rewardLog, round, farm)
 };
 
 /// 0 for a key that was never counted.

@@ -44,7 +44,9 @@ Json UseItem(PlayerCall& call) {
     call.player.doubleRewardUntil = std::max(call.player.doubleRewardUntil, call.now) + item->value;
     return UserView(call);
   }
-  if (call.Field<std::string>("pveId").empty()) {
+  if (!call.Field<std::string>("pvpId").empty()) {
+    UseInArena(call, *item);
+  } else if (call.Field<std::string>("pveId").empty()) {
     UseOnPlant(call, *item);
   } else {
     UseInBattle(call, *item);

@@ -6,6 +6,7 @@ Router MakeRouter() {
   Router router;
   AddAccountRoutes(router);
   AddArenaRoutes(router);
+  AddArenaMatchRoutes(router);
   AddAdvertRoutes(router);
   AddBattleRoutes(router);
   AddBonusCardRoutes(router);

@@ -9,6 +9,7 @@ Router MakeRouter();
 
 void AddAccountRoutes(Router& router);
 void AddArenaRoutes(Router& router);
+void AddArenaMatchRoutes(Router& router);
 void AddAdvertRoutes(Router& router);
 void AddBattleRoutes(Router& router);
 void AddBonusCardRoutes(Router& router);
@@ -31,5 +32,12 @@ void AddWheelRoutes(Router& router);
 
 /// The farm's reward for a watched video: a slot's growth cut short.
 Json CutGrowthByAdvert(PlayerCall& call);
+
+struct ItemKind;
+/// Counts the use of an item in the open arena match.
+void UseInArena(PlayerCall& call, const ItemKind& item);
+
+/// Checks a lineup that the client sent and keeps it for "pve" or an arena mode.
+void StoreLineup(PlayerCall& call, const Json& sent, const std::string& type);
 
 }  // namespace qm::localserver
