@@ -1,0 +1,58 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace qm {
+
+/// The root of a guided overlay: a tree of step layers, each a dim layer whose cut-out shows one real control, with a
+/// tap area in the cut-out that performs that control's action. Whichever way the overlay goes, the running flag of the
+/// tutorials is cleared with it, also when it is destroyed half-way, as when its battle is left.
+class TutorialOverlay : public Component {
+ public:
+  /// Moves a cut-out or a tap area onto what it shows, wherever that is drawn: on the menu's canvas, among the
+  /// battle's figures or in the hud. `offset` is in the target's own world; the piece's depth stays as it is.
+  static void PlaceOver(Node& piece, const NodeRef& target, Vec2 offset = {});
+  /// Taps the first button on the node or below it, as the player would.
+  static void Press(const NodeRef& target);
+
+ protected:
+  void OnDestroy() override;
+  /// Clears the running flag, once.
+  void EndTutorial();
+  /// Ends the tutorial and destroys the overlay, after `delay` seconds of game time.
+  void Close(float delay = 0);
+
+ private:
+  bool ended = false;
+};
+
+/// Stops and restarts the battle for the steps that wait for a tap.
+void PauseGame();
+void ResumeGame();
+
+}  // namespace qm
+
+namespace qm {
+
+/// Keeps a cut-out or a tap area over a control of the real screen that the template names, as `details/play`: a node
+/// of that name, below one of the names before it. It looks for it whenever it appears, and sizes itself to it.
+class TutorialFocus : public Component {
+ public:
+  static void Describe(Schema<TutorialFocus>& schema);
+
+  /// The first visible node at the end of such a path, or none.
+  static Ref<Node> FindVisible(std::string_view path);
+
+ private:
+  void OnEnable() override { found = nullptr; }
+  void LateUpdate() override;
+
+  std::string target;
+  /// Added around the control, in the piece's own units.
+  float padding = 12;
+  bool fitSize = true;
+
+  Ref<Node> found;
+};
+
+}  // namespace qm
