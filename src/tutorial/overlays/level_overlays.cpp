@@ -164,8 +164,8 @@ class HeroEquipmentTurorialPanel final : public TutorialOverlay {
     const Ref<PlantCardInLobby> card = list->GetPlantWithId(plants[heroIndex]->id);
     // A card that is not there to point at leaves the pick to the player.
     if (!card) co_return co_await ShowBackToLobbyPanel();
-    PlaceOver(*pickHeroMask, card);
-    PlaceOver(*pickHeroBtn, card);
+    FitOver(*pickHeroMask, card);
+    FitOver(*pickHeroBtn, card);
     co_await Delay(kListDelayMs);
     pickHeroTutPanel->SetActive(true);
   }
@@ -226,8 +226,8 @@ class HpEquipmentPanel final : public TutorialOverlay {
     co_await Delay(kListDelayMs);
     if (const auto list = FindFirst<ItemCardListController>()) itemCard = list->GetUsageHpItem();
     if (!itemCard) co_return;
-    PlaceOver(*itemMask, itemCard);
-    PlaceOver(*focusBtn, itemCard);
+    FitOver(*itemMask, itemCard);
+    FitOver(*focusBtn, itemCard);
   }
 
   void OnClickHpItem() {
@@ -274,8 +274,14 @@ class LevelUpTutorialPanel final : public TutorialOverlay {
     const auto& plants = *Database().heros;
     if (list && !plants.empty() && plants[0]) plantCard = list->GetPlantWithId(plants[0]->id);
     if (!plantCard) co_return;
-    PlaceOver(*pickHeroMask, plantCard, kInfoOffset);
-    PlaceOver(*pickHeroBtn, plantCard, kInfoOffset);
+    // The card's own info button where it has one, or else where such a button lies.
+    if (const Ref<Node> info = plantCard->GetNode().FindChild("info")) {
+      FitOver(*pickHeroMask, info);
+      FitOver(*pickHeroBtn, info);
+    } else {
+      PlaceOver(*pickHeroMask, plantCard, kInfoOffset);
+      PlaceOver(*pickHeroBtn, plantCard, kInfoOffset);
+    }
   }
 
   void OnClickInforBtn() {

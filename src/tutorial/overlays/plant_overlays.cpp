@@ -19,8 +19,8 @@ constexpr int kStepMs = 420;
 void PlaceOnTab(Node& mask, Node& button, Ref<MenuTabIcon> LeftMenu::* tab) {
   const auto& bar = Menu().GetLeftMenu();
   if (!bar || !(bar.Get()->*tab)) return;
-  TutorialOverlay::PlaceOver(mask, bar.Get()->*tab);
-  TutorialOverlay::PlaceOver(button, bar.Get()->*tab);
+  TutorialOverlay::FitOver(mask, bar.Get()->*tab);
+  TutorialOverlay::FitOver(button, bar.Get()->*tab);
 }
 
 /// Over the map after a plant died: home, the shop's free revival, home again, the plants tab, the dead plant, and its
@@ -69,8 +69,8 @@ class RevivalPlantTutorialPanel final : public TutorialOverlay {
     co_await Delay(kStepMs);
     if ((freeItem = FindFirst<ShopFreeItemCard>())) {
       freeItem->ShowCard();
-      PlaceOver(*shopItemMask, freeItem);
-      PlaceOver(*shopItemBtn, freeItem);
+      FitOver(*shopItemMask, freeItem);
+      FitOver(*shopItemBtn, freeItem);
     }
     shopItemLayer->SetActive(true);
     co_await ShowHand(2);
@@ -106,8 +106,8 @@ class RevivalPlantTutorialPanel final : public TutorialOverlay {
     plantMask->SetActive(true);
     focusBtn->SetActive(true);
     if (plantCard) {
-      PlaceOver(*plantMask, plantCard);
-      PlaceOver(*focusBtn, plantCard);
+      FitOver(*plantMask, plantCard);
+      FitOver(*focusBtn, plantCard);
     }
     selectPlantCardLayer->SetActive(true);
     co_await ShowHand(5);
@@ -158,8 +158,8 @@ class RegenPlantTutorialPanel final : public TutorialOverlay {
     focusBtn->SetActive(true);
     if (!card) co_return;
     plantCard = &card->GetNode();
-    PlaceOver(*plantMask, plantCard);
-    PlaceOver(*focusBtn, plantCard);
+    FitOver(*plantMask, plantCard);
+    FitOver(*focusBtn, plantCard);
   }
 
   void OnClickPlantCard() {

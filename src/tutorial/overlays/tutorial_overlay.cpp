@@ -16,6 +16,16 @@ void TutorialOverlay::PlaceOver(Node& piece, const NodeRef& target, Vec2 offset)
   piece.SetPosition(ScreenToWorldOf(*piece.Parent(), onScreen));
 }
 
+void TutorialOverlay::FitOver(Node& piece, const NodeRef& target, float padding) {
+  if (!target || !piece.Parent()) return;
+  PlaceOver(piece, target);
+  const Rect onScreen = ScreenRect(target);
+  Node& parent = *piece.Parent();
+  const Vec2 low = parent.ToLocal(ScreenToWorldOf(parent, onScreen.min));
+  const Vec2 high = parent.ToLocal(ScreenToWorldOf(parent, onScreen.max));
+  piece.SetSize(glm::abs(high - low) / piece.Scale() + Vec2(2 * padding));
+}
+
 void TutorialOverlay::Press(const NodeRef& target) {
   if (!target) return;
   if (const auto button = target->GetInChildren<Button>()) button->Click();
@@ -74,14 +84,11 @@ void TutorialFocus::LateUpdate() {
   if (target.empty()) return;
   if (!found) found = FindVisible(target);
   if (!found || !GetNode().Parent()) return;
-  Node& piece = GetNode();
-  TutorialOverlay::PlaceOver(piece, found);
-  if (!fitSize) return;
-  const Rect onScreen = ScreenRect(found);
-  Node& parent = *piece.Parent();
-  const Vec2 low = parent.ToLocal(ScreenToWorldOf(parent, onScreen.min));
-  const Vec2 high = parent.ToLocal(ScreenToWorldOf(parent, onScreen.max));
-  piece.SetSize(glm::abs(high - low) / piece.Scale() + Vec2(2 * padding));
+  if (fitSize) {
+    TutorialOverlay::FitOver(GetNode(), found, padding);
+  } else {
+    TutorialOverlay::PlaceOver(GetNode(), found);
+  }
 }
 
 }  // namespace qm

@@ -9,9 +9,13 @@ namespace qm {
 /// tutorials is cleared with it, also when it is destroyed half-way, as when its battle is left.
 class TutorialOverlay : public Component {
  public:
+  static constexpr float kPadding = 12;
+
   /// Moves a cut-out or a tap area onto what it shows, wherever that is drawn: on the menu's canvas, among the
   /// battle's figures or in the hud. `offset` is in the target's own world; the piece's depth stays as it is.
   static void PlaceOver(Node& piece, const NodeRef& target, Vec2 offset = {});
+  /// The same, and sizes the piece to the target's rectangle, with `padding` around it in the piece's own units.
+  static void FitOver(Node& piece, const NodeRef& target, float padding = kPadding);
   /// Taps the first button on the node or below it, as the player would.
   static void Press(const NodeRef& target);
 
@@ -49,7 +53,7 @@ class TutorialFocus : public Component {
 
   std::string target;
   /// Added around the control, in the piece's own units.
-  float padding = 12;
+  float padding = TutorialOverlay::kPadding;
   bool fitSize = true;
 
   Ref<Node> found;
