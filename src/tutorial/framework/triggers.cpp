@@ -7,6 +7,7 @@
 #include "engine/base/enum_names.h"
 #include "engine/base/log.h"
 #include "engine/scene/component_registry.h"
+#include "menu/levels/level_details_panel_controller.h"
 #include "tutorial/framework/event_manager.h"
 #include "tutorial/framework/game_event.h"
 
@@ -58,6 +59,13 @@ class HeroEquipmentTutorialController final : public LevelGameEvent {
     Start();
     if (Id() == kFirstBattleTutorial) FillFirstLineup();
     co_await Delay(kLineupDelayMs);
+    // Its steps all begin in the details: closed meanwhile, they wait for the next time that the level opens.
+    const auto details = FindFirst<LevelDetailsPanelController>();
+    if (!details || !details->IsOpen()) {
+      Reset();
+      Tutorials().EndTutorial();
+      co_return;
+    }
     OpenOverlay();
     Finish();
   }

@@ -21,6 +21,12 @@ namespace {
 constexpr int kPlantTab = 1, kItemTab = 2;
 constexpr float kLateCloseSeconds = 0.2f;
 
+/// The overlays of the details end, rather than dim the menu, once the details have gone.
+bool DetailsOpen() {
+  const auto details = FindFirst<LevelDetailsPanelController>();
+  return details && details->IsOpen();
+}
+
 void PlayOpenLevel() {
   if (const auto details = FindFirst<LevelDetailsPanelController>()) details->OnClickPlay();
 }
@@ -109,6 +115,7 @@ class StartPveTutorialPanel final : public TutorialOverlay {
   void OnStart() override { Show(); }
   Task<> Show() {
     co_await Delay(kShowDelayMs);
+    if (!DetailsOpen()) co_return Close();
     panel->SetActive(true);
   }
 
@@ -140,6 +147,7 @@ class HeroEquipmentTurorialPanel final : public TutorialOverlay {
   void OnStart() override { Show(); }
   Task<> Show() {
     co_await Delay(kShowDelayMs);
+    if (!DetailsOpen()) co_return Close();
     editTeamTutPanel->SetActive(true);
   }
 
@@ -216,6 +224,7 @@ class HpEquipmentPanel final : public TutorialOverlay {
   void OnStart() override { Show(); }
   Task<> Show() {
     co_await Delay(kShowDelayMs);
+    if (!DetailsOpen()) co_return Close();
     editItemLayer->SetActive(true);
   }
 
@@ -267,6 +276,7 @@ class LevelUpTutorialPanel final : public TutorialOverlay {
   void Next() { ShowStep(step + 1); }
 
   Task<> OnClickEditTeam() {
+    if (!DetailsOpen()) co_return Close();
     EditTeam(kPlantTab);
     Next();
     co_await Delay(kListDelayMs);
