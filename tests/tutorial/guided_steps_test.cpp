@@ -1,8 +1,8 @@
 #include "core/message_manager.h"
 #include "engine/scene/blueprint.h"
 #include "engine/scene/node_builder.h"
-#include "engine/ui/canvas.h"
 #include "engine/serial/markup.h"
+#include "engine/ui/canvas.h"
 #include "tests/support/services_test.h"
 #include "tutorial/framework/event_manager.h"
 #include "tutorial/framework/game_event.h"
@@ -139,10 +139,13 @@ class FarmIntroTest : public GuidedStepsTest {
  protected:
   void SetUp() override {
     GuidedStepsTest::SetUp();
-    intro = NodeBuilder::BuildUnder(Scenes::Survivors(), ExpandBlueprint(ParseMarkup(
-        R"(<Node name="farmIntro"><IntroTutorial id="300" messageType="OnSelectLevel" chapter="1" level="37"/></Node>)",
-        "farm intro")))
-                .Get<GameEvent>();
+    intro =
+        NodeBuilder::BuildUnder(
+            Scenes::Survivors(),
+            ExpandBlueprint(ParseMarkup(
+                R"(<Node name="farmIntro"><IntroTutorial id="300" messageType="OnSelectLevel" chapter="1" level="37"/></Node>)",
+                "farm intro")))
+            .Get<GameEvent>();
     intro->Register();
   }
   void TearDown() override { intro->GetNode().Destroy(); }

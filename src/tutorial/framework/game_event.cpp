@@ -64,9 +64,7 @@ Ref<Node> GameEvent::OpenOverlay(const std::function<void(Node&)>& prepare) cons
   return overlay.Instantiate(parent, prepare);
 }
 
-Ref<Node> GameEvent::OverlayParent() const {
-  return MngMenu::Instance ? Ref<Node>(Menu().CameraCanvas()) : nullptr;
-}
+Ref<Node> GameEvent::OverlayParent() const { return MngMenu::Instance ? Ref<Node>(Menu().CameraCanvas()) : nullptr; }
 
 void LevelGameEvent::Describe(Schema<LevelGameEvent>& schema) {
   schema.Base<GameEvent>().Field("chapter", &LevelGameEvent::chapter).Field("level", &LevelGameEvent::level);

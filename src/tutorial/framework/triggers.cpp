@@ -27,7 +27,8 @@ class LevelMapTutorial : public LevelGameEvent {
     const Vec3* position = message.Find<Vec3>(2);
     Start();
     OpenOverlay([&](Node& node) {
-      if (const auto panel = node.GetInChildren<LevelOverlay>()) panel->InitData(chapter, level, position ? *position : Vec3{});
+      if (const auto panel = node.GetInChildren<LevelOverlay>())
+        panel->InitData(chapter, level, position ? *position : Vec3{});
     });
     Finish();
   }

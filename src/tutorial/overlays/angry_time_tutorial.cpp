@@ -51,7 +51,8 @@ class AngryTimeTutorialController final : public TutorialOverlay {
     schema.Field("introlayer", &Self::introlayer).Field("collectLeafLayer", &Self::collectLeafLayer);
     schema.Field("activeBoosterLayer", &Self::activeBoosterLayer).Field("slashLayer", &Self::slashLayer);
     schema.Field("hands", &Self::hands);
-    schema.Handler("OnClickIntroLayer", &Self::OnClickIntroLayer).Handler("OnClickCollectLeaf", &Self::OnClickCollectLeaf);
+    schema.Handler("OnClickIntroLayer", &Self::OnClickIntroLayer)
+        .Handler("OnClickCollectLeaf", &Self::OnClickCollectLeaf);
     schema.Handler("OnClickActiveAngryBooster", &Self::OnClickActiveAngryBooster);
     schema.Handler("OnClickCloseTut", &Self::OnClickCloseTut);
   }
@@ -98,9 +99,8 @@ class AngryTimeTutorialController final : public TutorialOverlay {
     const auto battle = GamePlayController::Instance();
     if (!battle || !leafTutTemplate) return;
     const float column = static_cast<float>(Random::Range(0, kLeafColumns));
-    const Ref<Node> copy = leafTutTemplate.Instantiate(battle->GetNode().Root(), [&](Node& node) {
-      node.SetPosition(Vec3(column, kSpawnHeight, 0));
-    });
+    const Ref<Node> copy = leafTutTemplate.Instantiate(
+        battle->GetNode().Root(), [&](Node& node) { node.SetPosition(Vec3(column, kSpawnHeight, 0)); });
     leaf = copy->Get<CollectLeafTutorialController>();
     if (leaf) leaf->Drop(this);
   }
@@ -110,6 +110,10 @@ class AngryTimeTutorialController final : public TutorialOverlay {
     hands.at(0)->SetActive(false);
     ResumeGame();
     if (const Action collect = std::exchange(onCollectLeafCallback, {})) collect();
+    co_await ShowActiveBoosterLayer();
+  }
+
+  Task<> ShowActiveBoosterLayer() {
     co_await Delay(kBoosterMs);
     if (const auto angry = FindFirst<AngryModeController>()) {
       PlaceOver(*boosterMask, angry);
@@ -125,6 +129,10 @@ class AngryTimeTutorialController final : public TutorialOverlay {
     activeBoosterLayer->SetActive(false);
     if (const auto angry = FindFirst<AngryModeController>()) angry->UseBooster();
     ResumeGame();
+    co_await ShowSlashLayer();
+  }
+
+  Task<> ShowSlashLayer() {
     co_await Delay(kSlashMs);
     PauseGame();
     if (const auto enemy = FindFirst<EnemyController>(); enemy && enemy->Position().x < kSlashReach) {
@@ -158,9 +166,10 @@ Routine CollectLeafTutorialController::Fall() {
     co_await NextFrame();
   }
   PauseGame();
-  if (tutorial) tutorial->ShowCollectLeafLayer(Position(), [self = Ref(this)] {
-    if (self) self->OnCollect();
-  });
+  if (tutorial)
+    tutorial->ShowCollectLeafLayer(Position(), [self = Ref(this)] {
+      if (self) self->OnCollect();
+    });
 }
 
 void CollectLeafTutorialController::OnCollect() {

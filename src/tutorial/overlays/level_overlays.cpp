@@ -231,6 +231,10 @@ class HpEquipmentPanel final : public TutorialOverlay {
   Task<> OnClickEditItem() {
     editItemLayer->SetActive(false);
     EditTeam(kItemTab);
+    co_await OnShowLobby();
+  }
+
+  Task<> OnShowLobby() {
     selectHpItemLayer->SetActive(true);
     co_await Delay(kListDelayMs);
     if (const auto list = FindFirst<ItemCardListController>()) itemCard = list->GetUsageHpItem();
@@ -253,7 +257,9 @@ class LevelUpTutorialPanel final : public TutorialOverlay {
  public:
   static void Describe(Schema<LevelUpTutorialPanel>& schema) {
     using Self = LevelUpTutorialPanel;
-    schema.Field("steps", &Self::steps).Field("pickHeroMask", &Self::pickHeroMask).Field("pickHeroBtn", &Self::pickHeroBtn);
+    schema.Field("steps", &Self::steps)
+        .Field("pickHeroMask", &Self::pickHeroMask)
+        .Field("pickHeroBtn", &Self::pickHeroBtn);
     schema.Handler("OnClickEditTeam", &Self::OnClickEditTeam).Handler("OnClickInforBtn", &Self::OnClickInforBtn);
     schema.Handler("OnClickLevelupPlant", &Self::OnClickLevelupPlant).Handler("OnClickClose", &Self::OnClickClose);
   }
@@ -285,7 +291,7 @@ class LevelUpTutorialPanel final : public TutorialOverlay {
     if (list && !plants.empty() && plants[0]) plantCard = list->GetPlantWithId(plants[0]->id);
     if (!plantCard) co_return;
     // The card's own info button where it has one, or else where such a button lies.
-    if (const Ref<Node> info = plantCard->GetNode().FindChild("info")) {
+    if (const Ref<Node> info = FindBelow(plantCard->GetNode(), "info")) {
       FitOver(*pickHeroMask, info);
       FitOver(*pickHeroBtn, info);
     } else {

@@ -1,12 +1,12 @@
 // The overlays that walk across the menu to care for a plant: reviving a dead one with the shop's free revival, and
 // healing an injured one.
 #include "cards/plant_cards.h"
+#include "engine/scene/component_registry.h"
 #include "menu/plant_detail/plant_detail.h"
 #include "menu/plants/ingame_plant_tab_controller.h"
 #include "menu/shell/left_menu.h"
 #include "menu/shell/mng_menu.h"
 #include "shop/shop_cards.h"
-#include "engine/scene/component_registry.h"
 #include "tutorial/overlays/tutorial_overlay.h"
 
 namespace qm {

@@ -10,15 +10,15 @@
 
 namespace qm {
 
-void TutorialOverlay::PlaceOver(Node& piece, const NodeRef& target, Vec2 offset) {
-  if (!target || !piece.Parent()) return;
-  const Vec2 onScreen = LocalToScreen(*target) * target->ToLocal(Vec2(target->Position()) + offset);
-  piece.SetPosition(ScreenToWorldOf(*piece.Parent(), onScreen));
+namespace {
+
+void Place(Node& piece, const NodeRef& target, Vec2 offset) {
+  // The middle of what it shows, which for a figure of the battle is where it stands.
+  const Vec2 middle = target->LocalRect().Center() + target->ToLocal(Vec2(target->Position()) + offset);
+  piece.SetPosition(ScreenToWorldOf(*piece.Parent(), LocalToScreen(*target) * middle));
 }
 
-void TutorialOverlay::FitOver(Node& piece, const NodeRef& target, float padding) {
-  if (!target || !piece.Parent()) return;
-  PlaceOver(piece, target);
+void Fit(Node& piece, const NodeRef& target, float padding) {
   const Rect onScreen = ScreenRect(target);
   Node& parent = *piece.Parent();
   const Vec2 low = parent.ToLocal(ScreenToWorldOf(parent, onScreen.min));
@@ -26,9 +26,33 @@ void TutorialOverlay::FitOver(Node& piece, const NodeRef& target, float padding)
   piece.SetSize(glm::abs(high - low) / piece.Scale() + Vec2(2 * padding));
 }
 
+}  // namespace
+
+// What it shows may still be sliding into place, so the piece keeps following it.
+void TutorialOverlay::PlaceOver(Node& piece, const NodeRef& target, Vec2 offset) {
+  if (!target || !piece.Parent()) return;
+  Place(piece, target, offset);
+  if (const auto focus = piece.Get<TutorialFocus>()) focus->Follow(target, /*fit=*/false, offset);
+}
+
+void TutorialOverlay::FitOver(Node& piece, const NodeRef& target, float padding) {
+  if (!target || !piece.Parent()) return;
+  Place(piece, target, {});
+  Fit(piece, target, padding);
+  if (const auto focus = piece.Get<TutorialFocus>()) focus->Follow(target, /*fit=*/true);
+}
+
 void TutorialOverlay::Press(const NodeRef& target) {
   if (!target) return;
   if (const auto button = target->GetInChildren<Button>()) button->Click();
+}
+
+Ref<Node> TutorialOverlay::FindBelow(const Node& node, std::string_view name) {
+  for (Node& child : node.Children()) {
+    if (child.Name() == name) return child;
+    if (Ref<Node> found = FindBelow(child, name)) return found;
+  }
+  return nullptr;
 }
 
 void TutorialOverlay::OnDestroy() { EndTutorial(); }
@@ -80,15 +104,21 @@ Ref<Node> TutorialFocus::FindVisible(std::string_view path) {
   return found;
 }
 
+void TutorialFocus::OnEnable() {
+  if (!target.empty()) found = nullptr;
+}
+
+void TutorialFocus::Follow(const NodeRef& node, bool fit, Vec2 offset) {
+  found = node;
+  fitSize = fit;
+  followOffset = offset;
+}
+
 void TutorialFocus::LateUpdate() {
-  if (target.empty()) return;
-  if (!found) found = FindVisible(target);
+  if (!found && !target.empty()) found = FindVisible(target);
   if (!found || !GetNode().Parent()) return;
-  if (fitSize) {
-    TutorialOverlay::FitOver(GetNode(), found, padding);
-  } else {
-    TutorialOverlay::PlaceOver(GetNode(), found);
-  }
+  Place(GetNode(), found, followOffset);
+  if (fitSize) Fit(GetNode(), found, padding);
 }
 
 }  // namespace qm

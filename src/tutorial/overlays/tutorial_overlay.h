@@ -18,6 +18,8 @@ class TutorialOverlay : public Component {
   static void FitOver(Node& piece, const NodeRef& target, float padding = kPadding);
   /// Taps the first button on the node or below it, as the player would.
   static void Press(const NodeRef& target);
+  /// The first node of that name below this one, depth first.
+  static Ref<Node> FindBelow(const Node& node, std::string_view name);
 
  protected:
   void OnDestroy() override;
@@ -47,8 +49,11 @@ class TutorialFocus : public Component {
   /// The first visible node at the end of such a path, or none.
   static Ref<Node> FindVisible(std::string_view path);
 
+  /// Follows that node from now on, in place of the named one, as `TutorialOverlay::PlaceOver` places it.
+  void Follow(const NodeRef& node, bool fit, Vec2 offset = {});
+
  private:
-  void OnEnable() override { found = nullptr; }
+  void OnEnable() override;
   void LateUpdate() override;
 
   std::string target;
@@ -57,6 +62,7 @@ class TutorialFocus : public Component {
   bool fitSize = true;
 
   Ref<Node> found;
+  Vec2 followOffset{0};
 };
 
 }  // namespace qm
