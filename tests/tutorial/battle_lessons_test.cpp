@@ -2,6 +2,8 @@
 #include "battle/skills/skill_button_controller.h"
 #include "engine/scene/scenes.h"
 #include "tests/support/battle_test.h"
+#include "tutorial/framework/event_manager.h"
+#include "tutorial/framework/game_event.h"
 
 namespace qm {
 namespace {
@@ -41,6 +43,22 @@ TEST_F(SkillLessonTest, ALineupWithoutADamageSkillGoesOnAndLeavesTheButtonItsOwn
   Play("tap #skill/tap\n wait-for #aim/tap\n tap #aim/tap\n wait-gone #aim/tap");
   EXPECT_EQ(Time::Scale(), 1);
   EXPECT_FALSE(Button()->IsTut());
+}
+
+TEST_F(SkillLessonTest, ABattleLeftWhileTheLessonWaitsLetsTheNextLessonCome) {
+  Start(1, 1, "guest");
+  // The lineup's lesson would open over the menu that the battle returns to.
+  for (const Ref<GameEvent>& event : Tutorials().Events()) {
+    if (event->Id() == 109) event->SaveToJson();
+  }
+  Enter();
+  Play("wait 3");
+  ASSERT_TRUE(Tutorials().HasTutRunning()) << "the lesson waits for the plants' mana";
+  Play("tap #pause\n tap #pausePanel/exit\n tap #leave\n wait-scene Menu");
+  EXPECT_FALSE(Tutorials().HasTutRunning());
+
+  Bus().SendMessage(ObserverMessageType::OnPlantInjured);
+  EXPECT_TRUE(Tutorials().HasTutRunning()) << "the healing lesson has opened";
 }
 
 }  // namespace

@@ -79,6 +79,8 @@ class AngryTimeTutorialController final : public TutorialOverlay {
   static constexpr Vec2 kAboveEnemy{0, 1};
 
   void OnStart() override { Intro(); }
+  /// The booster bar opens it, not a trigger.
+  bool HoldsRunningFlag() const override { return false; }
   void Update() override {
     if (hasCompleteTut && Input::PointerPressed()) {
       hasCompleteTut = false;

@@ -15,14 +15,6 @@ namespace {
 constexpr int kShopItemsTab = 1;
 constexpr int kStepMs = 420;
 
-/// Moves a cut-out and its tap area onto a tab of the home screen's bar.
-void PlaceOnTab(Node& mask, Node& button, Ref<MenuTabIcon> LeftMenu::* tab) {
-  const auto& bar = Menu().GetLeftMenu();
-  if (!bar || !(bar.Get()->*tab)) return;
-  TutorialOverlay::FitOver(mask, bar.Get()->*tab);
-  TutorialOverlay::FitOver(button, bar.Get()->*tab);
-}
-
 /// Over the map after a plant died: home, the shop's free revival, home again, the plants tab, the dead plant, and its
 /// revival.
 class RevivalPlantTutorialPanel final : public TutorialOverlay {

@@ -6,6 +6,8 @@
 #include "engine/scene/component_registry.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
+#include "menu/shell/left_menu.h"
+#include "menu/shell/mng_menu.h"
 #include "tutorial/framework/event_manager.h"
 
 namespace qm {
@@ -47,6 +49,14 @@ void TutorialOverlay::Press(const NodeRef& target) {
   if (const auto button = target->GetInChildren<Button>()) button->Click();
 }
 
+void TutorialOverlay::PlaceOnTab(Node& mask, Node& button, Ref<MenuTabIcon> LeftMenu::* tab) {
+  if (!MngMenu::Instance) return;
+  const auto& bar = Menu().GetLeftMenu();
+  if (!bar || !(bar.Get()->*tab)) return;
+  FitOver(mask, bar.Get()->*tab);
+  FitOver(button, bar.Get()->*tab);
+}
+
 Ref<Node> TutorialOverlay::FindBelow(const Node& node, std::string_view name) {
   for (Node& child : node.Children()) {
     if (child.Name() == name) return child;
@@ -58,7 +68,7 @@ Ref<Node> TutorialOverlay::FindBelow(const Node& node, std::string_view name) {
 void TutorialOverlay::OnDestroy() { EndTutorial(); }
 
 void TutorialOverlay::EndTutorial() {
-  if (std::exchange(ended, true)) return;
+  if (std::exchange(ended, true) || !HoldsRunningFlag()) return;
   Tutorials().EndTutorial();
 }
 

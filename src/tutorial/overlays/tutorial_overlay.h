@@ -4,6 +4,9 @@
 
 namespace qm {
 
+class LeftMenu;
+class MenuTabIcon;
+
 /// The root of a guided overlay: a tree of step layers, each a dim layer whose cut-out shows one real control, with a
 /// tap area in the cut-out that performs that control's action. Whichever way the overlay goes, the running flag of the
 /// tutorials is cleared with it, also when it is destroyed half-way, as when its battle is left.
@@ -18,6 +21,8 @@ class TutorialOverlay : public Component {
   static void FitOver(Node& piece, const NodeRef& target, float padding = kPadding);
   /// Taps the first button on the node or below it, as the player would.
   static void Press(const NodeRef& target);
+  /// Moves a cut-out and its tap area onto a tab of the home screen's bar; without the bar they stay.
+  static void PlaceOnTab(Node& mask, Node& button, Ref<MenuTabIcon> LeftMenu::* tab);
   /// The first node of that name below this one, depth first.
   static Ref<Node> FindBelow(const Node& node, std::string_view name);
 
@@ -25,6 +30,8 @@ class TutorialOverlay : public Component {
   void OnDestroy() override;
   /// Clears the running flag, once.
   void EndTutorial();
+  /// Whether a trigger set the running flag for this overlay, which then clears it.
+  virtual bool HoldsRunningFlag() const { return true; }
   /// Ends the tutorial and destroys the overlay, after `delay` seconds of game time.
   void Close(float delay = 0);
 
