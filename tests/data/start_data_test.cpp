@@ -27,8 +27,11 @@ TEST_F(StartDataTest, TheRequestsGoOutTogetherAndTheChaptersOneAfterAnother) {
   const Task<> step = StartDataStep();
   EXPECT_THAT(NewRequests(), ElementsAre("/api/startgame/loadAll", "/api/items", "/api/storage/items",
                                          "/api/storage/orbs", "/api/storage/pets", kVersion, "/api/time/now"));
-  for (const char* next : {"/api/startgame/chapter/1", "/api/startgame/chapter/2", "/api/startgame/chapter/3",
-                           "/api/startgame/chapter/4", kMonsters, "/api/v2/pve/maps"}) {
+  // The player's data brings the tutorial progress with it.
+  session.Frame();
+  EXPECT_THAT(NewRequests(), ElementsAre("/api/startgame/tutorial", "/api/startgame/chapter/1"));
+  for (const char* next : {"/api/startgame/chapter/2", "/api/startgame/chapter/3", "/api/startgame/chapter/4",
+                           kMonsters, "/api/v2/pve/maps"}) {
     session.Frame();
     EXPECT_THAT(NewRequests(), ElementsAre(next));
   }

@@ -53,7 +53,9 @@ const std::string kVeteran = "profile veteran";
 const std::string kLaunch = "wait 10";
 /// Also when the start data failed, and the menu has nothing to show.
 const std::string kMenuWorks = Steps({"wait-scene Menu", "wait 0.6", "tap #leftBar/plants", R"(wait-for "Sort by")"});
-const std::string kNewMenu = Steps({"profile new", "wait-scene Menu", R"(wait-for "Chapter 1 - Level 1")"});
+/// This player has seen the lessons, so the menu opens at home.
+const std::string kNewMenu = Steps(
+    {"profile new", "wait-scene Menu", "tap #story/action", "tap #level1/stone", R"(wait-for "Chapter 1 - Level 1")"});
 const std::string kNewBattle = kNewMenu + Steps({"tap #play", "wait-scene GamePlay"});
 const std::string kVeteranMenu = Steps({kVeteran, "wait-scene Menu", "wait 0.6"});
 const std::string kDeadPlant =

@@ -89,6 +89,8 @@ class MngMenu : public StateMachine {
   void SetNameTab(std::string name);
   void HideLeftMenu();
   void ShowLeftMenu();
+  /// The tab bar of the home screen, whose tabs the guided tutorials point at.
+  const Ref<LeftMenu>& GetLeftMenu() const { return leftMenu; }
 
   // Panels
   // -------------------------------------------------------------------------------------------------------------
