@@ -185,6 +185,8 @@ struct Player {
   int losses = 0;
   std::set<int> tutorials;
   bool hadTutorialGift = false;
+  /// The fusion tutorial's free fusion has been made.
+  bool hadTutorialFusion = false;
   std::set<std::string> claimedLevels;
   Lineup lineup;
   Battle battle;
@@ -209,7 +211,7 @@ struct Player {
   std::vector<LoggedReward> rewardLog;
 
   JSON_FIELDS(Player, name, avatar, language, renames, linkedDevice, walletAddress, gold, gem, gmoxa, energy,
-              refillFrom, doubleRewardUntil, frontier, wins, losses, tutorials, hadTutorialGift, claimedLevels, lineup,
+              refillFrom, doubleRewardUntil, frontier, wins, losses, tutorials, hadTutorialGift, hadTutorialFusion, claimedLevels, lineup,
               battle, arena, plants, orbs, pets, boxes, items, crystals, chests, advertViews, day, advertViewing,
               lastId, rewardLog)
 };

@@ -11,6 +11,7 @@ Router MakeRouter() {
   AddBonusCardRoutes(router);
   AddIdentityRoutes(router);
   AddItemRoutes(router);
+  AddLabRoutes(router);
   AddLevelRoutes(router);
   AddOpeningRoutes(router);
   AddOutsideRoutes(router);

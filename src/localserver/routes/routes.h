@@ -14,6 +14,7 @@ void AddBattleRoutes(Router& router);
 void AddBonusCardRoutes(Router& router);
 void AddIdentityRoutes(Router& router);
 void AddItemRoutes(Router& router);
+void AddLabRoutes(Router& router);
 void AddLevelRoutes(Router& router);
 void AddOpeningRoutes(Router& router);
 void AddOutsideRoutes(Router& router);
