@@ -16,6 +16,8 @@ void FusionPlantResultPanelController::Describe(Schema<FusionPlantResultPanelCon
       .Field("skeletonGraphic", &Self::skeletonGraphic)
       .Field("OkBtn", &Self::OkBtn)
       .Field("plantDetail", &Self::plantDetail)
+      .Field("successTitle", &Self::successTitle)
+      .Field("failTitle", &Self::failTitle)
       .Handler("OnClickShowDetail", &Self::OnClickShowDetail)
       .Handler("OnClickClose", &Self::OnClickClose);
 }
@@ -33,6 +35,8 @@ void FusionPlantResultPanelController::ShowFx(bool success, const std::shared_pt
     plantDetail->InitPanel(plant);
     fusionCard->GetNode().Parent()->SetActive(true);
   }
+  if (successTitle) successTitle->SetActive(success);
+  if (failTitle) failTitle->SetActive(!success);
   skeletonGraphic->Play(success ? "fusion_success" : "fusion_fail", {.loop = false});
 }
 

@@ -29,6 +29,8 @@ class FusionPlantResultPanelController : public Component {
   Ref<Skeleton> skeletonGraphic;
   Ref<Node> OkBtn;
   Ref<ClaimPlantDetailPanelController> plantDetail;
+  /// The headings of a win and of a loss, of which the panel shows one.
+  Ref<Node> successTitle, failTitle;
   Action fusionCallback;
   bool isSuccess = false;
 };
