@@ -11,6 +11,7 @@
 
 #include "localserver/base/calendar.h"
 #include "localserver/base/json.h"
+#include "localserver/game/daily_round.h"
 
 namespace qm::localserver {
 
@@ -154,6 +155,9 @@ struct Player {
   void TakeItem(const std::string& type, int quantity = 1);
 
   Plant& GetPlant(std::string_view plantId);
+  // These refuse the request for an id that the player does not own.
+  Equipment& GetOrb(std::string_view orbId);
+  Equipment& GetPet(std::string_view petId);
   bool HasCleared(LevelId level) const { return level < frontier; }
   /// An id such as "orb-104" that this player has not had before.
   std::string NewId(std::string_view kind);
@@ -200,6 +204,8 @@ struct Player {
   std::map<std::string, int> items;
   std::map<std::string, int> crystals;
   std::map<std::string, int> chests;
+  /// The farm's storage, such as "seed".
+  std::map<std::string, int> farmItems;
 
   /// Adverts watched on `day`, by name.
   std::map<std::string, int> advertViews;
@@ -209,11 +215,12 @@ struct Player {
   int lastId = 200;
   /// The latest rewards, the oldest first.
   std::vector<LoggedReward> rewardLog;
+  DailyRound round;
 
   JSON_FIELDS(Player, name, avatar, language, renames, linkedDevice, walletAddress, gold, gem, gmoxa, energy,
-              refillFrom, doubleRewardUntil, frontier, wins, losses, tutorials, hadTutorialGift, hadTutorialFusion, claimedLevels, lineup,
-              battle, arena, plants, orbs, pets, boxes, items, crystals, chests, advertViews, day, advertViewing,
-              lastId, rewardLog)
+              refillFrom, doubleRewardUntil, frontier, wins, losses, tutorials, hadTutorialGift, hadTutorialFusion,
+              claimedLevels, lineup, battle, arena, plants, orbs, pets, boxes, items, crystals, chests, farmItems,
+              advertViews, day, advertViewing, lastId, rewardLog, round)
 };
 
 /// 0 for a key that was never counted.

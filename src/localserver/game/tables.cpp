@@ -62,6 +62,7 @@ Tables::Tables(const std::filesystem::path& folder) : profiles(Read(folder / "pr
   goods.at("crystalMerges").get_to(crystalMerges);
   goods.at("orbBox").get_to(orbBox);
   Read(folder / "messages.json").get_to(messages);
+  Read(folder / "daily.json").get_to(daily);
   for (ItemKind& item : items) {
     if (item.type.empty()) item.type = item.id;
   }

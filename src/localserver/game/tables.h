@@ -8,13 +8,11 @@
 #include <vector>
 
 #include "localserver/base/json.h"
+#include "localserver/game/daily_tables.h"
 
 namespace qm::localserver {
 
 struct Refusal;
-
-/// A text by language code. There is always English.
-using Text = std::map<std::string, std::string>;
 
 /// The edition of the language, or else the English one.
 template <class Edition>
@@ -251,6 +249,7 @@ struct Tables {
   /// By the grade made: "crystal" and "holy".
   std::map<std::string, CrystalMerge> crystalMerges;
   OrbBoxKind orbBox;
+  DailyTables daily;
   std::vector<MonsterKind> monsters;
   std::vector<Chapter> chapters;
   /// The server's messages by language, then by their English.

@@ -117,6 +117,7 @@ Spoils Win(PlayerCall& call, const std::set<Plant*>& fighters) {
   Player& player = call.player;
   const Level level = MakeLevel(call.tables, player.battle.level);
   ++player.wins;
+  CountForMissions(player.round, call.now, "win");
   player.frontier = std::max(player.frontier, LevelAfter(call.tables, level.id));
   player.battle.won = true;
   player.battle.goldWon = level.gold;

@@ -9,16 +9,22 @@ Router MakeRouter() {
   AddAdvertRoutes(router);
   AddBattleRoutes(router);
   AddBonusCardRoutes(router);
+  AddCalendarRoutes(router);
+  AddEquipmentRoutes(router);
+  AddEvolutionRoutes(router);
   AddIdentityRoutes(router);
   AddItemRoutes(router);
   AddLabRoutes(router);
   AddLevelRoutes(router);
+  AddMailRoutes(router);
+  AddMissionRoutes(router);
   AddOpeningRoutes(router);
   AddOutsideRoutes(router);
   AddPlantRoutes(router);
   AddShopRoutes(router);
   AddStartRoutes(router);
   AddStorageRoutes(router);
+  AddWheelRoutes(router);
   return router;
 }
 

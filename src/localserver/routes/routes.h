@@ -12,15 +12,21 @@ void AddArenaRoutes(Router& router);
 void AddAdvertRoutes(Router& router);
 void AddBattleRoutes(Router& router);
 void AddBonusCardRoutes(Router& router);
+void AddCalendarRoutes(Router& router);
+void AddEquipmentRoutes(Router& router);
+void AddEvolutionRoutes(Router& router);
 void AddIdentityRoutes(Router& router);
 void AddItemRoutes(Router& router);
 void AddLabRoutes(Router& router);
 void AddLevelRoutes(Router& router);
+void AddMailRoutes(Router& router);
+void AddMissionRoutes(Router& router);
 void AddOpeningRoutes(Router& router);
 void AddOutsideRoutes(Router& router);
 void AddPlantRoutes(Router& router);
 void AddShopRoutes(Router& router);
 void AddStartRoutes(Router& router);
 void AddStorageRoutes(Router& router);
+void AddWheelRoutes(Router& router);
 
 }  // namespace qm::localserver

@@ -101,6 +101,17 @@ Json RewardLog(PlayerCall& call) {
   return log;
 }
 
+Json FarmItems(PlayerCall& call) {
+  static const Text kSeedName{{"en", "Seed"}, {"es", "Semilla"}};
+  static const Text kSeedDescription{{"en", "Sown on the farm; pets grow on it too."},
+                                     {"es", "Se siembra en la granja; también hace crecer a las mascotas."}};
+  const std::string& language = call.player.language;
+  return Json::array({{{"name", InLanguage(kSeedName, language)},
+                       {"type", "seed"},
+                       {"description", InLanguage(kSeedDescription, language)},
+                       {"quantity", CountOf(call.player.farmItems, "seed")}}});
+}
+
 Json Nothing(PlayerCall&) { return Json::array(); }
 
 }  // namespace
@@ -114,7 +125,7 @@ void AddStorageRoutes(Router& router) {
   router.Get("/api/storage/crystals", Crystals);
   router.Get("/api/storage/chests", Chests);
   router.Get("/api/storage/boxs", Boxes);
-  router.Get("/api/storage/farm/items", Nothing);
+  router.Get("/api/storage/farm/items", FarmItems);
   router.Get("/api/mails/all", Nothing);
 }
 
