@@ -5,6 +5,7 @@
 #include "engine/text/localization.h"
 #include "menu/shell/mng_menu.h"
 #include "network/api_controller.h"
+#include "ui/guards.h"
 
 namespace qm {
 
@@ -47,9 +48,11 @@ Task<> FusionRoom::GetConditionDataAsync() {
 }
 
 Task<std::shared_ptr<FusionConditionsData>> FusionRoom::GetConditionData() {
-  if (conditionData) co_return conditionData;
+  // One load at a time: the lookups of a single change would each ask for it.
+  if (conditionData || isLoading) co_return conditionData;
   const Ref self(this);
   {
+    const BusyScope loading(isLoading);
     const LoadingVeil veil;
     co_await GetConditionDataAsync();
   }

@@ -17,7 +17,7 @@ class FusionRoom : public FusionScreen {
 
   /// Loads the table without the veil. An answer without data keeps the table held before.
   Task<> GetConditionDataAsync();
-  /// The table held, or else loaded behind the veil; null when the load failed.
+  /// The table held, or else loaded behind the veil; null when the load failed or another one is under way.
   Task<std::shared_ptr<FusionConditionsData>> GetConditionData();
   /// Null until the first load that succeeded.
   const std::shared_ptr<FusionConditionsData>& ConditionData() const { return conditionData; }
@@ -30,6 +30,7 @@ class FusionRoom : public FusionScreen {
   Ref<Node> orbLabel, plantLabel, petsLabel;
   Ref<StateMachine> roomState;
   std::shared_ptr<FusionConditionsData> conditionData;
+  bool isLoading = false;
 };
 
 }  // namespace qm
