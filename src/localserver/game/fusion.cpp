@@ -21,9 +21,8 @@ bool InAnyLineup(const Player& player, const std::string& plantId) {
 }
 
 bool IsWorn(const Player& player, const std::string& id) {
-  return std::ranges::any_of(player.plants, [&](const Plant& plant) {
-    return plant.pet == id || std::ranges::count(plant.orbs, id) > 0;
-  });
+  return std::ranges::any_of(
+      player.plants, [&](const Plant& plant) { return plant.pet == id || std::ranges::count(plant.orbs, id) > 0; });
 }
 
 /// The position of each id in the list, refusing one that the player does not own.
@@ -78,9 +77,12 @@ std::string Settle(Player& player, std::vector<Material>& owned, const std::arra
 
 const std::array<FusionRule, 4>& FusionTable(FusionKind kind) {
   switch (kind) {
-    case FusionKind::plant: return kPlantTable;
-    case FusionKind::orb: return kOrbTable;
-    case FusionKind::pet: return kPetTable;
+    case FusionKind::plant:
+      return kPlantTable;
+    case FusionKind::orb:
+      return kOrbTable;
+    case FusionKind::pet:
+      return kPetTable;
   }
   return kPlantTable;
 }
@@ -114,8 +116,8 @@ FusionOutcome Fuse(Player& player, FusionKind kind, const std::array<std::string
   Require(rule != nullptr, "This rarity cannot be fused any higher.");
 
   FusionOutcome outcome;
-  const bool tutorial = kind == FusionKind::plant && player.tutorials.contains(kFusionTutorial) &&
-                        !player.hadTutorialFusion;
+  const bool tutorial =
+      kind == FusionKind::plant && player.tutorials.contains(kFusionTutorial) && !player.hadTutorialFusion;
   outcome.cost = tutorial ? 0 : rule->gold;
   player.ChargeGoldOrGems(outcome.cost);
   if (tutorial) player.hadTutorialFusion = true;
@@ -135,8 +137,12 @@ FusionOutcome Fuse(Player& player, FusionKind kind, const std::array<std::string
     case FusionKind::plant:
       outcome.keptId = Settle(player, player.plants, at, outcome.success, dice, "plant");
       break;
-    case FusionKind::orb: outcome.keptId = Settle(player, player.orbs, at, outcome.success, dice, "orb"); break;
-    case FusionKind::pet: outcome.keptId = Settle(player, player.pets, at, outcome.success, dice, "pet"); break;
+    case FusionKind::orb:
+      outcome.keptId = Settle(player, player.orbs, at, outcome.success, dice, "orb");
+      break;
+    case FusionKind::pet:
+      outcome.keptId = Settle(player, player.pets, at, outcome.success, dice, "pet");
+      break;
   }
   return outcome;
 }

@@ -16,7 +16,8 @@ Json TableView(FusionKind kind) {
 }
 
 Json FusionData(PlayerCall&) {
-  return {{"orb", TableView(FusionKind::orb)}, {"hero", TableView(FusionKind::plant)}, {"pet", TableView(FusionKind::pet)}};
+  return {
+      {"orb", TableView(FusionKind::orb)}, {"hero", TableView(FusionKind::plant)}, {"pet", TableView(FusionKind::pet)}};
 }
 
 Json CountsView(const ColourCounts& counts) {
@@ -43,9 +44,8 @@ Json Fusion(PlayerCall& call, FusionKind kind, const char* member, View view) {
 }
 
 Json FusePlants(PlayerCall& call) {
-  return Fusion(call, FusionKind::plant, "hero", [&](const std::string& id) {
-    return PlantView(call, call.player.GetPlant(id));
-  });
+  return Fusion(call, FusionKind::plant, "hero",
+                [&](const std::string& id) { return PlantView(call, call.player.GetPlant(id)); });
 }
 
 Json FuseOrbs(PlayerCall& call) {

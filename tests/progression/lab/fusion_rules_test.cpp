@@ -35,8 +35,8 @@ TEST(FusionTable, RefundsAreShardsThenCrystalsEachInColourOrderAndOnlyAbove0) {
     "shard": {"green": 0, "red": 4, "blue": 0, "yellow": 2}, "crystal": {"green": 1, "red": 0, "blue": 0, "yellow": 0}})");
   const RecordList<TypeValueData> refunds = FusionRefunds(*answer);
   ASSERT_EQ(refunds.size(), 3U);
-  const std::vector<std::pair<std::string, std::string>> expected{{"shard", "red"}, {"shard", "yellow"},
-                                                                  {"crystal", "green"}};
+  const std::vector<std::pair<std::string, std::string>> expected{
+      {"shard", "red"}, {"shard", "yellow"}, {"crystal", "green"}};
   for (size_t i = 0; i < refunds.size(); ++i) {
     const auto* line = dynamic_cast<const CrystalRewardTypeData*>(refunds[i].get());
     ASSERT_NE(line, nullptr);

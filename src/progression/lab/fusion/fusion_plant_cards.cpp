@@ -22,9 +22,7 @@ void FusionPlantCardController::Describe(Schema<FusionPlantCardController>& sche
 
 void FusionPlantCardController::OnEnable() { Bus().AddSubcriber(ObserverMessageType::Remove_Fusion_Plant, this); }
 
-void FusionPlantCardController::OnDisable() {
-  Bus().RemoveSubcriber(ObserverMessageType::Remove_Fusion_Plant, this);
-}
+void FusionPlantCardController::OnDisable() { Bus().RemoveSubcriber(ObserverMessageType::Remove_Fusion_Plant, this); }
 
 void FusionPlantCardController::Init(std::shared_ptr<PlantData> plant, Action onSelect, Action onDeSelect) {
   PlantUI::Init(std::move(plant), {}, {});

@@ -84,9 +84,8 @@ bool FusionPlantController::CanAddPlant() const {
 }
 
 bool FusionPlantController::HasExistPlantId(std::string_view plantId) const {
-  return std::ranges::any_of(fusionSlots, [&](const auto& slot) {
-    return !slot->CanAddPlant() && slot->GetPlantId() == plantId;
-  });
+  return std::ranges::any_of(fusionSlots,
+                             [&](const auto& slot) { return !slot->CanAddPlant() && slot->GetPlantId() == plantId; });
 }
 
 void FusionPlantController::AddPlant(const std::shared_ptr<PlantData>& plant) {
