@@ -256,6 +256,7 @@ class FusionResult : public Component {
         .Field("OkBtn", &FusionResult::OkBtn)
         .Field("successTitle", &FusionResult::successTitle)
         .Field("failTitle", &FusionResult::failTitle)
+        .Field("closeBtn", &FusionResult::closeBtn)
         .Handler("OnClickShowDetail", &FusionResult::OnClickShowDetail)
         .Handler("OnClickClose", &FusionResult::OnClickClose);
   }
@@ -281,11 +282,11 @@ class FusionResult : public Component {
     if (fusionCard->Shown()) fusionCard->SetActive(true);
     OkBtn->SetActive(true);
   }
-  /// The card stays; the fusion's light goes.
+  /// The card stays; the fusion's light goes, and the panel may be closed.
   void OnClickShowDetail() {
     skeletonGraphic->SetEnabled(false);
     OkBtn->SetActive(false);
-    OnClickClose();
+    if (closeBtn) closeBtn->SetActive(true);
   }
   void OnClickClose() {
     if (fusionCallback) std::exchange(fusionCallback, nullptr)();
@@ -295,7 +296,7 @@ class FusionResult : public Component {
  private:
   Ref<FusionCard<Kind>> fusionCard;
   Ref<Skeleton> skeletonGraphic;
-  Ref<Node> OkBtn, successTitle, failTitle;
+  Ref<Node> OkBtn, successTitle, failTitle, closeBtn;
   Action fusionCallback;
   bool isSuccess = false;
 };
