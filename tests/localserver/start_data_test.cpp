@@ -88,7 +88,7 @@ TEST_F(StartDataTest, ALevelChestOpensOnceAfterItsLevelIsWon) {
   ExpectRefused("/api/reward/level/claim", Json{{"chapter", 1}, {"level", 15}});
   EXPECT_TRUE(Row(Get("/api/reward/chapter/1")["rewards"], "received", false).is_null());
   EXPECT_EQ(Stock("smallhealth"), potions + 3);
-  EXPECT_EQ(Get("/api/users/heros").size(), 12U + 6U);
+  EXPECT_EQ(Get("/api/users/heros").size(), 16U + 6U);
 }
 
 TEST_F(StartDataTest, EventsAndNewsSpeakThePlayersLanguageOrElseEnglish) {

@@ -89,7 +89,7 @@ TEST_F(Lineup, APlantThatWasDroppedDeadIsNotTickedOnceRevived) {
 
 TEST_F(Lineup, CardsAddAndRemoveAndEachChangeIsSaved) {
   Open();
-  Play("tap #select:2 \n wait-for \"Your lineup is full\"");
+  Play("tap #select:2 \n wait-for \"Every slot is full\"");
   EXPECT_THAT(Saves(), SizeIs(0));
 
   Play("tap #tick:2 \n tap #select:2");

@@ -149,9 +149,12 @@ TEST_F(Navigation, AMissingScreenOnlySaysComingSoon) {
   LogIn();
   Land();
   const Ref<State> top = Menu().GetPreviousState();
-  Play("tap #leftBar/laboratory\n wait-for \"Coming soon!\"\n expect #profile");
-  EXPECT_EQ(Shown(), "storyMode");
-  EXPECT_TRUE(Menu().GetPreviousState() == top);
+  Play("tap #leftBar/laboratory\n wait-for #crafting/enter\n wait 0.6");
+  const Ref<State> laboratory = Menu().GetPreviousState();
+  // The crafting room is not in this scene.
+  Play("tap #crafting/enter\n wait-for \"Coming soon!\"");
+  EXPECT_TRUE(Menu().GetPreviousState() == laboratory);
+  EXPECT_FALSE(Menu().GetPreviousState() == top);
 }
 
 TEST_F(Navigation, ANewPlayerLandsOnTheFirstLevelUntilItsTutorialIsDone) {

@@ -33,10 +33,11 @@ class PlantsScreen : public ShellTest {
 
 TEST_F(PlantsScreen, SortsAreStableAndRarityWorksOnce) {
   Open();
+  // The veteran's four plants for fusing, of rarity 2, wear the codes 103, 108, 111 and 105.
   Play("tap #byStars");
-  EXPECT_THAT(Shown(5), ElementsAre(112, 106, 105, 108, 109));
+  EXPECT_THAT(Shown(5), ElementsAre(112, 108, 105, 106, 103));
   Play("tap #byClass");
-  EXPECT_THAT(Shown(5), ElementsAre(108, 109, 107, 102, 101));
+  EXPECT_THAT(Shown(5), ElementsAre(108, 108, 109, 107, 103));
   Play("tap #byRarity");
   EXPECT_THAT(Shown(3), ElementsAre(103, 110, 109));
   All().RefreshData();
@@ -49,7 +50,7 @@ TEST_F(PlantsScreen, ASoldPlantIsListedByClassAndOnTheMarket) {
   Open();
   EXPECT_THAT(Shown(2), ElementsAre(101, 103));
   Play("tap #Dps \n expect-not #refresh");
-  EXPECT_THAT(Shown(9), ElementsAre(101, 102, 103));
+  EXPECT_THAT(Shown(9), ElementsAre(101, 102, 103, 103));
   Play("tap #All \n expect #refresh");
   All().SetActive(false);
   Screen().GetInChildren<MarketPlantTabController>()->SetActive(true);

@@ -203,6 +203,8 @@ struct Player {
   int losses = 0;
   std::set<int> tutorials;
   bool hadTutorialGift = false;
+  /// The fusion tutorial's free fusion has been made.
+  bool hadTutorialFusion = false;
   std::set<std::string> claimedLevels;
   Lineup lineup;
   Battle battle;
@@ -232,9 +234,9 @@ struct Player {
   Farm farm;
 
   JSON_FIELDS(Player, name, avatar, language, renames, linkedDevice, walletAddress, gold, gem, gmoxa, energy,
-              refillFrom, doubleRewardUntil, frontier, wins, losses, tutorials, hadTutorialGift, claimedLevels, lineup,
-              battle, arena, arenaMatch, plants, orbs, pets, boxes, items, crystals, chests, farmItems, advertViews,
-              day, advertViewing, lastId, rewardLog, round, farm)
+              refillFrom, doubleRewardUntil, frontier, wins, losses, tutorials, hadTutorialGift, hadTutorialFusion,
+              claimedLevels, lineup, battle, arena, arenaMatch, plants, orbs, pets, boxes, items, crystals, chests,
+              farmItems, advertViews, day, advertViewing, lastId, rewardLog, round, farm)
 };
 
 /// 0 for a key that was never counted.

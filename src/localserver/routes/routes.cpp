@@ -16,6 +16,7 @@ Router MakeRouter() {
   AddFarmRoutes(router);
   AddIdentityRoutes(router);
   AddItemRoutes(router);
+  AddLabRoutes(router);
   AddLevelRoutes(router);
   AddMailRoutes(router);
   AddMissionRoutes(router);

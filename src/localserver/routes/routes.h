@@ -19,6 +19,7 @@ void AddEvolutionRoutes(Router& router);
 void AddFarmRoutes(Router& router);
 void AddIdentityRoutes(Router& router);
 void AddItemRoutes(Router& router);
+void AddLabRoutes(Router& router);
 void AddLevelRoutes(Router& router);
 void AddMailRoutes(Router& router);
 void AddMissionRoutes(Router& router);
