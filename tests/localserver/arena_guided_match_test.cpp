@@ -11,7 +11,10 @@ class ArenaGuidedMatch : public ServerTest {
   ArenaGuidedMatch() { Become("arenaNewcomer"); }
 
   static Json Lineup(const std::string& mode) {
-    return {{"userId", ""}, {"type", mode}, {"heros", {"plant-101", "plant-104", "", ""}}, {"items", {"", "", ""}},
+    return {{"userId", ""},
+            {"type", mode},
+            {"heros", {"plant-101", "plant-104", "", ""}},
+            {"items", {"", "", ""}},
             {"id", ""}};
   }
   Json Tickets() const { return Get("/api/pvp/getPVPMode")["tickets"]; }

@@ -1,5 +1,7 @@
 // The arena's intro in the menu: once the player stands at the level where the arena opens, a guided walk from the
 // level map back home, to the arena, its tickets, the free mode and the search for a first, guided match.
+#include "tutorial/arena/pvp_intro_tutorial.h"
+#include "arena/lobby/pvp_information_controller.h"
 #include "data/data_controller.h"
 #include "data/game_client_database.h"
 #include "data/pvp_level_data_controller.h"
@@ -7,10 +9,8 @@
 #include "engine/base/log.h"
 #include "engine/scene/component_registry.h"
 #include "menu/shell/mng_menu.h"
-#include "tutorial/arena/pvp_intro_tutorial.h"
 #include "tutorial/framework/event_manager.h"
 #include "tutorial/overlays/tutorial_overlay.h"
-#include "arena/lobby/pvp_information_controller.h"
 
 namespace qm {
 

@@ -109,7 +109,9 @@ void BrainItemController::OnClickShowThrowEnemy() {
   UpdateBrain();
 }
 
-void BrainItemController::SpawnDropBrain(int playerID, Vec3 position) { DropBrain(playerID, position, /*isTut=*/false); }
+void BrainItemController::SpawnDropBrain(int playerID, Vec3 position) {
+  DropBrain(playerID, position, /*isTut=*/false);
+}
 
 void BrainItemController::DropBrain(int playerID, Vec3 position, bool isTut) {
   const Ref<BrainDropController> brain =
