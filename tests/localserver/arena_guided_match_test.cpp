@@ -23,6 +23,7 @@ class ArenaGuidedMatch : public ServerTest {
 TEST_F(ArenaGuidedMatch, IsFreeRepeatableAgainstBotAndCountsTheIntroAsSeen) {
   EXPECT_THAT(Get("/api/startgame/tutorial"), testing::Not(testing::Contains(110)));
   const Json before = Tickets();
+  const Json story = Get("/api/pve/currentStrategic");
   for (const std::string mode : {"pvp_free", "pvp_free"}) {
     const Json match = Post("/api/pvp/findmatchTutorial", Lineup(mode));
     EXPECT_EQ(match["competitor"]["name"], "Bot") << mode;
@@ -30,6 +31,8 @@ TEST_F(ArenaGuidedMatch, IsFreeRepeatableAgainstBotAndCountsTheIntroAsSeen) {
   }
   EXPECT_EQ(Tickets(), before) << "the guided match costs no ticket";
   EXPECT_THAT(Get("/api/startgame/tutorial"), testing::Contains(110));
+  EXPECT_EQ(Get("/api/pve/currentStrategic"), story) << "the arena's lineup is a lineup of its own";
+  EXPECT_EQ(story["type"], "pve");
 
   // The next match is an ordinary one, for a ticket and against an invented player.
   const Json match = Post("/api/pvp/findmatch", Lineup("pvp_free"));
