@@ -20,6 +20,9 @@ constexpr int kQuota = 12;
 constexpr std::array kBrainPrices{3, 5, 8};
 /// A lineup's power is its plants' strength in these units.
 constexpr double kPowerPerStrength = 100;
+/// The arena's intro, which leads to the guided match, and the name of that match's rival.
+constexpr int kArenaIntroTutorial = 110;
+constexpr std::string_view kGuidedRival = "Bot";
 
 int MonsterIdOf(const MonsterKind& kind) { return kArenaChapter * 1000 + kind.kind; }
 
@@ -65,9 +68,10 @@ Json LevelOf(PlayerCall& call, const std::string& matchId, int powerLevel) {
           {"pvpId", matchId}};
 }
 
-/// Spends a ticket of the lineup's mode, keeps the lineup and grants a match against an invented player near the
-/// player's rating.
-Json FindMatch(PlayerCall& call) {
+/// Keeps the lineup and grants a match against an invented player near the player's rating. An ordinary match costs a
+/// ticket of the lineup's mode; the guided first match is free, against a rival who goes by "Bot", and counts the
+/// arena's intro as seen.
+Json GrantMatch(PlayerCall& call, bool guided) {
   CatchUpArena(call.tables, call.player, call.now);
   const std::string mode = call.Field<std::string>("type");
   Require(IsArenaMode(mode), "There is no such arena.");
@@ -79,7 +83,7 @@ Json FindMatch(PlayerCall& call) {
     if (!id.empty() && player.GetPlant(id).IsAlive()) team.push_back(&player.GetPlant(id));
   }
   Require(!team.empty(), "The lineup needs a living plant.");
-  SpendTicket(player, mode);
+  if (!guided) SpendTicket(player, mode);
 
   const ArenaSeason season = SeasonAt(mode, call.now);
   const ArenaStanding& standing = StandingIn(player, mode, call.now);
@@ -96,17 +100,21 @@ Json FindMatch(PlayerCall& call) {
     rivals.push_back(&plant);
     heros.push_back(PlantView(call, plant));
   }
-  const Json competitor{{"name", opponent.name},
+  const Json competitor{{"name", guided ? std::string(kGuidedRival) : opponent.name},
                         {"avatar", opponent.avatar},
                         {"userId", opponent.id},
                         {"elo", opponent.elo},
                         {"heros", heros},
                         {"items", Json::array()},
                         {"powerLevel", PowerOf(call.tables, rivals)}};
+  if (guided) player.tutorials.insert(kArenaIntroTutorial);
   return {{"pvpId", matchId},
           {"competitor", competitor},
           {"matchInfo", LevelOf(call, matchId, PowerOf(call.tables, team))}};
 }
+
+Json FindMatch(PlayerCall& call) { return GrantMatch(call, /*guided=*/false); }
+Json FindMatchTutorial(PlayerCall& call) { return GrantMatch(call, /*guided=*/true); }
 
 /// Settles the open match once; a forfeit comes with no plants. The plants keep their health: arena wounds heal.
 Json SubmitResult(PlayerCall& call) {
@@ -142,6 +150,7 @@ void UseInArena(PlayerCall& call, const ItemKind& item) {
 
 void AddArenaMatchRoutes(Router& router) {
   router.Post("/api/pvp/findmatch", FindMatch);
+  router.Post("/api/pvp/findmatchTutorial", FindMatchTutorial);
   router.Post("/api/pvp/submitResult", SubmitResult);
 }
 

@@ -1,5 +1,6 @@
 #include "arena/match/brains/brain_drop_controller.h"
 
+#include "arena/match/brains/brain_tutorial.h"
 #include "core/audio_controller.h"
 #include "core/smart_pool.h"
 #include "engine/base/random.h"
@@ -20,7 +21,7 @@ void BrainDropController::Describe(Schema<BrainDropController>& schema) {
   schema.Field("despawnBrainTime", &BrainDropController::despawnBrainTime);
 }
 
-void BrainDropController::InitData(int side, OnCollect callback, bool /*isTut*/) {
+void BrainDropController::InitData(int side, OnCollect callback, bool isTut) {
   playerId = side;
   OnCollectBrainCallback = std::move(callback);
   ++spawn;
@@ -31,6 +32,17 @@ void BrainDropController::InitData(int side, OnCollect callback, bool /*isTut*/)
     vanishRoutine = StartRoutine(Vanish());
   }
   isSelected = false;
+  if (isTut && playerId != kSelfCollectingSide) PointOut();
+}
+
+void BrainDropController::PointOut() {
+  const auto tutorial = FindFirst<BrainTutorial>();
+  if (!tutorial) return;
+  const Ref<BrainDropController> self = this;
+  // The brain may have gone back to the pool, and come out again as another, by the time of the tap.
+  tutorial->ShowCollectBrainLayer(GetNode(), [self, mine = spawn] {
+    if (self && self->spawn == mine && !std::exchange(self->isSelected, true)) self->OnCollectBrain();
+  });
 }
 
 Task<> BrainDropController::CollectLater() {

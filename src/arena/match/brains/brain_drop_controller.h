@@ -20,6 +20,8 @@ class BrainDropController : public Component, public ClickHandler {
 
  private:
   void OnPointerClick(const PointerEvent&) override { OnSelect(); }
+  /// Asks the guided match's overlay, if there is one, to stop the match over this brain.
+  void PointOut();
   Routine Vanish();
   Task<> CollectLater();
 

@@ -110,10 +110,14 @@ void BrainItemController::OnClickShowThrowEnemy() {
 }
 
 void BrainItemController::SpawnDropBrain(int playerID, Vec3 position) {
+  DropBrain(playerID, position, /*isTut=*/false);
+}
+
+void BrainItemController::DropBrain(int playerID, Vec3 position, bool isTut) {
   const Ref<BrainDropController> brain =
       Pools().Spawn(brainDropTemplate, position + kDropOffset)->Get<BrainDropController>();
   const Ref<BrainItemController> self = this;
-  brain->InitData(playerID, [self](int quantity) { self->AddBrain(quantity); }, /*isTut=*/false);
+  brain->InitData(playerID, [self](int quantity) { self->AddBrain(quantity); }, isTut);
 }
 
 // PvpAutoThrowBrainController -------------------------------------------------------------------------------------

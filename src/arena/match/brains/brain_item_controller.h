@@ -33,6 +33,8 @@ class BrainItemController : public Component {
  protected:
   void OnEnable() override;
   void ShowCount(std::string text);
+  /// The brain of SpawnDropBrain; one made for the guided match asks its overlay to point it out.
+  void DropBrain(int playerID, Vec3 position, bool isTut);
 
   int playerId = 1;
   std::vector<Ref<ThrowEnemyIcon>> throwEnemyBtns;
