@@ -198,6 +198,8 @@ struct Player {
   std::map<std::string, int> items;
   std::map<std::string, int> crystals;
   std::map<std::string, int> chests;
+  /// Seeds and egg pieces by type, such as "seed" and "DPiece1".
+  std::map<std::string, int> farm;
 
   /// Adverts watched on `day`, by name.
   std::map<std::string, int> advertViews;
@@ -210,7 +212,7 @@ struct Player {
 
   JSON_FIELDS(Player, name, avatar, language, renames, linkedDevice, walletAddress, gold, gem, gmoxa, energy,
               refillFrom, doubleRewardUntil, frontier, wins, losses, tutorials, hadTutorialGift, claimedLevels, lineup,
-              battle, arena, plants, orbs, pets, boxes, items, crystals, chests, advertViews, day, advertViewing,
+              battle, arena, plants, orbs, pets, boxes, items, crystals, chests, farm, advertViews, day, advertViewing,
               lastId, rewardLog)
 };
 

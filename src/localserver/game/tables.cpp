@@ -61,6 +61,8 @@ Tables::Tables(const std::filesystem::path& folder) : profiles(Read(folder / "pr
   goods.at("holyDescription").get_to(holyDescription);
   goods.at("crystalMerges").get_to(crystalMerges);
   goods.at("orbBox").get_to(orbBox);
+  goods.at("farmItems").get_to(farmItems);
+  goods.at("crafting").get_to(crafting);
   Read(folder / "messages.json").get_to(messages);
   for (ItemKind& item : items) {
     if (item.type.empty()) item.type = item.id;
@@ -75,6 +77,11 @@ const ItemKind* Tables::FindItem(std::string_view id) const {
 const ChestKind* Tables::FindChest(std::string_view type) const {
   const auto chest = std::ranges::find(chests, type, &ChestKind::type);
   return chest == chests.end() ? nullptr : &*chest;
+}
+
+const FarmItemKind* Tables::FindFarmItem(std::string_view type) const {
+  const auto item = std::ranges::find(farmItems, type, &FarmItemKind::type);
+  return item == farmItems.end() ? nullptr : &*item;
 }
 
 std::string Tables::Say(const Refusal& refusal, const std::string& language) const {

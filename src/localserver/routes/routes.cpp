@@ -9,6 +9,7 @@ Router MakeRouter() {
   AddAdvertRoutes(router);
   AddBattleRoutes(router);
   AddBonusCardRoutes(router);
+  AddCraftingRoutes(router);
   AddIdentityRoutes(router);
   AddItemRoutes(router);
   AddLevelRoutes(router);

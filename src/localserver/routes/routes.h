@@ -12,6 +12,7 @@ void AddArenaRoutes(Router& router);
 void AddAdvertRoutes(Router& router);
 void AddBattleRoutes(Router& router);
 void AddBonusCardRoutes(Router& router);
+void AddCraftingRoutes(Router& router);
 void AddIdentityRoutes(Router& router);
 void AddItemRoutes(Router& router);
 void AddLevelRoutes(Router& router);

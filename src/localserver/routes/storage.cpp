@@ -43,6 +43,17 @@ Json Chests(PlayerCall& call) {
   });
 }
 
+/// Every kind that the farm yields, held or not; the client keeps those above zero.
+Json FarmItems(PlayerCall& call) {
+  const std::string& language = call.player.language;
+  return ArrayOf(call.tables.farmItems, [&](const FarmItemKind& item) {
+    return Json{{"name", InLanguage(item.name, language)},
+                {"type", item.type},
+                {"description", InLanguage(item.description, language)},
+                {"quantity", CountOf(call.player.farm, item.type)}};
+  });
+}
+
 Json Boxes(PlayerCall& call) {
   const OrbBoxKind& kind = call.tables.orbBox;
   const std::string& language = call.player.language;
@@ -114,7 +125,7 @@ void AddStorageRoutes(Router& router) {
   router.Get("/api/storage/crystals", Crystals);
   router.Get("/api/storage/chests", Chests);
   router.Get("/api/storage/boxs", Boxes);
-  router.Get("/api/storage/farm/items", Nothing);
+  router.Get("/api/storage/farm/items", FarmItems);
   router.Get("/api/mails/all", Nothing);
 }
 
