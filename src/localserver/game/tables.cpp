@@ -63,6 +63,7 @@ Tables::Tables(const std::filesystem::path& folder) : profiles(Read(folder / "pr
   goods.at("orbBox").get_to(orbBox);
   goods.at("farmItems").get_to(farmItems);
   goods.at("crafting").get_to(crafting);
+  goods.at("petRates").get_to(petRates);
   Read(folder / "messages.json").get_to(messages);
   for (ItemKind& item : items) {
     if (item.type.empty()) item.type = item.id;

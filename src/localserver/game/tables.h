@@ -238,6 +238,17 @@ struct CraftCondition {
   JSON_FIELDS(CraftCondition, type, seedCost, crystal, rate)
 };
 
+/// The chances in percent of each rarity of pet that an egg of a grade hatches.
+struct PetRate {
+  std::string type;
+  int common = 0;
+  int uncommon = 0;
+  int rare = 0;
+  int mythic = 0;
+  int legend = 0;
+  JSON_FIELDS(PetRate, type, common, uncommon, rare, mythic, legend)
+};
+
 /// The game's numbers, read once from the tables folder. Reading throws when a file is missing or malformed.
 struct Tables {
   explicit Tables(const std::filesystem::path& folder);
@@ -272,6 +283,7 @@ struct Tables {
   std::vector<FarmItemKind> farmItems;
   /// By kind, "chest" or "box", one condition a grade.
   std::map<std::string, std::vector<CraftCondition>> crafting;
+  std::vector<PetRate> petRates;
   std::vector<MonsterKind> monsters;
   std::vector<Chapter> chapters;
   /// The server's messages by language, then by their English.

@@ -9,6 +9,8 @@ Router MakeRouter() {
   AddAdvertRoutes(router);
   AddBattleRoutes(router);
   AddBonusCardRoutes(router);
+  // Before the crafts, whose patterns would take the pets too.
+  AddHatchingRoutes(router);
   AddCraftingRoutes(router);
   AddIdentityRoutes(router);
   AddItemRoutes(router);
