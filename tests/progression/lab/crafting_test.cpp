@@ -24,9 +24,9 @@ TEST(CraftingTextTest, CrystalsShowWhatIsNeededInRedUntilEnoughAreHeld) {
   for (const Case& c : {Case{1500, 900, "<color=#FF5454> 1,500</color>/900"},
                         Case{1500, 2000, "<color=#A2FF00> 1,500</color>/2000"},
                         Case{1500, 1500, "<color=#A2FF00> 1,500</color>/1500"}, Case{0, 0, "<color=#A2FF00> 0</color>/0"}}) {
-    EXPECT_EQ(ChestCraftController::CrystalConditionText(c.need, c.held), c.text) << c.need << " " << c.held;
+    EXPECT_EQ(craft::CrystalConditionText(c.need, c.held), c.text) << c.need << " " << c.held;
   }
-  EXPECT_EQ(ChestCraftController::SuccessRateText("Success rate:", 35), "Success rate: <color=#76DAFF>35%");
+  EXPECT_EQ(craft::SuccessRateText("Success rate:", 35), "Success rate: <color=#76DAFF>35%");
 }
 
 /// The veteran holds 40 seeds and 12 green, 6 red, 4 blue and 5 yellow crystals.

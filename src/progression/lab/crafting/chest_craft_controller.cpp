@@ -36,6 +36,41 @@ std::string_view LastSegment(std::string_view id) {
 
 }  // namespace
 
+namespace craft {
+
+bool SeedsCover(int seedCost) {
+  return seedCost != 0 && Database().GetFarmItem(EnumName(FarmItemEnum::seed))->quantity >= seedCost;
+}
+
+std::shared_ptr<CraftingChestConditionData> FindCondition(const RecordList<CraftingChestConditionData>& conditions,
+                                                          std::string_view type) {
+  for (const auto& condition : conditions) {
+    if (condition && condition->type == type) return condition;
+  }
+  return nullptr;
+}
+
+std::string CrystalConditionText(int need, int held) {
+  const char* color = held < need ? "#FF5454" : "#A2FF00";
+  return fmt::format("<color={}> {}</color>/{}", color, FormatN0(need), held);
+}
+
+std::string HeldCrystalText(int need, std::string_view color) {
+  return CrystalConditionText(need, Database().GetCrystalInStorage("crystal", color)->quantity);
+}
+
+std::string SuccessRateText(std::string_view label, int rate) {
+  return std::string(label) + " <color=#76DAFF>" + std::to_string(rate) + "%";
+}
+
+void SpendCrystals(int each) {
+  for (const std::string_view color : kSpentColors) {
+    Database().SpentCrystal(CrystalData{.type = "crystal", .quantity = each, .color = std::string(color)});
+  }
+}
+
+}  // namespace craft
+
 QM_COMPONENT(CraftItemBtn);
 QM_COMPONENT(ChestCraftController);
 
@@ -136,16 +171,11 @@ void ChestCraftController::InitData(const CraftingChestConditionData& condition)
 
 void ChestCraftController::UpdateSeedCost(int seed) {
   costTxt->SetText(std::to_string(seed));
-  const auto seeds = Database().GetFarmItem(EnumName(FarmItemEnum::seed));
-  craftingBtn->SetInteractable(seed != 0 && seeds->quantity >= seed);
-}
-
-std::string ChestCraftController::SuccessRateText(std::string_view label, int rate) {
-  return std::string(label) + " <color=#76DAFF>" + std::to_string(rate) + "%";
+  craftingBtn->SetInteractable(craft::SeedsCover(seed));
 }
 
 void ChestCraftController::UpdateSuccessRateText(int rate) {
-  successRateTxt->SetText(SuccessRateText(Localize("Menu", "menu_success_rate"), rate));
+  successRateTxt->SetText(craft::SuccessRateText(Localize("Menu", "menu_success_rate"), rate));
 }
 
 void ChestCraftController::UpdateCrystalCondition(int crystal) {
@@ -155,14 +185,8 @@ void ChestCraftController::UpdateCrystalCondition(int crystal) {
   CheckCrystalCondition(*yellowCrystalTxt, crystal, "yellow");
 }
 
-std::string ChestCraftController::CrystalConditionText(int need, int held) {
-  const char* color = held < need ? "#FF5454" : "#A2FF00";
-  return fmt::format("<color={}> {}</color>/{}", color, FormatN0(need), held);
-}
-
 void ChestCraftController::CheckCrystalCondition(Text& text, int crystalCondition, std::string_view color) {
-  const int held = Database().GetCrystalInStorage("crystal", color)->quantity;
-  text.SetText(CrystalConditionText(crystalCondition, held));
+  text.SetText(craft::HeldCrystalText(crystalCondition, color));
 }
 
 void ChestCraftController::UpdateChestUI(std::string_view type) {
@@ -179,10 +203,7 @@ void ChestCraftController::UpdateChestUI(std::string_view type) {
 }
 
 std::shared_ptr<CraftingChestConditionData> ChestCraftController::GetCraftCondition(std::string_view type) const {
-  for (const auto& condition : conditionDatas) {
-    if (condition && condition->type == type) return condition;
-  }
-  return nullptr;
+  return craft::FindCondition(conditionDatas, type);
 }
 
 std::optional<Picture> ChestCraftController::GetSpriteAsset(std::string_view id) const {
@@ -212,9 +233,7 @@ Task<> ChestCraftController::OnCrafting() {
 Task<> ChestCraftController::HandleCraftResponse(std::string answer, CraftingChestConditionData condition) {
   const Ref self(this);
   try {
-    for (const std::string_view color : kSpentColors) {
-      Database().SpentCrystal(CrystalData{.type = "crystal", .quantity = condition.crystal, .color = std::string(color)});
-    }
+    craft::SpendCrystals(condition.crystal);
     UpdateCrystalCondition(currentCondition.crystal);
     UpdateSeedCost(currentCondition.seedCost);
   } catch (const std::exception& error) {

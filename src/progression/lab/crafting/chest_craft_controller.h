@@ -34,6 +34,21 @@ struct CraftingChestConditionData {
   int rate = 0;
 };
 
+/// The rules that every crafting screen follows.
+namespace craft {
+/// A cost of 0 never crafts; crystals do not gate it.
+bool SeedsCover(int seedCost);
+/// The first condition of that grade, or none.
+std::shared_ptr<CraftingChestConditionData> FindCondition(const RecordList<CraftingChestConditionData>& conditions,
+                                                          std::string_view type);
+/// The held crystals of a colour against those needed, the need in red while it is not met.
+std::string CrystalConditionText(int need, int held);
+std::string HeldCrystalText(int need, std::string_view color);
+std::string SuccessRateText(std::string_view label, int rate);
+/// Takes `each` of the red, green, blue and yellow crystals from the cache, in that order.
+void SpendCrystals(int each);
+}  // namespace craft
+
 /// A grade button of a crafting screen.
 class CraftItemBtn : public Component {
  public:
@@ -72,10 +87,6 @@ class ChestCraftController : public Component {
   /// The kind's name, as it goes into paths, picture ids and reward ids.
   std::string_view KindName() const;
   const CraftingChestConditionData& CurrentCondition() const { return currentCondition; }
-
-  /// The colour texts of a crystal count against what is needed.
-  static std::string CrystalConditionText(int need, int held);
-  static std::string SuccessRateText(std::string_view label, int rate);
 
  private:
   void OnEnable() override;
