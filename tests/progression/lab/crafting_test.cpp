@@ -2,6 +2,7 @@
 
 #include "engine/ui/text.h"
 #include "network/subdirectory.h"
+#include "progression/lab/crafting/box_craft_controller.h"
 #include "progression/lab/crafting/chest_craft_controller.h"
 #include "tests/progression/storage/storage_fixture.h"
 #include "tests/support/expected_errors.h"
@@ -132,6 +133,60 @@ TEST_F(CraftingTest, AnAnswerWithoutDataStillPaysAndShowsNothing) {
   Play("tap #chest/craft\n wait 0.2\n expect-not #chest/result");
   EXPECT_EQ(Seeds(), 37);
   EXPECT_EQ(Crystals("green"), 11);
+}
+
+TEST(BoxCraftSkinTest, EachGradeHasTheSkinOfItsChest) {
+  for (const auto& [grade, skin] : {std::pair{"A", "4"}, {"B", "3"}, {"S", "5"}, {"6", "6"}, {"SS", "3"}, {"", "3"}}) {
+    EXPECT_EQ(BoxCraftController::ConverChestToSkin(grade), skin) << grade;
+  }
+}
+
+/// The screen that no menu opens, in a scene of its own, for the veteran with the farm's storage loaded.
+class BoxCraftTest : public ServicesTest {
+ protected:
+  void SetUp() override {
+    Launch("profile veteran");
+    LoadStartData();
+    Finish(Database().GetFarmStorage());
+    Finish(Database().GetChest());
+    Play("scene BoxCrafting\n wait 1");
+  }
+  static BoxCraftController& Screen() { return *FindFirst<BoxCraftController>(); }
+  static Node& Part(std::string_view name) { return Below(Screen().GetNode(), name); }
+  static int Chests(std::string_view type) {
+    for (const auto& chest : *Database().chestDatas) {
+      if (chest->type == type) return chest->quantity;
+    }
+    return -1;
+  }
+};
+
+TEST_F(BoxCraftTest, AGradeShakesItsChestAndAWinBooksItWithoutAPanel) {
+  EXPECT_EQ(Screen().CurrentCondition().type, "");
+  EXPECT_FALSE(Part("chest").IsActive());
+  Play("tap #gradeA");
+  const auto& chest = *Part("chest").Get<Skeleton>();
+  EXPECT_EQ(chest.SkinName(), "4");
+  EXPECT_EQ(chest.Current().Name(), "shake");
+  const int held = Chests("chestA");
+  AnswerData("/api/crafting/chest/A", R"({"success":true})");
+  Play("tap #craft\n wait 0.2");
+  EXPECT_EQ(Chests("chestA"), held + 1);
+  EXPECT_EQ(Part("pot").Get<Skeleton>()->Current().Name(), "success");
+  Play("wait 1.7\n expect #result\n wait 0.2\n expect-not #result\n expect-not \"Claim\"");
+}
+
+TEST_F(BoxCraftTest, AfterACraftOnlyTheCrystalsAreRedrawn) {
+  Play("tap #gradeS");
+  const std::string cost = Part("seeds").FindChild("amount")->Get<Text>()->GetText();
+  AnswerData("/api/crafting/chest/S", "null");
+  // The button is grey for 50 seeds against 40, so the tap comes straight to it, and the answer stands in for the server.
+  Screen().OnClickCraft();
+  Play("wait 0.2\n expect-not #result");
+  EXPECT_THAT(Sent("/api/crafting/chest/S"), SizeIs(1));
+  EXPECT_EQ(Part("seeds").FindChild("amount")->Get<Text>()->GetText(), cost);
+  EXPECT_EQ(Part("green").FindChild("amount")->Get<Text>()->GetText(), "<color=#A2FF00> 5</color>/7");
+  EXPECT_EQ(Database().GetFarmItem("seed")->quantity, -10);
 }
 
 }  // namespace
