@@ -1,8 +1,10 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/base/math.h"
 #include "engine/scene/scenes.h"
 
 namespace qm {
@@ -42,6 +44,8 @@ class ArenaLink {
   /// The live enemies of the plant's own side within that distance of it.
   virtual std::vector<Ref<EnemyController>> GetNearEnemies(const PlantController& plant, float distance) = 0;
   virtual bool IsRangedEnemy(const EnemyController& enemy) const = 0;
+  /// Where the side's aimed skills may land; nothing keeps the lane battle's lanes.
+  virtual std::optional<Rect> LaneArea(int /*playerID*/) const { return std::nullopt; }
 
   // These hand the buttons of the second side to the automatic opponent.
   virtual void AddPlantSkill(SkillButtonController& skill) = 0;

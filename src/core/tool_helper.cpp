@@ -19,7 +19,9 @@ int ToInt(float value) { return std::isnan(value) ? 0 : static_cast<int>(std::cl
 
 bool SaveDataFile(std::string_view path, const Json& data) {
   try {
-    return Platform().files.Write(FileName(path), Encrypt(data.Print(), GameSettings().cipherKey));
+    // The folder's own thread writes it, so that no frame waits for the disk; what reads it meanwhile gets it.
+    Platform().files.Store(FileName(path), Encrypt(data.Print(), GameSettings().cipherKey));
+    return true;
   } catch (const std::exception& error) {
     Log::Warning("{} was not written: {}", path, error.what());
     return false;

@@ -19,7 +19,8 @@ std::string Decrypt(std::string_view toDecrypt, std::string_view key);
 std::string base64_encode(std::string text);
 std::string base64_decode(std::string text);
 
-/// Writes an enciphered file into the data folder: `path` is such as "/ctd.dat". A failure is only logged.
+/// Has an enciphered file written into the data folder, beside the game's thread: `path` is such as "/ctd.dat". False
+/// when it cannot be enciphered; a failure to write it is only logged.
 bool SaveDataFile(std::string_view path, const Json& data);
 /// Null JSON for a file that is missing or unreadable.
 Json ReadDataFile(std::string_view path);

@@ -9,6 +9,8 @@ namespace qm {
 namespace {
 
 constexpr char kHasOpenedKey[] = "FIRSTTIMEOPENING";
+/// The flag of the mailbox's badge, which the mails of one login raise.
+constexpr char kMailBadgeKey[] = "mailBoxItemTab";
 
 /// Once for each version, on the first start with it that finds the player logged in; never on the very first start.
 void ReportNewVersion() {
@@ -116,6 +118,9 @@ void DataController::SaveFarmSpinResponseData(std::shared_ptr<FarmSpinResponseDa
 
 void DataController::ClearCacheData() {
   dailyLoginRewardData = nullptr;
+  mailsData = MakeList<MailData>();
+  hasGetMail = false;
+  Platform().preferences.SetInt(kMailBadgeKey, 0);
   isPvP = false;
 }
 

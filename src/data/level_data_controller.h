@@ -31,7 +31,8 @@ class LevelDataController : public Singleton<LevelDataController> {
   // These two ask only while their table is empty.
   Task<> GetMonsterData();
   Task<> GetMaps();
-  /// A file that is missing or unreadable is fetched anew, which this does not wait for.
+  /// A file that is missing or unreadable is fetched anew beside the rest of the step, which the next `UpdateData`
+  /// waits for.
   void LoadLoacalData();
 
   std::shared_ptr<ChapterData> GetChapter(int chapterId) const;
@@ -110,6 +111,8 @@ class LevelDataController : public Singleton<LevelDataController> {
   RecordList<LevelRewardProgressData> levelRewardsData;
   bool hasPlantInjured = false;
   bool hasPlantDied = false;
+  /// The refreshes of missing files, until the next `UpdateData` has seen them end.
+  std::vector<Task<bool>> refreshes;
 };
 
 inline LevelDataController& Levels() { return *LevelDataController::Instance(); }

@@ -24,6 +24,11 @@ Task<std::shared_ptr<ChapterData>> FetchChapter(int chapter) {
 }  // namespace
 
 Task<> LevelDataController::UpdateData() {
+  // A refresh of a missing file that an earlier step began ends before the tables are looked at again.
+  for (const Task<bool>& refresh : refreshes) {
+    if (!refresh.Done()) co_await refresh;
+  }
+  refreshes.clear();
   const int storedVersion = Platform().preferences.GetInt(kDataVersionKey);
   const auto version = co_await GetRecord<int>(Subdirectory::GetDataVersion);
   if (version && *version > storedVersion) {
@@ -78,19 +83,20 @@ void LevelDataController::LoadLoacalData() {
   LoadEnemyDataFromLocal();
 }
 
+// A file that reads is used as it stands, even with an empty list: the server's version says that it is current.
 void LevelDataController::LoadChapterDataFromLocal() {
-  if (const auto file = ToolHelper::GetData<ChapterDatas>(kChapterFile); file && !file->chapters.empty()) {
+  if (const auto file = ToolHelper::GetData<ChapterDatas>(kChapterFile)) {
     chaptersData = file->chapters;
   } else {
-    UpdateChapterData();
+    refreshes.push_back(UpdateChapterData());
   }
 }
 
 void LevelDataController::LoadEnemyDataFromLocal() {
-  if (const auto file = ToolHelper::GetData<EnemyDatas>(kEnemyFile); file && !file->enemies.empty()) {
+  if (const auto file = ToolHelper::GetData<EnemyDatas>(kEnemyFile)) {
     monsters = file->enemies;
   } else {
-    UpdateMonsterData();
+    refreshes.push_back(UpdateMonsterData());
   }
 }
 

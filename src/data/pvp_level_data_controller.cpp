@@ -37,13 +37,13 @@ std::shared_ptr<PvpInformationData> PvpLevelDataController::PvpInforOf(std::stri
   return pvpInfor && pvpInforMode == mode ? pvpInfor : nullptr;
 }
 
-const Json& PvpLevelDataController::GetLevelData() const {
-  static const Json kNone;
-  return matchData ? matchData->matchInfo : kNone;
+std::shared_ptr<PvpUserInforData> PvpLevelDataController::GetCompetitorInforData() const {
+  static const auto blank = std::make_shared<PvpUserInforData>();
+  return matchData && matchData->competitor ? matchData->competitor : blank;
 }
 
-std::shared_ptr<PvpUserInforData> PvpLevelDataController::GetCompetitorInforData() const {
-  return matchData ? matchData->competitor : nullptr;
+std::string PvpLevelDataController::GetSeasonId() const {
+  return pvpInfor && pvpInfor->season ? pvpInfor->season->id : std::string();
 }
 
 RecordList<PlantData> PvpLevelDataController::GetCompetitorHeros() const {
@@ -52,7 +52,7 @@ RecordList<PlantData> PvpLevelDataController::GetCompetitorHeros() const {
 }
 
 std::string PvpLevelDataController::GetCompetitorName() const {
-  if (isTut) return "Bot";
+  if (isTut) return kTutorialOpponent;
   const auto competitor = GetCompetitorInforData();
   return competitor ? competitor->name : "";
 }

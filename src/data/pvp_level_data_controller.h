@@ -13,6 +13,8 @@ namespace qm {
 /// leaves them as they were.
 class PvpLevelDataController : public Singleton<PvpLevelDataController> {
  public:
+  static constexpr char kTutorialOpponent[] = "Bot";
+
   /// Asks for the modes and tickets, and gives `modeData`.
   Task<std::shared_ptr<PvpModeData>> GetPvpModeData();
   /// Asks for the lobby of the mode of that name, and gives `pvpInfor`: null until one has come.
@@ -27,7 +29,9 @@ class PvpLevelDataController : public Singleton<PvpLevelDataController> {
 
   void SetMatchData(std::shared_ptr<PvpMatchData> match) { matchData = std::move(match); }
   // The granted match; each is empty while there is none.
-  const Json& GetLevelData() const;
+  /// The match's level, which the match changes as it picks; null without one.
+  std::shared_ptr<PvpLevelData> GetLevelData() const { return matchData ? matchData->matchInfo : nullptr; }
+  /// Never null: without a match, a blank card.
   std::shared_ptr<PvpUserInforData> GetCompetitorInforData() const;
   RecordList<PlantData> GetCompetitorHeros() const;
   /// "Bot" in the tutorial's match.
@@ -35,6 +39,10 @@ class PvpLevelDataController : public Singleton<PvpLevelDataController> {
   std::string GetCompetitorAvatar() const;
   std::string GetMatchPvpId() const;
   int GetCompetitorElo() const;
+  /// The running season of the lobby last received; empty before.
+  std::string GetSeasonId() const;
+  /// The lineup of the lobby last received; null before.
+  std::shared_ptr<StrategicData> GetStrategic() const { return pvpInfor ? pvpInfor->strategic : nullptr; }
 
   void SetTut(bool tutorial) { isTut = tutorial; }
   bool IsTut() const { return isTut; }

@@ -25,13 +25,13 @@ inline constexpr RemoteText kUserIds{"user_ids", R"({"Ids": []})"};
 inline constexpr RemoteText kBotPvp{"bot_pvp", R"({
   "ranks": [{"type": "easy", "value": 10000}, {"type": "normal", "value": 1000},
             {"type": "hard", "value": 200}, {"type": "supperhard", "value": 50}],
-  "easy": {"activate_zombies": 30, "isswap": false, "smart": {"time": 60, "remaining_hp": 20, "active": 0},
+  "easy": {"activate_zombies": 14, "isswap": false, "smart": {"time": 60, "remaining_hp": 20, "active": 0},
     "items": {"isRevival": false, "hp": {"type": "smallhealth", "amount": 1}, "mana": {"type": "smallmana", "amount": 1}}},
-  "normal": {"activate_zombies": 24, "isswap": false, "smart": {"time": 45, "remaining_hp": 30, "active": 1},
+  "normal": {"activate_zombies": 11, "isswap": false, "smart": {"time": 45, "remaining_hp": 30, "active": 1},
     "items": {"isRevival": false, "hp": {"type": "medhealth", "amount": 2}, "mana": {"type": "medmana", "amount": 2}}},
-  "hard": {"activate_zombies": 18, "isswap": true, "smart": {"time": 30, "remaining_hp": 40, "active": 1},
+  "hard": {"activate_zombies": 8, "isswap": true, "smart": {"time": 30, "remaining_hp": 40, "active": 1},
     "items": {"isRevival": true, "hp": {"type": "medhealth", "amount": 3}, "mana": {"type": "medmana", "amount": 3}}},
-  "supperhard": {"activate_zombies": 12, "isswap": true, "smart": {"time": 15, "remaining_hp": 50, "active": 2},
+  "supperhard": {"activate_zombies": 6, "isswap": true, "smart": {"time": 15, "remaining_hp": 50, "active": 2},
     "items": {"isRevival": true, "hp": {"type": "bighealth", "amount": 3}, "mana": {"type": "bigmana", "amount": 3}}}
 })"};
 

@@ -49,6 +49,8 @@ void Grant(PlayerCall& call, const Reward& reward) {
     player.gmoxa += amount;
   } else if (type == "energy") {
     player.energy = std::min(kMaxEnergy, player.energy + amount);
+  } else if (type == "gachaticket") {
+    player.round.wheelTickets += amount;
   } else if (type.ends_with("Crystal") || type.ends_with("Shard") || type.ends_with("Holy")) {
     player.crystals[type] += amount;
   } else if (type.starts_with(kBox)) {

@@ -3,15 +3,9 @@
 #include <string>
 
 #include "localserver/call.h"
+#include "localserver/game/reward.h"
 
 namespace qm::localserver {
-
-/// Something that is counted: "gold", "gem", "gmoxa", "energy", or such as "revival", "chestB", "boxA", "greenShard".
-struct Reward {
-  std::string type;
-  int amount = 1;
-  JSON_FIELDS(Reward, type, amount)
-};
 
 /// Throws for a type that is nothing a player can own.
 void Grant(PlayerCall& call, const Reward& reward);

@@ -161,7 +161,8 @@ Json PlantView(const PlayerCall& call, const Plant& plant) {
             {"isLive", plant.IsAlive()},
             {"diedTime", TimeText(plant.diedAt)},
             {"revivalTime", TimeText(plant.revivesAt)},
-            {"inStrategicPVE", call.player.lineup.HasPlant(plant.id)}};
+            {"inStrategicPVE", call.player.lineup.HasPlant(plant.id)},
+            {"inFarm", call.player.farm.Holds(plant.id)}};
   for (const auto& [mode, key] :
        {std::pair{"pvp_free", "inStrategicPVPFree"}, std::pair{"pvp_rare", "inStrategicPVPRare"},
         std::pair{"pvp_mythic", "inStrategicPVPMythic"}, std::pair{"pvp_legend", "inStrategicPVPLegend"}}) {

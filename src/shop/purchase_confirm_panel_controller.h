@@ -1,5 +1,6 @@
 #pragma once
 
+#include "menu/shell/menu_screens.h"
 #include "ui/popup.h"
 
 namespace qm {
@@ -15,12 +16,16 @@ struct Price {
 };
 
 /// Asks before something is bought, in any scene. It answers once: with one of its callbacks, and then it closes.
-class PurchaseConfirmPanelController : public Popup {
+class PurchaseConfirmPanelController : public Popup, public ConfirmationDialog {
  public:
   static void Describe(Schema<PurchaseConfirmPanelController>& schema);
 
   /// A price in gold that the player lacks is shown as all the gold and the gems that make up the rest.
   void InitData(std::string description, Price price, Action onConfirm, Action onCancel = {});
+  /// Without a price.
+  void Ask(std::string description, Action onConfirm, Action onCancel) override {
+    InitData(std::move(description), {}, std::move(onConfirm), std::move(onCancel));
+  }
   void OnClickConfirm() { Answer(confirmCallback); }
   void OnClickCancel() { Answer(cancelCallback); }
 

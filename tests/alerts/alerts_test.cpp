@@ -103,8 +103,6 @@ using BadgeInTheMenuTest = GameTest;
 TEST_F(BadgeInTheMenuTest, APurchaseFlagsTheStorageTabUntilAfterARestart) {
   Play(R"(profile new
                wait-scene Menu
-               tap #panel/close
-               tap #heading/back
                expect-not #storage/badge/dot
                tap #gold/plus
                tap #itemsTab
@@ -116,8 +114,6 @@ TEST_F(BadgeInTheMenuTest, APurchaseFlagsTheStorageTabUntilAfterARestart) {
                expect-not #plants/badge/dot
                restart
                wait-scene Menu
-               tap #panel/close
-               tap #heading/back
                wait-for #storage/badge/dot)");
 }
 

@@ -28,7 +28,7 @@ TEST_F(RevivalReminderTest, ALostBattleRemindsOfTheLastFallenUntilADraughtRevive
   EXPECT_EQ(pending().at(id).data, "RevialHero");
 
   Play(
-      fmt::format("tap #panel/close\n tap #heading/back\n tap #leftBar/plants\n tap \"{}\"\n wait-for \"Dead\"\n tap "
+      fmt::format("wait 0.6\n tap #leftBar/plants\n tap \"{}\"\n wait-for \"Dead\"\n tap "
                   "#revive\n wait-for \"Alive\"",
                   fallen->name));
   EXPECT_THAT(pending(), Not(Contains(Key(id))));

@@ -86,7 +86,7 @@ TEST(Sounds, EffectsNeverClipStartAndEndInSilenceAndAreAboutEquallyLoud) {
 
 TEST(Sounds, MusicLoopsWithoutAClickAndEveryTuneIsAsLoudAsTheOthers) {
   const std::vector<Clip> tunes = Clips("music");
-  ASSERT_THAT(tunes, testing::SizeIs(4));
+  ASSERT_THAT(tunes, testing::SizeIs(5));
   const double level = Decibels(Rms(tunes.front().samples));
   for (const auto& [id, samples] : tunes) {
     SCOPED_TRACE(id);

@@ -1,4 +1,5 @@
 #include "core/scene_controller.h"
+#include "core/tool_helper.h"
 #include "data/player_analytics.h"
 #include "engine/services/services.h"
 #include "network/api_controller.h"
@@ -26,8 +27,11 @@ TEST_F(StartDataTest, TheRequestsGoOutTogetherAndTheChaptersOneAfterAnother) {
   const Task<> step = StartDataStep();
   EXPECT_THAT(NewRequests(), ElementsAre("/api/startgame/loadAll", "/api/items", "/api/storage/items",
                                          "/api/storage/orbs", "/api/storage/pets", kVersion, "/api/time/now"));
-  for (const char* next : {"/api/startgame/chapter/1", "/api/startgame/chapter/2", "/api/startgame/chapter/3",
-                           "/api/startgame/chapter/4", kMonsters, "/api/v2/pve/maps"}) {
+  // The player's data brings the tutorial progress with it.
+  session.Frame();
+  EXPECT_THAT(NewRequests(), ElementsAre("/api/startgame/tutorial", "/api/startgame/chapter/1"));
+  for (const char* next : {"/api/startgame/chapter/2", "/api/startgame/chapter/3", "/api/startgame/chapter/4",
+                           kMonsters, "/api/v2/pve/maps"}) {
     session.Frame();
     EXPECT_THAT(NewRequests(), ElementsAre(next));
   }
@@ -64,6 +68,32 @@ TEST_F(StartDataTest, AnUnreadableFileIsFetchedAgain) {
   EXPECT_THAT(Sent(kChapters), SizeIs(4));
   EXPECT_TRUE(Levels().GetEnemyData(1001));
   EXPECT_NE(Platform().files.Read("enm.dat"), "scribble");
+}
+
+TEST_F(StartDataTest, ACurrentFileIsUsedAsItStandsEvenWhenItsListIsEmpty) {
+  LoadStartData();
+  ASSERT_TRUE(ToolHelper::SaveDataToJson("/enm.dat", EnemyDatas{}));
+  Launch("restart");
+  LoadStartData();
+  EXPECT_THAT(Sent(kChapters), SizeIs(4));
+  EXPECT_THAT(Sent(kMonsters), SizeIs(1));
+  EXPECT_THAT(Levels().monsters, IsEmpty());
+  EXPECT_TRUE(Levels().GetChapter(4));
+}
+
+TEST_F(StartDataTest, TheRefreshOfAMissingFileGoesOnBesideTheStepAndTheNextStepWaitsForIt) {
+  LoadStartData();
+  Platform().files.Remove("enm.dat");
+  Launch("restart");
+  Play("fault /api/startgame/monsters hang");
+  LoadStartData();
+  EXPECT_THAT(Sent(kMonsters), SizeIs(2));
+  EXPECT_THAT(Levels().monsters, IsEmpty());
+
+  Task<> again = Levels().UpdateData();
+  Play("wait 1");
+  EXPECT_FALSE(again.Done()) << "waits for the refresh under way";
+  EXPECT_THAT(Sent(kVersion), SizeIs(2));
 }
 
 TEST_F(StartDataTest, GarbageForALoadThatNobodyAwaitsIsNoDefect) {

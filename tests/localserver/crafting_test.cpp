@@ -10,13 +10,6 @@ int Farm(const Json& items, const std::string& type) {
   return -1;
 }
 
-int Crystal(const Json& crystals, const std::string& color) {
-  for (const Json& row : crystals) {
-    if (row["type"] == "crystal" && row["color"] == color) return row["quantity"];
-  }
-  return -1;
-}
-
 TEST_F(ServerTest, TheFarmListsEveryItemWithWhatIsHeld) {
   Become("veteran");
   const Json items = Get("/api/storage/farm/items");
@@ -35,20 +28,18 @@ TEST_F(ServerTest, ACraftIsPaidWhateverItsOutcomeAndRefusedWhenShort) {
   EXPECT_EQ(Get("/api/crafting/config/box").size(), 6);
   ExpectRefused("/api/crafting/config/plant");
   ExpectRefused("/api/crafting/chest/Q");
-  // 50 seeds for grade S against 40 held; 8 crystals of each colour for SS against 4 blue.
+  // 50 seeds for grade S against 40 held; crystals of every colour for B, and the veteran has no yellow ones.
   ExpectRefused("/api/crafting/chest/S");
-  ExpectRefused("/api/crafting/box/SS");
+  ExpectRefused("/api/crafting/box/B");
+  const Json before = Get("/api/storage/crystals");
 
-  const int chests = Row(Get("/api/storage/chests"), "type", "chestB")["quantity"];
+  const int chests = Row(Get("/api/storage/chests"), "type", "chestC")["quantity"];
   int won = 0;
-  for (int craft = 0; craft < 2; ++craft) won += Get("/api/crafting/chest/B")["success"].get<bool>() ? 1 : 0;
-  EXPECT_EQ(Farm(Get("/api/storage/farm/items"), "seed"), 40 - 2 * 12);
-  const Json crystals = Get("/api/storage/crystals");
-  for (const auto& [color, left] : {std::pair{"green", 8}, {"red", 2}, {"blue", 0}, {"yellow", 1}}) {
-    EXPECT_EQ(Crystal(crystals, color), left) << color;
-  }
-  EXPECT_EQ(Row(Get("/api/storage/chests"), "type", "chestB")["quantity"], chests + won);
-  ExpectRefused("/api/crafting/chest/B");
+  for (int craft = 0; craft < 3; ++craft) won += Get("/api/crafting/chest/C")["success"].get<bool>() ? 1 : 0;
+  EXPECT_EQ(Farm(Get("/api/storage/farm/items"), "seed"), 40 - 3 * 6);
+  EXPECT_EQ(Get("/api/storage/crystals"), before);
+  EXPECT_EQ(Row(Get("/api/storage/chests"), "type", "chestC")["quantity"], chests + won);
+  ExpectRefused("/api/crafting/box/A");
 }
 
 TEST_F(ServerTest, AnEggHatchesFromItsFourPiecesIntoAnUnusedPet) {

@@ -110,7 +110,7 @@ TEST_F(StartDataTest, EventsAndNewsSpeakThePlayersLanguageOrElseEnglish) {
 }
 
 TEST_F(StartDataTest, EverythingSurvivesARestart) {
-  Become("new");
+  Become("guest");
   Get("/api/users/setLanguage/es");
   Get("/api/users/saveTutorial/109");
   Post("/api/pve/saveStrategic", {{"heros", {"", "plant-101", "", ""}}, {"items", {"", "", "revival"}}});
@@ -138,7 +138,7 @@ TEST_F(StartDataTest, OnlyTheTimeIsGivenWithoutAToken) {
 }
 
 TEST_F(StartDataTest, RequestsThatArriveTogetherLoseNothing) {
-  Become("new");
+  Become("guest");
   std::vector<std::future<Json>> saves;
   for (int id = 0; id < 24; ++id) {
     saves.push_back(

@@ -1,5 +1,8 @@
 #include "cards/item_card_controller.h"
+#include "engine/draw/screen.h"
 #include "engine/text/format.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
 #include "menu/lineup/lobby_controller.h"
 #include "menu/lineup/lobby_slot_controller.h"
 #include "menu/lineup/plant_card_in_lobby.h"
@@ -45,6 +48,18 @@ class Lineup : public ShellTest {
   Ref<LobbyController> editor;
   int closings = 0;
 };
+
+// Nothing of the map, such as its event buttons, shows between its parts.
+TEST_F(Lineup, HidesTheScreenUnderIt) {
+  Open();
+  const Rect screen{Vec2(0), Screen::Size()};
+  const auto covers = [&](const Ref<Image>& image) {
+    const Rect drawn = ScreenRect(image);
+    return image->GetNode().IsActive() && image->Opacity() == 1 && !image->GetPicture().Id().empty() &&
+           drawn.Intersection(screen) == screen;
+  };
+  EXPECT_TRUE(std::ranges::any_of(editor->GetNode().GetAllInChildren<Image>(), covers));
+}
 
 TEST_F(Lineup, OpeningDropsWhatCannotFightWithoutSaving) {
   Heros() = {"plant-101", "plant-108", "plant-110", "gone"};

@@ -155,7 +155,7 @@ TEST_F(Navigation, AMissingScreenOnlySaysComingSoon) {
 }
 
 TEST_F(Navigation, ANewPlayerLandsOnTheFirstLevelUntilItsTutorialIsDone) {
-  LogIn("new");
+  LogIn("guest");
   Land();
   EXPECT_THAT(calls, ElementsAre("map 1 0", "+detail 1 1"));
   EXPECT_EQ(Back(), "storyMode");

@@ -181,7 +181,8 @@ TEST_F(PlantDetailTest, TheTopLevelOffersEvolutionWhileStarsAreLeft) {
     const char* steps;
   };
   for (const auto& [isNFT, star, steps] : {
-           Case{false, 3, "tap #evolve \n wait-for \"Coming soon\" 1"},
+           Case{false, 3,
+                "tap #evolve \n wait-for \"It takes\" 1 \n tap #evolve_plant/panel/close \n wait-gone \"It takes\""},
            Case{false, 4, "expect-not #evolve"},
            Case{true, 5, "tap #evolve \n wait-for \"can only be evolved\" 1 \n tap \"Ok\""},
            Case{true, 6, "expect-not #evolve"},

@@ -2,6 +2,8 @@
 #include "core/tool_helper.h"
 #include "engine/base/files.h"
 #include "engine/services/services.h"
+#include "engine/text/localization.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/downloaded_image.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -176,6 +178,37 @@ TEST_F(SettingsPanel, AProfilePictureComesOnlyFromTheWeb) {
 }
 
 /// Nothing opens the profile header, so scripts/look photographs it from here, into the folder of QUILLMOOR_LOOK.
+/// The kit's least size, in pixels of the design, for every text in view.
+void ExpectNoTextBelowTheKitsLeast(std::string_view when) {
+  constexpr float kLeast = 24;
+  for (const Ref<Text>& text : FindAll<Text>()) {
+    if (!text->GetNode().IsActive() || text->GetText().empty()) continue;
+    const float shown = text->ShownSize() * glm::length(LocalToScreen(text->GetNode()).x) /
+                        Canvas::RootOf(text->GetNode())->ScaleFactor();
+    EXPECT_GE(shown + 0.01f, kLeast) << when << ": " << text->GetNode().Path() << " \"" << text->GetText() << '"';
+  }
+}
+
+using TextSizes = ShellTest;
+
+TEST_F(TextSizes, TheSettingsAndTheEnergyCountdownKeepToTheKitsLeast) {
+  LogIn();
+  Database().energyData->SetEnergy(10);
+  Database().energyData->recuperateEnergyTime = 7200;
+  OpenMenu();
+  Play("tap #profile\n wait 1\n expect #refillTime");
+  ExpectNoTextBelowTheKitsLeast("en");
+  Play(R"(tap #language
+          tap #spanish
+          tap #confirm
+          wait-scene Loading
+          wait-scene Menu
+          wait 1
+          tap #profile
+          wait 1)");
+  ExpectNoTextBelowTheKitsLeast("es");
+}
+
 TEST_F(SettingsPanel, DISABLED_LookAtTheProfileHeader) {
   const char* folder = std::getenv("QUILLMOOR_LOOK");
   if (!folder) GTEST_SKIP() << "QUILLMOOR_LOOK names no folder";

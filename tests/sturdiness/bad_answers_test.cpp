@@ -1,11 +1,20 @@
 // Every request that story mode makes, met with every kind of bad answer: the game neither crashes nor books what the
 // server did not, and the player can carry on, or is back at the login.
+#include <fstream>
 #include <ranges>
+#include <regex>
+#include <set>
 
 #include "core/ui_controller.h"
+#include "data/data_controller.h"
 #include "data/game_client_database.h"
+#include "data/level_data_controller.h"
+#include "data/pvp_level_data_controller.h"
+#include "engine/base/temporary_folder.h"
 #include "engine/base/text.h"
+#include "engine/services/services.h"
 #include "network/api_controller.h"
+#include "shop/shop_cards.h"
 #include "tests/sturdiness/stored_players.h"
 #include "tests/support/game_test.h"
 #include "tools/driver/targets.h"
@@ -29,6 +38,8 @@ struct Route {
   const char* alsoSpends = "";
   /// Tells apart two screens that send it.
   const char* screen = "";
+  /// Code that sends it, before the steps of `send`, where no screen does yet or no step can.
+  void (*call)() = nullptr;
 };
 
 /// One script of the steps, a line each.
@@ -42,7 +53,9 @@ const std::string kVeteran = "profile veteran";
 const std::string kLaunch = "wait 10";
 /// Also when the start data failed, and the menu has nothing to show.
 const std::string kMenuWorks = Steps({"wait-scene Menu", "wait 0.6", "tap #leftBar/plants", R"(wait-for "Sort by")"});
-const std::string kNewMenu = Steps({"profile new", "wait-scene Menu", R"(wait-for "Chapter 1 - Level 1")"});
+/// This player has seen the lessons, so the menu opens at home.
+const std::string kNewMenu = Steps(
+    {"profile new", "wait-scene Menu", "tap #story/action", "tap #level1/stone", R"(wait-for "Chapter 1 - Level 1")"});
 const std::string kNewBattle = kNewMenu + Steps({"tap #play", "wait-scene GamePlay"});
 const std::string kVeteranMenu = Steps({kVeteran, "wait-scene Menu", "wait 0.6"});
 const std::string kDeadPlant =
@@ -61,10 +74,24 @@ const std::string kGuestProfile =
 const std::string kSaveProgress =
     kGuestProfile + Steps({R"(tap "Save progress")", "tap #email", R"(type "peat@example.com")"});
 
+constexpr int kSomeTutorial = 1;
+const std::string kVeteranProfile = Steps({kVeteranMenu, "tap #profile"});
+const std::string kMenuAgain = Steps({"leave", kMenuWorks});
+
+/// Shows the scanner a code that links.
+void ScanLinkCode() {
+  static const TemporaryFolder folder;
+  const std::filesystem::path picture = folder.Path() / "code.png";
+  ASSERT_EQ(std::system(fmt::format("qrencode -o {} 'quillmoor:link:1234'", picture.string()).c_str()), 0);
+  Platform().qrScanner.LookAt(picture);
+}
+
 /// The first rows are sent while the game starts, when the network cannot be off at one call alone: the first of them
 /// stands for a start without a network.
 constexpr int kStartRoutes = 17;
 
+/// One row a path that the client sends. A new request needs only its row here: KnowsEveryPathThatTheClientSends
+/// reads the client's code and fails while a path has none.
 const Route kRoutes[] = {
     {"/api/time/now", kVeteran, kLaunch, kMenuWorks},
     {"/api/startgame/data/version", kVeteran, kLaunch, kMenuWorks},
@@ -77,12 +104,15 @@ const Route kRoutes[] = {
     {"/api/storage/orbs", kVeteran, kLaunch, kMenuWorks},
     {"/api/items", kVeteran, kLaunch, kMenuWorks},
     {"/api/v2/pve/maps", kVeteran, kLaunch, kMenuWorks},
-    {"/api/reward/chapter", kVeteran, kLaunch, kMenuWorks},
+    {"/api/reward/chapter", kVeteranMenu, "tap #story", kMenuAgain},
     {"/api/notifications/menu", kVeteran, kLaunch, kMenuWorks},
-    {"/api/pve/load", "profile new", kLaunch, kNewBattle.substr(kNewBattle.find('\n') + 1)},
-    {"/api/users/updateClientVersion", "profile new", kLaunch, "wait-scene Menu"},
+    // Leaving a battle changes nothing that the menu shows, so its reload may fail without leaving a balance behind.
+    {"/api/pve/load", Steps({"profile new", "battle 1 1", "wait 2", "tap #pause", "tap #exit"}),
+     Steps({"tap #leave", "wait 3"}), kMenuWorks},
+    // Only a later start reports the version.
+    {"/api/users/updateClientVersion", Steps({"pref FIRSTTIMEOPENING 1", "profile new"}), kLaunch, "wait-scene Menu"},
     {"/tracking/api/auth/login", kVeteran, kLaunch, kMenuWorks},
-    {"/tracking/api/user/event", kVeteran, kLaunch, kMenuWorks},
+    {"/tracking/api/user/event", kVeteran, Steps({"battle 1 1", "wait 3"}), kMenuAgain, "energy"},
 
     // Logging in, and the first battle.
     {"/account/api/auth/loginIncognito", "wait-scene Login", "tap #guest",
@@ -158,6 +188,40 @@ const Route kRoutes[] = {
      "tap #save",
      Steps({"tap? #save", "tap #save_data_reward/claim", "tap #rewardPanel/claim", "wait-scene Loading",
             "wait-scene Menu"})},
+    {"/account/api/auth/changeServer", kVeteranProfile, Steps({"tap #server", "tap #serverRow:2"}),
+     Steps({"tap? #server", "tap #serverRow:2", "wait-scene Tutorial"})},
+    {"/api/users/linkAccount", kVeteranProfile + Steps({"tap #scan", R"(wait-for "Drop a picture")", "wait 0.3"}), "",
+     kMenuAgain, "", "", ScanLinkCode},
+    {"/api/users/registerFCMToken", "wait-scene Login", Steps({"tap #guest", "wait 3"}),
+     Steps({"tap? #guest", "wait-scene Tutorial"})},
+    {"/api/users/getRewardLog", kVeteranProfile, "tap #rewardLog",
+     Steps({"tap? #reward_log/close", "tap #rewardLog", R"(wait-for "Earned by")"})},
+    {"/v1/shortLinks", kVeteranProfile, "tap #referral/copy", Steps({"tap #referral/copy", R"(wait-for "Copied!")"})},
+    {"/api/pve/openCard", Steps({kVeteran, "battle 1 1", "wait 90", "scene BonusCards", "tap #show", "wait 1"}),
+     "tap #card:1/open", Steps({"tap? #card:1/open", "wait 1.5", "tap #card:2/open", "wait 1.5", "tap #claim"})},
+    {"/api/tutorial/buyitem", Steps({kNewShopper, "tap #gold/plus", "tap #itemsTab"}), "tap #gift/buy",
+     Steps({"tap? #gift/buy", "wait 1", kMenuAgain}), "", "", [] { FindFirst<ShopFreeItemCard>()->ShowCard(); }},
+
+    // What the screens of modes to come fetch; their loads are called as those screens will.
+    {"/api/startgame/loaddata", kVeteranMenu, "", kMenuWorks, "", "", [] { Database().LoadData(); }},
+    {"/api/startgame/tutorial", kVeteranMenu, "", kMenuWorks, "", "", [] { Data().GetTutorialDataTask(); }},
+    {"/api/users/saveTutorial", kVeteranMenu, "", kMenuWorks, "", "", [] { Data().CompleteTutorial(kSomeTutorial); }},
+    {"/api/pve/currentStrategic", kVeteranMenu, "", kMenuWorks, "", "", [] { Levels().GetCurrentStrategicAsync(); }},
+    {"/api/users/ticket4gacha", kVeteranMenu, "", kMenuWorks, "", "", [] { Data().GetLuckyWheelDataAsync(); }},
+    {"/api/users/gacha/items", kVeteranMenu, "", kMenuWorks, "", "",
+     [] {
+       Data().GetLuckeyWheelRewards()->clear();
+       Data().GetLuckyWheelDataAsync();
+     }},
+    {"/api/users/loginDay", kVeteranMenu, "", kMenuWorks, "", "", [] { Data().GetDailyLoginRewardDataAsync(); }},
+    {"/api/events/dailymission", kVeteranMenu, "", kMenuWorks, "", "", [] { Data().GetDefaultMissionData(); }},
+    {"/api/mails/all", kVeteranMenu, "", kMenuWorks, "", "", [] { Data().CheckMail(); }},
+    {"/api/pvp/getPVPMode", kVeteranMenu, "", kMenuWorks, "", "",
+     [] { PvpLevelDataController::Instance()->GetPvpModeData(); }},
+    {"/api/storage/boxs", kVeteranMenu, "", kMenuWorks, "", "", [] { Database().GetOrbBox(); }},
+    {"/api/storage/chests", kVeteranMenu, "", kMenuWorks, "", "", [] { Database().GetChest(); }},
+    {"/api/storage/crystals", kVeteranMenu, "", kMenuWorks, "", "", [] { Database().GetCrystalDatas(); }},
+    {"/api/storage/farm/items", kVeteranMenu, "", kMenuWorks, "", "", [] { Database().GetFarmStorage(); }},
 };
 
 constexpr std::string_view kKinds[] = {"500", "401", "602", "hang", "empty", "garbage", "no-data", "offline"};
@@ -210,6 +274,9 @@ std::map<std::string, double> StoredBalances(const std::filesystem::path& dataFo
 
 class BadAnswerTest : public GameTest, public WithParamInterface<Case> {
  protected:
+  // As a phone has, so that each login also registers it.
+  BadAnswerTest() { session.NextSettings().pushToken = "push-1"; }
+
   /// Whether a finger can reach it now.
   static bool Reachable(std::string_view target) {
     return driver::Locate(driver::SplitStep(fmt::format("tap {}", target)).at(1)).point.has_value();
@@ -235,6 +302,8 @@ TEST_P(BadAnswerTest, LeavesTheGamePlayableAndTheAccountWhole) {
   auto before = StoredHoldings(session.DataFolder());
 
   Play(kind == "offline" ? "network off" : fmt::format("fault {} {}", route.path, kind));
+  const std::size_t sentBefore = Sent(route.path).size();
+  if (route.call) route.call();
   Play(route.send);
   Play("wait 10\nnetwork on");
 
@@ -273,9 +342,79 @@ TEST_P(BadAnswerTest, LeavesTheGamePlayableAndTheAccountWhole) {
   } else {
     GoOn(route.goOn);
   }
+  if (kind != "offline") EXPECT_GT(Sent(route.path).size(), sentBefore) << "The steps did not send it";
 }
 
 INSTANTIATE_TEST_SUITE_P(Sweep, BadAnswerTest, ValuesIn(Cases()), CaseName);
+
+std::string ReadSource(const std::filesystem::path& file) {
+  std::ifstream in(file);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
+/// Every path that the client's code can send, read from the code: each use of the catalogue, each endpoint that a
+/// file declares for itself, and each path that follows a server's address in a format.
+std::set<std::string> PathsThatTheClientSends() {
+  const std::regex declared(R"re(Endpoint (\w+)\{"([^"]+)"\})re");
+  const std::regex used(R"re(Subdirectory::(\w+))re");
+  const std::regex formatted(R"re("\{\}(/[\w/]+))re");
+  const std::string catalogue = ReadSource("src/network/subdirectory.h");
+  std::map<std::string, std::string> catalogued;
+  for (std::sregex_iterator it(catalogue.begin(), catalogue.end(), declared), end; it != end; ++it) {
+    catalogued[(*it)[1]] = (*it)[2];
+  }
+  std::set<std::string> paths;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator("src")) {
+    const std::filesystem::path& file = entry.path();
+    if (file.string().starts_with("src/localserver") || file == "src/network/subdirectory.h") continue;
+    if (file.extension() != ".cpp" && file.extension() != ".h") continue;
+    const std::string code = ReadSource(file);
+    for (std::sregex_iterator it(code.begin(), code.end(), used), end; it != end; ++it) {
+      const auto found = catalogued.find((*it)[1]);
+      EXPECT_NE(found, catalogued.end()) << file << " names " << (*it)[0] << ", which the catalogue lacks";
+      if (found != catalogued.end()) paths.insert(found->second);
+    }
+    for (const std::regex* pattern : {&declared, &formatted}) {
+      const int group = pattern == &declared ? 2 : 1;
+      for (std::sregex_iterator it(code.begin(), code.end(), *pattern), end; it != end; ++it)
+        paths.insert((*it)[group]);
+    }
+  }
+  return paths;
+}
+
+/// The path below the server, without the prefix of the account server or the tracking service.
+std::string_view OnItsServer(std::string_view path) {
+  for (const std::string_view service : {"/account", "/tracking"}) {
+    if (path.starts_with(service) && path.substr(service.size()).starts_with("/api/"))
+      return path.substr(service.size());
+  }
+  return path;
+}
+
+/// Whether a request for the path is one for that endpoint, or below it.
+bool IsBelow(std::string_view path, std::string_view endpoint) {
+  if (endpoint.ends_with('/')) endpoint.remove_suffix(1);
+  return path == endpoint || (path.starts_with(endpoint) && path[endpoint.size()] == '/');
+}
+
+// A new request belongs in the sweep: give it a row of kRoutes.
+TEST(BadAnswerSweep, KnowsEveryPathThatTheClientSends) {
+  const std::set<std::string> paths = PathsThatTheClientSends();
+  ASSERT_GT(paths.size(), 40U) << "the code was not found";
+  // Each row stands for the longest endpoint that it is below, so that "gacha/items" does not also stand for "gacha".
+  std::set<std::string> swept;
+  for (const Route& route : kRoutes) {
+    const std::string_view path = OnItsServer(route.path);
+    std::string_view best;
+    for (const std::string& endpoint : paths) {
+      if (IsBelow(path, endpoint) && endpoint.size() > best.size()) best = endpoint;
+    }
+    EXPECT_FALSE(best.empty()) << route.path << " is not a path that the client sends";
+    swept.emplace(best);
+  }
+  for (const std::string& path : paths) EXPECT_TRUE(swept.contains(path)) << path << " has no row in the sweep";
+}
 
 }  // namespace
 }  // namespace qm

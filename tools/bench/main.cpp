@@ -23,7 +23,7 @@ std::vector<Figure> Measure(const std::string& name, const Stopwatch& sinceStart
   if (name == "battle") return MeasureBattle();
   if (name == "drawing") return MeasureDrawing();
   if (name == "scrolling") return {MeasureScrolling()};
-  if (name == "frames") return {MeasureLongestFrame(kJourneys)};
+  if (name == "frames") return MeasureLongestFrames(kJourneys);
   if (name == "memory") return MeasureMemory();
   throw std::runtime_error("There is no measure " + name);
 }

@@ -197,37 +197,61 @@ Figure MeasureScrolling() {
           tenThousand / fifty <= 1.2};
 }
 
-Figure MeasureLongestFrame(const std::vector<std::filesystem::path>& journeys) {
-  // The splash is the launch's own scene load: its frames are timed apart, as the reference.
-  const auto loading = [] {
-    const std::vector<Node*> roots = Scenes::Roots();
-    return Loader().IsLoading() ||
-           std::ranges::any_of(roots, [](const Node* root) { return root->Name() == App::kFirstScene; });
-  };
-  double longest = 0, longestLaunch = 0;
+namespace {
+
+/// The longest of some frames, where it was, and how much of it the game's own step took, the rest being drawing.
+struct LongestFrame {
+  double seconds = 0, stepped = 0;
   std::string where;
+
+  void Offer(double frame, double step, std::string_view journey) {
+    if (frame <= seconds) return;
+    seconds = frame;
+    stepped = step;
+    where = journey;
+  }
+  std::string Detail() const {
+    return fmt::format("in {}: {} the game, {} drawing", where, Milliseconds(stepped), Milliseconds(seconds - stepped));
+  }
+};
+
+}  // namespace
+
+std::vector<Figure> MeasureLongestFrames(const std::vector<std::filesystem::path>& journeys) {
+  const auto loading = [] { return Loader().IsLoading(); };
+  // The launch's first frames open the window and start the game: they are timed apart, and are no scene load.
+  const auto launching = [] { return Scenes::Active() == App::kFirstScene; };
+  LongestFrame outside, inLoad, launch;
   for (const std::filesystem::path& journey : journeys) {
     Window window({.size = {1280, 720}, .offscreen = true});
     DrawList list;
     Session session({.skipShots = true, .frameWrapper = [&](const std::function<void()>& step) {
-                       const bool loadingBefore = loading();
+                       const bool launchingBefore = launching(), loadingBefore = loading();
                        const Stopwatch watch;
                        step();
+                       const double stepped = watch.Seconds();
                        PaintScenes(list);
                        window.Show(list);
                        const double seconds = watch.Seconds();
-                       if (loadingBefore || loading()) {
-                         longestLaunch = std::max(longestLaunch, seconds);
-                       } else if (seconds > longest) {
-                         longest = seconds;
-                         where = journey.stem().string();
+                       const std::string name = journey.stem().string();
+                       if (launchingBefore || launching()) {
+                         launch.Offer(seconds, stepped, name);
+                       } else if (loadingBefore || loading()) {
+                         inLoad.Offer(seconds, stepped, name);
+                       } else {
+                         outside.Offer(seconds, stepped, name);
                        }
                      }});
     std::ifstream script(journey);
     driver::PlayScript(session, script, journey.string());
   }
-  return {"longest frame outside a scene load", Milliseconds(longest),
-          fmt::format("in {}; {} in a load", where, Milliseconds(longestLaunch)), "under 50 ms", longest < 0.05};
+  return {
+      {"longest frame outside a scene load", Milliseconds(outside.seconds),
+       fmt::format("{}; the launch's {}", outside.Detail(), Milliseconds(launch.seconds)), "under 50 ms",
+       outside.seconds < 0.05},
+      {"longest frame of a scene load", Milliseconds(inLoad.seconds), inLoad.Detail(), "under 100 ms",
+       inLoad.seconds < 0.1},
+  };
 }
 
 std::vector<Figure> MeasureMemory() {

@@ -17,7 +17,7 @@ std::vector<Figure> MeasureDrawing();
 /// Gliding through the plants tab with 10,000 plants, against the same with 50.
 Figure MeasureScrolling();
 /// The slowest frame of the journeys, drawn, but for those in which a scene loads.
-Figure MeasureLongestFrame(const std::vector<std::filesystem::path>& journeys);
+std::vector<Figure> MeasureLongestFrames(const std::vector<std::filesystem::path>& journeys);
 /// After the first trip from the menu into a battle and back, and its growth over the next ones.
 std::vector<Figure> MeasureMemory();
 

@@ -1,7 +1,10 @@
 #include "tools/driver/battle.h"
 
 #include "core/constants_data.h"
+#include "data/data_controller.h"
 #include "data/level_data_controller.h"
+#include "data/pvp_level_data_controller.h"
+#include "menu/shell/mng_menu.h"
 #include "network/api_controller.h"
 #include "tools/driver/script.h"
 
@@ -24,13 +27,17 @@ void LoadPlayer(Session& session) {
   Loader().SetHasLoadStartData(true);
 }
 
-}  // namespace
-
-void StartLevel(Session& session, int chapter, int level) {
+void PreparePlayer(Session& session) {
   if (!session.Launched()) session.LaunchServices();
   session.Frame();
   WaitForLoader(session);
   LoadPlayer(session);
+}
+
+}  // namespace
+
+void StartLevel(Session& session, int chapter, int level) {
+  PreparePlayer(session);
 
   const StartPvEData request{.chapter = chapter, .level = level, .strategic = *Levels().strategicData};
   const auto take = [](const std::string& answer) { Levels().startPveData = ReadData<StartPvEResponseData>(answer); };
@@ -43,6 +50,45 @@ void StartLevel(Session& session, int chapter, int level) {
 void EnterBattle(Session& session) {
   Time::SetScale(1);
   Loader().LoadScene(ConstantsData::PVE_SCENE);
+  WaitForLoader(session);
+}
+
+namespace {
+
+/// The lobby of the mode, as the menu's arena screens keep it.
+void OpenLobby(Session& session, const std::string& mode) {
+  const std::optional<PvpModeEnum> named = ParseEnum<PvpModeEnum>(mode);
+  if (!named) throw StepFailure("there is no arena {}", mode);
+  PvpLevelDataController& arena = PvpLevels();
+  const auto lobby = [&](const std::string& answer) { arena.pvpInfor = ReadData<PvpInformationData>(answer); };
+  Finish(session, Api().GetDataFromServer(Subdirectory::GetPVPInfor, "&type=" + mode, lobby));
+  if (!arena.pvpInfor || !arena.pvpInfor->strategic) throw StepFailure("the server opened no lobby");
+  arena.currentPvpModeEnum = *named;
+  Data().isPvP = true;
+}
+
+}  // namespace
+
+void FindMatch(Session& session, const std::string& mode) {
+  if (!MngMenu::Instance) throw StepFailure("the menu is not open");
+  OpenLobby(session, mode);
+  Menu().ShowMatchingScreen(PvpLevels().pvpInfor->current, PvpLevels().pvpInfor->strategic);
+  session.Frame();
+}
+
+void StartMatch(Session& session, const std::string& mode) {
+  PreparePlayer(session);
+  OpenLobby(session, mode);
+  PvpLevelDataController& arena = PvpLevels();
+
+  const auto take = [&](const std::string& answer) { arena.SetMatchData(ReadData<PvpMatchData>(answer)); };
+  arena.SetMatchData(nullptr);
+  Finish(session, Api().PostDataToServer(Subdirectory::FindMatchPvp_2, ToJson(*arena.pvpInfor->strategic), take));
+  if (!arena.GetLevelData()) throw StepFailure("the server found no match");
+  arena.UseTicket(mode);
+
+  Time::SetScale(1);
+  Loader().LoadScene(ConstantsData::PVP_FAKE_SCENE);
   WaitForLoader(session);
 }
 

@@ -11,4 +11,12 @@ void StartLevel(Session& session, int chapter, int level);
 /// Loads the battle of the level that was started, and waits for the loading screen to go.
 void EnterBattle(Session& session);
 
+/// Does what the arena's lobby and matching screen do: loads the player's data and the mode's lobby, and has the server
+/// find a match with the stored lineup, which spends a ticket. Then loads the match, past the versus screen.
+void StartMatch(Session& session, const std::string& mode);
+
+/// Does what the lobby's find-match button does in the menu: loads the mode's lobby and opens the search for an
+/// opponent with its lineup.
+void FindMatch(Session& session, const std::string& mode);
+
 }  // namespace qm::driver

@@ -132,6 +132,8 @@ const Step kSteps[] = {
     {"services", BeforeLaunch, [](Session& s, Arguments) { s.LaunchServices(); }},
     {"scene NAME", Anytime, OpenScene},
     {"battle CHAPTER LEVEL", Anytime, OpenBattle},
+    {"arena MODE", Anytime, [](Session& s, Arguments a) { StartMatch(s, a[0].text); }},
+    {"find-match MODE", Running, [](Session& s, Arguments a) { FindMatch(s, a[0].text); }},
     {"restart", Running, [](Session& s, Arguments) { s.Quit(); }},
 
     {"wait SECONDS", Running, [](Session& s, Arguments a) { s.Wait(a[0].Number()); }},

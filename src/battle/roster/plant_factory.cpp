@@ -34,14 +34,18 @@ void PlantFactory::SpawnAllPlant() {
 }
 
 Ref<PlantController> PlantFactory::SpawnPlant(const PlantData& plantData, Vec3 position) {
-  if (plantPrefabs.empty()) return nullptr;
-  const auto codeOf = [](const Template& prefab) { return prefab.Prototype().Get<PlantController>()->Code(); };
-  const auto found = std::ranges::find(plantPrefabs, plantData.Skin(), codeOf);
-  const Template& prefab = found == plantPrefabs.end() ? plantPrefabs.front() : *found;
-
-  Ref<PlantController> plant = Pools().Spawn(prefab, position, 0, this)->Get<PlantController>();
+  const Template* prefab = PlantTemplateFor(plantPrefabs, plantData.Skin());
+  if (!prefab) return nullptr;
+  Ref<PlantController> plant = Pools().Spawn(*prefab, position, 0, this)->Get<PlantController>();
   GamePlayController::Instance()->AddPlantToPlantsList(plant);
   return plant;
+}
+
+const Template* PlantTemplateFor(std::span<const Template> prefabs, std::string_view skin) {
+  if (prefabs.empty()) return nullptr;
+  const auto codeOf = [](const Template& prefab) { return prefab.Prototype().Get<PlantController>()->Code(); };
+  const auto found = std::ranges::find(prefabs, skin, codeOf);
+  return found == prefabs.end() ? &prefabs.front() : &*found;
 }
 
 void ApplyClassPassive(PlantController& plant, const PlantData& plantData) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "core/singleton.h"
 #include "engine/scene/template.h"
 
@@ -27,6 +29,9 @@ class PlantFactory : public Singleton<PlantFactory> {
   std::vector<Template> plantPrefabs;
   bool completedSpawn = false;
 };
+
+/// The template of a plant in that skin: the first whose code is the skin, or else the first. Null when there are none.
+const Template* PlantTemplateFor(std::span<const Template> prefabs, std::string_view skin);
 
 /// Gives a plant that has been set up the passive skill of its class, if its record has one.
 void ApplyClassPassive(PlantController& plant, const PlantData& plantData);

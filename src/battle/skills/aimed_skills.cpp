@@ -1,5 +1,6 @@
 #include "battle/skills/aimed_skills.h"
 
+#include "battle/arena_link.h"
 #include "battle/plants/plant_controller.h"
 #include "battle/skills/skill_bullet.h"
 #include "battle/skills/skill_button_controller.h"
@@ -13,7 +14,6 @@ namespace qm {
 namespace {
 
 constexpr Vec3 kFirstMarkerPosition{5, -2, 0};
-constexpr Rect kLanes{.min = {-6.5f, -3.7f}, .max = {std::numeric_limits<float>::infinity(), -0.2f}};
 constexpr int kFewestBounces = 2;
 
 }  // namespace
@@ -33,7 +33,10 @@ void AimedSkillController::Describe(Schema<AimedSkillController>& schema) {
 
 void AimedSkillController::OnActiveSkill() {
   SkillController::OnActiveSkill();
-  aoeGo->GetNode().SetPosition(kFirstMarkerPosition);
+  const Ref<ArenaLink> arena = ArenaLink::Find();
+  const std::optional<Rect> sideLanes = arena ? arena->LaneArea(plant->GetPlayerID()) : std::nullopt;
+  lanes = sideLanes.value_or(kLanes);
+  aoeGo->GetNode().SetPosition(sideLanes ? Vec3(sideLanes->Center(), 0) : kFirstMarkerPosition);
   aoeGo->SetPicture(aoeSprites.front());
   ShowMarker(true);
 }
@@ -48,7 +51,10 @@ void AimedSkillController::Update() {
 
 void AimedSkillController::FollowPointer() {
   pos = Camera::ScreenToWorld(Input::PointerPosition());
-  if (!kLanes.Contains(pos)) skillBtn->SetCancel(true);
+  // The pointer comes back from the screen a rounding away from the point of the world that it stands for.
+  constexpr float kRounding = 1e-4f;
+  constexpr Insets kSlack{-kRounding, -kRounding, -kRounding, -kRounding};
+  if (!lanes.Shrunk(kSlack).Contains(pos)) skillBtn->SetCancel(true);
   aoeGo->GetNode().SetPosition(pos);
   ShowMarker(true);
 }

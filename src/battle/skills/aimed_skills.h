@@ -1,5 +1,7 @@
 #pragma once
 
+#include <limits>
+
 #include "battle/skills/skill_controller.h"
 #include "battle/skills/skill_hit.h"
 #include "engine/draw/sprite.h"
@@ -12,6 +14,9 @@ namespace qm {
 /// differ in what their hit does; how their bullet behaves is in its template.
 class AimedSkillController : public SkillController {
  public:
+  /// Where a release fires, in the world; it reaches to the right without end.
+  static constexpr Rect kLanes{.min = {-6.5f, -3.7f}, .max = {std::numeric_limits<float>::infinity(), -0.2f}};
+
   static void Describe(Schema<AimedSkillController>& schema);
 
   bool IsAoeSkill() const final { return true; }
@@ -47,6 +52,8 @@ class AimedSkillController : public SkillController {
   bool yieldsToTutorial = false;
 
   Vec2 pos{0};
+  /// Where the marker may go, for the aiming under way.
+  Rect lanes;
 };
 
 /// Strikes one enemy, and leaps on to those around it.

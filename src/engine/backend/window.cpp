@@ -4,7 +4,11 @@
 #include <SDL_image.h>
 #include <sanitizer/lsan_interface.h>
 
-#include "engine/base/parallel.h"
+#include <chrono>
+#include <future>
+#include <map>
+
+#include "engine/base/background.h"
 #include "engine/draw/atlas_index.h"
 
 namespace qm {
@@ -14,6 +18,8 @@ constexpr Texels kSmallestSize{640, 360};
 constexpr SDL_Color kInk{0x24, 0x18, 0x30, 0xff};
 /// A backdrop's texture is given up after so many frames without it. Atlas pages stay: they are slow to fill again.
 constexpr int kIdleFrames = 1800;
+/// How long a frame waits for the pixels of pictures that it shows for the first time.
+constexpr std::chrono::milliseconds kPixelWait{4};
 
 // Graphics drivers never free what they allocate as they start and as they first draw.
 #if __has_feature(address_sanitizer)
@@ -56,6 +62,8 @@ struct Window::Native {
     Owned<SDL_Texture> texture{nullptr, SDL_DestroyTexture};
     int serial = 0;
     int lastFrame = 0;
+    /// The pixels of the patches after `serial`, by their serials, while they are made.
+    std::map<int, std::shared_future<Bitmap>> making;
   };
 
   explicit Native(const Options& options)
@@ -79,29 +87,31 @@ struct Window::Native {
     return texture;
   }
 
-  /// Sends what the list's textures gained since they were last drawn. Their pixels are made first, all at once: a
-  /// popup that first opens can bring a few million of them.
-  void Upload(const DrawList& list) {
-    struct Pending {
-      SDL_Texture* texture;
-      const Texture::Patch* patch;
-      Bitmap pixels;
-    };
-    std::vector<Pending> pending;
+  /// Sends what the list's textures gained since they were last drawn. Their pixels are made beside the game's thread,
+  /// for a popup that first opens can bring a few million of them: a frame waits for them only a moment, and what is
+  /// not made by then goes with a later frame. A screenshot waits for all.
+  void Upload(const DrawList& list, bool complete) {
     for (const DrawList::DrawCall& call : list.DrawCalls()) {
       auto [entry, added] = textures.try_emplace(call.texture);
       Uploaded& uploaded = entry->second;
       if (added) uploaded.texture = CreateTexture(call.texture->Size(), SDL_TEXTUREACCESS_STATIC);
       uploaded.lastFrame = frame;
       for (const Texture::Patch& patch : call.texture->PatchesAfter(uploaded.serial)) {
-        pending.push_back({uploaded.texture.get(), &patch, {}});
-        uploaded.serial = patch.serial;
+        if (!uploaded.making.contains(patch.serial)) uploaded.making[patch.serial] = MadeInBackground(patch.pixels);
       }
     }
-    InParallel(pending.size(), [&](size_t i) { pending[i].pixels = pending[i].patch->pixels(); });
-    for (const Pending& patch : pending) {
-      const SDL_Rect area{patch.patch->corner.x, patch.patch->corner.y, patch.patch->size.x, patch.patch->size.y};
-      SDL_UpdateTexture(patch.texture, &area, patch.pixels.pixels.data(), area.w * int{sizeof(Pixel)});
+    const auto due = std::chrono::steady_clock::now() + kPixelWait;
+    for (const DrawList::DrawCall& call : list.DrawCalls()) {
+      Uploaded& uploaded = textures.at(call.texture);
+      // In order, for a later patch may cover part of an earlier one.
+      for (const Texture::Patch& patch : call.texture->PatchesAfter(uploaded.serial)) {
+        const std::shared_future<Bitmap>& pixels = uploaded.making.at(patch.serial);
+        if (!complete && pixels.wait_until(due) != std::future_status::ready) break;
+        const SDL_Rect area{patch.corner.x, patch.corner.y, patch.size.x, patch.size.y};
+        SDL_UpdateTexture(uploaded.texture.get(), &area, pixels.get().pixels.data(), area.w * int{sizeof(Pixel)});
+        uploaded.serial = patch.serial;
+      }
+      std::erase_if(uploaded.making, [&](const auto& made) { return made.first <= uploaded.serial; });
     }
   }
 
@@ -110,9 +120,9 @@ struct Window::Native {
     int firstVertex, vertexCount, firstIndex, indexCount;
   };
 
-  void Render(const DrawList& list, float height) {
+  void Render(const DrawList& list, float height, bool complete) {
     ++frame;
-    Upload(list);
+    Upload(list, complete);
     std::erase_if(textures, [&](const auto& entry) {
       return entry.first->Size().x < AtlasIndex::kSharedPageWidth && frame - entry.second.lastFrame > kIdleFrames;
     });
@@ -180,7 +190,7 @@ Vec2 Window::Size() const {
 }
 
 void Window::Show(const DrawList& list) {
-  native->Render(list, Size().y);
+  native->Render(list, Size().y, /*complete=*/false);
   native->Present();
 }
 
@@ -200,7 +210,7 @@ void Window::SavePng(const DrawList& list, const std::filesystem::path& file) {
   const auto surface = Own(SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 0, SDL_PIXELFORMAT_RGB24), SDL_FreeSurface,
                            "There is no memory for a screenshot");
   SDL_SetRenderTarget(renderer, target.get());
-  native->Render(list, Size().y);
+  native->Render(list, Size().y, /*complete=*/true);
   const bool read =
       SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGB24, surface->pixels, surface->pitch) == 0;
   SDL_SetRenderTarget(renderer, nullptr);

@@ -24,6 +24,8 @@ class Text : public Drawable, public Arranger {
   Font GetFont() const { return font; }
   /// In pixels, before any shrinking.
   float FontSize() const { return size; }
+  /// In pixels, as it is drawn now.
+  float ShownSize() const { return Layout().fontSize; }
   void SetAlignment(Vec2 share);
 
   /// The box around the lines as they are laid out, in the node's own space.

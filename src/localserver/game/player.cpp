@@ -76,6 +76,18 @@ Plant& Player::GetPlant(std::string_view plantId) {
   return *plant;
 }
 
+Equipment& Player::GetOrb(std::string_view orbId) {
+  const auto orb = std::ranges::find(orbs, orbId, &Equipment::id);
+  Require(orb != orbs.end(), "You have no such orb.");
+  return *orb;
+}
+
+Equipment& Player::GetPet(std::string_view petId) {
+  const auto pet = std::ranges::find(pets, petId, &Equipment::id);
+  Require(pet != pets.end(), "You have no such pet.");
+  return *pet;
+}
+
 std::string Player::NewId(std::string_view kind) { return fmt::format("{}-{}", kind, ++lastId); }
 
 int CountOf(const std::map<std::string, int>& counts, const std::string& key) {

@@ -11,6 +11,8 @@
 
 #include "localserver/base/calendar.h"
 #include "localserver/base/json.h"
+#include "localserver/game/daily_round.h"
+#include "localserver/game/farm.h"
 
 namespace qm::localserver {
 
@@ -129,6 +131,19 @@ struct Arena {
   JSON_FIELDS(Arena, tickets, standings, lineups, history)
 };
 
+/// The arena match last granted. It stays after it is settled, so that a second result is refused.
+struct ArenaMatch {
+  std::string id;
+  std::string mode;
+  Lineup lineup;
+  std::string opponent;
+  int opponentElo = 0;
+  /// Uses of each item in the match, by type.
+  std::map<std::string, int> itemsUsed;
+  bool settled = false;
+  JSON_FIELDS(ArenaMatch, id, mode, lineup, opponent, opponentElo, itemsUsed, settled)
+};
+
 /// One reward as the player's log keeps it.
 struct LoggedReward {
   std::string id;
@@ -154,6 +169,9 @@ struct Player {
   void TakeItem(const std::string& type, int quantity = 1);
 
   Plant& GetPlant(std::string_view plantId);
+  // These refuse the request for an id that the player does not own.
+  Equipment& GetOrb(std::string_view orbId);
+  Equipment& GetPet(std::string_view petId);
   bool HasCleared(LevelId level) const { return level < frontier; }
   /// An id such as "orb-104" that this player has not had before.
   std::string NewId(std::string_view kind);
@@ -189,6 +207,7 @@ struct Player {
   Lineup lineup;
   Battle battle;
   Arena arena;
+  ArenaMatch arenaMatch;
 
   std::vector<Plant> plants;
   std::vector<Equipment> orbs;
@@ -198,8 +217,8 @@ struct Player {
   std::map<std::string, int> items;
   std::map<std::string, int> crystals;
   std::map<std::string, int> chests;
-  /// Seeds and egg pieces by type, such as "seed" and "DPiece1".
-  std::map<std::string, int> farm;
+  /// The farm's storage, such as "seed".
+  std::map<std::string, int> farmItems;
 
   /// Adverts watched on `day`, by name.
   std::map<std::string, int> advertViews;
@@ -209,11 +228,13 @@ struct Player {
   int lastId = 200;
   /// The latest rewards, the oldest first.
   std::vector<LoggedReward> rewardLog;
+  DailyRound round;
+  Farm farm;
 
   JSON_FIELDS(Player, name, avatar, language, renames, linkedDevice, walletAddress, gold, gem, gmoxa, energy,
               refillFrom, doubleRewardUntil, frontier, wins, losses, tutorials, hadTutorialGift, claimedLevels, lineup,
-              battle, arena, plants, orbs, pets, boxes, items, crystals, chests, farm, advertViews, day, advertViewing,
-              lastId, rewardLog)
+              battle, arena, arenaMatch, plants, orbs, pets, boxes, items, crystals, chests, farmItems, advertViews,
+              day, advertViewing, lastId, rewardLog, round, farm)
 };
 
 /// 0 for a key that was never counted.

@@ -11,6 +11,8 @@ Player MakePlayer(const Tables& tables, std::string_view profile, Time now) {
   Json state = tables.profiles.at(kGuestProfile);
   state.update(tables.profiles.at(profile));
   auto player = state.get<Player>();
+  // So that the calendar does not open by itself over a player who is prepared for something else.
+  if (state.value("calendarClaimedToday", false)) player.round.calendar = {.claims = 1, .lastClaimDay = now / kDay};
   for (Plant& plant : player.plants) SetHealth(plant, plant.health, now, tables.config);
   player.CatchUp(now);
   return player;

@@ -65,6 +65,7 @@ Tables::Tables(const std::filesystem::path& folder) : profiles(Read(folder / "pr
   goods.at("crafting").get_to(crafting);
   goods.at("petRates").get_to(petRates);
   Read(folder / "messages.json").get_to(messages);
+  Read(folder / "daily.json").get_to(daily);
   for (ItemKind& item : items) {
     if (item.type.empty()) item.type = item.id;
   }

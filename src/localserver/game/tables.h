@@ -8,13 +8,12 @@
 #include <vector>
 
 #include "localserver/base/json.h"
+#include "localserver/game/daily_tables.h"
+#include "localserver/game/farm.h"
 
 namespace qm::localserver {
 
 struct Refusal;
-
-/// A text by language code. There is always English.
-using Text = std::map<std::string, std::string>;
 
 /// The edition of the language, or else the English one.
 template <class Edition>
@@ -55,9 +54,10 @@ struct Config {
   Text bossEvent;
   /// Lines by language and channel. There is always English.
   std::map<std::string, std::map<std::string, std::vector<std::string>>> news;
+  FarmTable farm;
   JSON_FIELDS(Config, dataVersion, specialMonsterScaleRate, revivalTime, revivalTimeForAds, revivalTimeForGem,
               revivalPriceForGem, renamePrice, bonusSyncData, gmoxaPerGem, pvpPowerLevelX, arenaModes, adverts,
-              boosterData, specialEvent, bossEvent, news)
+              boosterData, specialEvent, bossEvent, news, farm)
 };
 
 struct Growth {
@@ -284,6 +284,7 @@ struct Tables {
   /// By kind, "chest" or "box", one condition a grade.
   std::map<std::string, std::vector<CraftCondition>> crafting;
   std::vector<PetRate> petRates;
+  DailyTables daily;
   std::vector<MonsterKind> monsters;
   std::vector<Chapter> chapters;
   /// The server's messages by language, then by their English.

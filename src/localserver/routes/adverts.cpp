@@ -2,6 +2,7 @@
 
 #include "localserver/game/growth.h"
 #include "localserver/rewards.h"
+#include "localserver/routes/daily_routes.h"
 #include "localserver/routes/routes.h"
 #include "localserver/views.h"
 
@@ -34,8 +35,15 @@ Json HastenRevival(PlayerCall& call) {
 Json Acknowledge(PlayerCall&) { return true; }
 
 const std::map<std::string, Json (*)(PlayerCall&)> kRewards = {
-    {"x2gold", DoubleGold},       {"energy", RefillEnergy},         {"revival", HastenRevival},
-    {"revival_now", Acknowledge}, {"no_interstitial", Acknowledge},
+    {"x2gold", DoubleGold},
+    {"energy", RefillEnergy},
+    {"revival", HastenRevival},
+    {"revival_now", Acknowledge},
+    {"no_interstitial", Acknowledge},
+    {"dailymission", PayLadderStep},
+    {"dailyrewards", DoubleLadderStep},
+    {"x2checkin", DoubleLoginReward},
+    {"reduce_harvest_time", CutGrowthByAdvert},
 };
 
 Json Start(PlayerCall& call) {
@@ -52,6 +60,7 @@ Json Finish(PlayerCall& call) {
   Require(rule != rules.end() && kRewards.contains(type), "There is no such offer.");
   Require(std::exchange(call.player.advertViewing, "") == Digest(call.Param("viewing")), "This video has expired.");
   Require(++call.player.advertViews[type] <= rule->perDay, "No more of these videos today.");
+  CountForMissions(call.player.round, call.now, "advert");
   return kRewards.at(type)(call);
 }
 

@@ -30,7 +30,9 @@ std::string LineupType(const Json& sent) {
   return type.empty() ? "pve" : type;
 }
 
-void StoreLineup(PlayerCall& call, const Json& sent, const std::string& type = "pve") {
+}  // namespace
+
+void StoreLineup(PlayerCall& call, const Json& sent, const std::string& type) {
   Lineup& lineup = LineupFor(call.player, type);
   ReadSlots(sent, "heros", lineup.plants);
   ReadSlots(sent, "items", lineup.items);
@@ -46,6 +48,8 @@ void StoreLineup(PlayerCall& call, const Json& sent, const std::string& type = "
   }
 }
 
+namespace {
+
 /// Each mode keeps a lineup of its own.
 Json SaveLineup(PlayerCall& call) {
   const std::string type = LineupType(call.body);
@@ -57,7 +61,7 @@ Json Start(PlayerCall& call) {
   Player& player = call.player;
   const Level level = MakeLevel(call.tables, {call.Field<int>("chapter"), call.Field<int>("level")});
   Require(level.id <= player.frontier, "This level is still locked.");
-  StoreLineup(call, call.Field<Json>("strategic"));
+  StoreLineup(call, call.Field<Json>("strategic"), "pve");
   const auto canFight = [&](const Plant& plant) { return plant.IsAlive() && player.lineup.HasPlant(plant.id); };
   Require(std::ranges::any_of(player.plants, canFight), "The lineup needs a living plant.");
   player.Charge("energy", kBattleEnergy);
@@ -117,6 +121,7 @@ Spoils Win(PlayerCall& call, const std::set<Plant*>& fighters) {
   Player& player = call.player;
   const Level level = MakeLevel(call.tables, player.battle.level);
   ++player.wins;
+  CountForMissions(player.round, call.now, "win");
   player.frontier = std::max(player.frontier, LevelAfter(call.tables, level.id));
   player.battle.won = true;
   player.battle.goldWon = level.gold;

@@ -23,12 +23,12 @@ Json Craft(PlayerCall& call) {
   const auto condition = std::ranges::find(conditions, call.Param("grade"), &CraftCondition::type);
   Require(condition != conditions.end(), "The server does not offer this.");
   Player& player = call.player;
-  Require(CountOf(player.farm, "seed") >= condition->seedCost, "You do not have enough seeds.");
+  Require(CountOf(player.farmItems, "seed") >= condition->seedCost, "You do not have enough seeds.");
   for (const std::string& color : call.tables.crystalColors) {
     Require(CountOf(player.crystals, CrystalReward("crystal", color)) >= condition->crystal,
             "You do not have enough crystals.");
   }
-  player.farm["seed"] -= condition->seedCost;
+  player.farmItems["seed"] -= condition->seedCost;
   for (const std::string& color : call.tables.crystalColors) {
     player.crystals[CrystalReward("crystal", color)] -= condition->crystal;
   }

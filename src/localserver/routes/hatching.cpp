@@ -36,9 +36,9 @@ Json Hatch(PlayerCall& call) {
   Require(rate != call.tables.petRates.end(), "The server does not offer this.");
   Player& player = call.player;
   for (int piece = 1; piece <= kPiecesPerEgg; ++piece) {
-    Require(CountOf(player.farm, fmt::format("{}Piece{}", grade, piece)) > 0, "You need all four pieces of the egg.");
+    Require(CountOf(player.farmItems, fmt::format("{}Piece{}", grade, piece)) > 0, "You need all four pieces of the egg.");
   }
-  for (int piece = 1; piece <= kPiecesPerEgg; ++piece) --player.farm[fmt::format("{}Piece{}", grade, piece)];
+  for (int piece = 1; piece <= kPiecesPerEgg; ++piece) --player.farmItems[fmt::format("{}Piece{}", grade, piece)];
   const int rarity = RollRarity(call, *rate);
   const std::string& code = call.dice.Pick(call.tables.pets).first;
   Equipment& pet = player.pets.emplace_back(Equipment{.id = player.NewId("pet"), .code = code, .rarity = rarity, .star = 1});

@@ -38,12 +38,15 @@ Json UseItem(PlayerCall& call) {
   Require(item && item->IsStored(), "There is no such item.");
   Require(call.Field<int>("quantity") == 1, "Items are used one at a time.");
   call.player.TakeItem(item->type);
+  CountForMissions(call.player.round, call.now, "item");
 
   if (item->purpose == "event") {
     call.player.doubleRewardUntil = std::max(call.player.doubleRewardUntil, call.now) + item->value;
     return UserView(call);
   }
-  if (call.Field<std::string>("pveId").empty()) {
+  if (!call.Field<std::string>("pvpId").empty()) {
+    UseInArena(call, *item);
+  } else if (call.Field<std::string>("pveId").empty()) {
     UseOnPlant(call, *item);
   } else {
     UseInBattle(call, *item);

@@ -1,5 +1,6 @@
 // What the client loads on its way to the menu, and the small things it reports about itself.
 
+#include "localserver/routes/daily_routes.h"
 #include "localserver/routes/routes.h"
 #include "localserver/views.h"
 
@@ -43,15 +44,6 @@ Json EventsView(const PlayerCall& call) {
   special.update(week);
   boss.update(week);
   return {{"specialmonster", Json::array({special})}, {"bossdrop", Json::array({boss})}};
-}
-
-/// A season that holds no missions.
-Json MissionsView(const PlayerCall& call) {
-  const Json none{{"items", Json::array()}};
-  return {{"start", TimeText(WeekStart(call.now))},
-          {"end", TimeText(WeekStart(call.now) + kWeek)},
-          {"dailymission", none},
-          {"mission", none}};
 }
 
 Json LoadAfterBattle(PlayerCall& call) {

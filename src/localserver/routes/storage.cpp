@@ -50,7 +50,7 @@ Json FarmItems(PlayerCall& call) {
     return Json{{"name", InLanguage(item.name, language)},
                 {"type", item.type},
                 {"description", InLanguage(item.description, language)},
-                {"quantity", CountOf(call.player.farm, item.type)}};
+                {"quantity", CountOf(call.player.farmItems, item.type)}};
   });
 }
 

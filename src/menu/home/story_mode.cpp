@@ -1,7 +1,6 @@
 #include "menu/home/story_mode.h"
 
 #include "alerts/announcement_system_manager.h"
-#include "core/scene_controller.h"
 #include "core/ui_controller.h"
 #include "data/data_controller.h"
 #include "data/game_client_database.h"
@@ -17,7 +16,6 @@ namespace qm {
 namespace {
 
 constexpr int kAnnounceMilliseconds = 100;
-constexpr char kFarmScene[] = "Farming";
 
 void RaiseBadge(ItemTabAnnounceType item) { Badges().SendAnnouncement({TabAnnouncementType::BattleTab, {item}}); }
 
@@ -28,6 +26,7 @@ QM_COMPONENT(StoryMode);
 void StoryMode::Describe(Schema<StoryMode>& schema) {
   schema.Field("unlockPvpChapter", &StoryMode::unlockPvpChapter).Field("unlockPvpLevel", &StoryMode::unlockPvpLevel);
   schema.Field("arenaBtn", &StoryMode::arenaBtn).Field("pveInforTxt", &StoryMode::pveInforTxt);
+  schema.Field("farmBtn", &StoryMode::farmBtn);
   schema.Field("eventInforPanel", &StoryMode::eventInforPanel);
   schema.Handler("OnClickPvE", &StoryMode::OnClickPvE).Handler("OnClickFarmPanel", &StoryMode::OnClickFarmPanel);
   schema.Handler("ShowEventInfor", &StoryMode::ShowEventInfor)
@@ -70,7 +69,9 @@ void StoryMode::OnClickPvP() {
 }
 
 void StoryMode::OnClickLockPvpPanel() { Ui().ShowTooltip(Localize("Menu", "menu_unlock_pvp")); }
-void StoryMode::OnClickFarmMode() { Loader().LoadScene(kFarmScene); }
+void StoryMode::OnClickFarmMode() {
+  if (IsOffered(farmBtn)) farmBtn->OnClickFarmModeBtn();
+}
 void StoryMode::OnClickFarmPanel() { ShowComingSoon(); }
 void StoryMode::ShowEventInfor() { Menu().ShowPopup(eventInforPanel); }
 

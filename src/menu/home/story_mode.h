@@ -8,6 +8,15 @@ namespace qm {
 class ArenaBtnController;
 class Text;
 
+/// The home screen's way onto the farm, which the farm provides.
+class FarmEntrance {
+ public:
+  virtual void OnClickFarmModeBtn() = 0;
+
+ protected:
+  ~FarmEntrance() = default;
+};
+
 /// The home screen: the ways into the campaign, the arena and the farm. When it is first shown in a menu scene it
 /// raises the mission badges and tells the analytics about the player.
 class StoryMode : public State {
@@ -31,6 +40,7 @@ class StoryMode : public State {
   int unlockPvpChapter = 1;
   int unlockPvpLevel = 25;
   Ref<ArenaBtnController> arenaBtn;
+  Ref<FarmEntrance> farmBtn;
   Ref<Text> pveInforTxt;
   Template eventInforPanel;
 };

@@ -33,6 +33,8 @@ class LevelDetailsPanelController : public Component {
   Task<> OnClickClose();
   /// Shows it as it was last filled, also when it is just closing.
   void Reopen();
+  /// Shown, and not on its way out.
+  bool IsOpen() const { return GetNode().IsActive() && !isClosing; }
 
  private:
   void OnEnable() override { UpdateTeamPower(); }

@@ -153,7 +153,10 @@ void PlantDetail::Handle(const Message& message) {
     InitPet();
     activeSkill->InitSkill(message.Get<SkillData>(2));
   } else if (message.type == ObserverMessageType::OnChangeOrb) {
-    ShowByPlantDetail(message.Get<std::shared_ptr<PlantData>>(1));
+    const auto& answered = message.Get<std::shared_ptr<PlantData>>(1);
+    ShowByPlantDetail(answered);
+    // The sender books the answer into the cached plant after this, and later changes go there too.
+    plantData = CachedPlant(answered);
   } else {
     RefreshHeal(message.Get<std::shared_ptr<PlantData>>(1));
   }

@@ -26,11 +26,12 @@ bool IsEggPiece(std::string_view type) {
   return IsOneOf(type, {"SSPiece", "SPiece", "APiece", "BPiece", "CPiece", "DPiece"});
 }
 
-void BookPlant(const TypeValueData& entry) {
+/// The plant's class, or none for an entry without a plant.
+std::optional<int> BookPlant(const TypeValueData& entry) {
   const auto* hero = dynamic_cast<const HeroRewardTypeData*>(&entry);
-  if (!hero || !hero->plantData) return;
+  if (!hero || !hero->plantData) return std::nullopt;
   Database().AddPlant(hero->plantData);
-  Badges().AnnouncePlant(hero->plantData->classType);
+  return hero->plantData->classType;
 }
 
 /// The top bar counts up from the stored balance, so it is told first.
@@ -70,7 +71,6 @@ void BookTicket(std::string_view type, int quantity) {
   } else if (const auto* ticket = std::ranges::find(kArenaTickets, type, &ArenaTicket::type);
              ticket != kArenaTickets.end()) {
     std::invoke(ticket->add, PvpLevels().modeData, quantity);
-    Menu().UpdatePvpTicketData();
   }
 }
 
@@ -99,24 +99,38 @@ std::optional<ItemTabAnnounceType> BookStored(std::string_view type, int quantit
     return crystalStorageItemTab;
   }
   if (IsOneOf(type, {"boxSS", "boxS", "boxA", "boxB"})) return boxStorageItemTab;
-  if (IsEggPiece(type)) {
-    Database().GetFarmStorage();
-    return petStorageItemTab;
-  }
   return std::nullopt;
 }
 
 }  // namespace
 
 void BookReward(const TypeValueData& entry, int multiple) {
-  if (entry.type == "hero") return BookPlant(entry);
+  if (entry.type == "hero") {
+    if (const auto classType = BookPlant(entry)) Badges().AnnouncePlant(*classType);
+    return;
+  }
 
   const float value = entry.value * static_cast<float>(multiple);
+  const int whole = static_cast<int>(value);
   BookCurrency(entry.type, value);
-  BookTicket(entry.type, static_cast<int>(value));
-  if (const auto page = BookStored(entry.type, static_cast<int>(value))) {
-    Badges().SendAnnouncement({.type = TabAnnouncementType::StorageTab, .items = {*page}});
+  auto page = BookInCaches(entry, whole);
+  if (std::ranges::find(kArenaTickets, entry.type, &ArenaTicket::type) != kArenaTickets.end()) {
+    Menu().UpdatePvpTicketData();
   }
+  if (IsEggPiece(entry.type)) {
+    Database().GetFarmStorage();
+    page = ItemTabAnnounceType::petStorageItemTab;
+  }
+  if (page) Badges().SendAnnouncement({.type = TabAnnouncementType::StorageTab, .items = {*page}});
+}
+
+std::optional<ItemTabAnnounceType> BookInCaches(const TypeValueData& entry, int quantity) {
+  if (entry.type == "hero") {
+    BookPlant(entry);
+    return std::nullopt;
+  }
+  BookTicket(entry.type, quantity);
+  return BookStored(entry.type, quantity);
 }
 
 }  // namespace qm

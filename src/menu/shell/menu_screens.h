@@ -98,6 +98,15 @@ class GemConversionDialog {
   ~GemConversionDialog() = default;
 };
 
+/// A question that the player answers yes or no before something is spent. It answers once and then closes.
+class ConfirmationDialog {
+ public:
+  virtual void Ask(std::string description, Action onConfirm, Action onCancel) = 0;
+
+ protected:
+  ~ConfirmationDialog() = default;
+};
+
 /// The offer of a time without interstitials. It is asked on its template's prototype, before any copy is made.
 class AdFreeOffer {
  public:

@@ -161,16 +161,17 @@ void MngMenu::OnShowReward(RecordList<TypeValueData> rewardArr, std::shared_ptr<
                         });
 }
 
-void MngMenu::QueueReward(RecordList<TypeValueData> rewardArr, Action callback) {
-  waitingRewards.emplace_back(std::move(rewardArr), std::move(callback));
+void MngMenu::QueueReward(RecordList<TypeValueData> rewardArr, Action callback,
+                          std::shared_ptr<X2RewardAdsData> x2RewardAdsData) {
+  waitingRewards.push_back({std::move(rewardArr), std::move(callback), std::move(x2RewardAdsData)});
   ShowWaitingReward();
 }
 
 void MngMenu::ShowWaitingReward() {
   if (isRewardUnclaimed || waitingRewards.empty()) return;
-  auto [rewardArr, callback] = std::move(waitingRewards.front());
+  WaitingReward waiting = std::move(waitingRewards.front());
   waitingRewards.pop_front();
-  OnShowReward(std::move(rewardArr), nullptr, std::move(callback));
+  OnShowReward(std::move(waiting.rewardArr), std::move(waiting.x2RewardAdsData), std::move(waiting.callback));
 }
 
 void MngMenu::ShowGemConversionPanel(int gold, int gem, Action confirmCallback) const {

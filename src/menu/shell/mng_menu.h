@@ -89,6 +89,8 @@ class MngMenu : public StateMachine {
   void SetNameTab(std::string name);
   void HideLeftMenu();
   void ShowLeftMenu();
+  /// The tab bar of the home screen, whose tabs the guided tutorials point at.
+  const Ref<LeftMenu>& GetLeftMenu() const { return leftMenu; }
 
   // Panels
   // -------------------------------------------------------------------------------------------------------------
@@ -108,7 +110,8 @@ class MngMenu : public StateMachine {
   void OnShowReward(RecordList<TypeValueData> rewardArr, std::shared_ptr<X2RewardAdsData> x2RewardAdsData = nullptr,
                     Action callback = {});
   /// For a reward that may arrive while another is shown: it waits for that one's claim rather than replace it.
-  void QueueReward(RecordList<TypeValueData> rewardArr, Action callback = {});
+  void QueueReward(RecordList<TypeValueData> rewardArr, Action callback = {},
+                   std::shared_ptr<X2RewardAdsData> x2RewardAdsData = nullptr);
   /// `gold` is what the player has, `gem` what the rest costs.
   void ShowGemConversionPanel(int gold, int gem, Action confirmCallback) const;
 
@@ -179,7 +182,12 @@ class MngMenu : public StateMachine {
   /// Counts the changes, so that an entry which a later one has overtaken is dropped.
   int changeCount = 0;
 
-  std::deque<std::pair<RecordList<TypeValueData>, Action>> waitingRewards;
+  struct WaitingReward {
+    RecordList<TypeValueData> rewardArr;
+    Action callback;
+    std::shared_ptr<X2RewardAdsData> x2RewardAdsData;
+  };
+  std::deque<WaitingReward> waitingRewards;
   bool isRewardUnclaimed = false;
 };
 

@@ -1,4 +1,6 @@
 #include "battle/skills/aimed_skills.h"
+#include "battle/skills/cancel_btn_skill_controller.h"
+#include "engine/ui/canvas.h"
 #include "tests/battle/skills/skill_fixture.h"
 
 namespace qm {
@@ -101,10 +103,10 @@ INSTANTIATE_TEST_SUITE_P(EachAimedSkill, AimingTest, testing::Values("1001", "10
 
 TEST_F(SkillButtonTest, AFingerCancelsOnTheZoneButMayPassOverIt) {
   EnterWith("2001");
-  const Vec2 zone{-5, -2.5f}, lane{3, -2};
-  SkillButton().GetNode().Parent()->SetPosition(zone);
   constexpr int kFinger = 7;
+  const Vec2 lane{3, -2};
   TapSkill();
+  const Vec2 zone = Camera::ScreenToWorld(ScreenRect(FindFirst<CancelBtnSkillController>()).Center());
   DragThrough({lane, zone}, kFinger);
   EXPECT_EQ(Mana(), 100);
   TapSkill();
@@ -140,6 +142,31 @@ TEST_F(SkillButtonTest, ATutorialAimsInThePlayersPlace) {
   DragThrough({{0, -1}});
   EXPECT_NEAR(Lost(enemy), 200, kSpread);
   EXPECT_EQ(Mana(), 70);
+}
+
+// Every box's zone lies off the lanes, so that a release on their very corner fires, in a window of any shape.
+TEST_F(SkillButtonTest, NoCancelZoneCoversTheLanes) {
+  EnterWith("2001");
+  for (const char* window : {"1280 720", "1600 720", "960 720", "1024 768", "1440 720"}) {
+    SCOPED_TRACE(window);
+    Play(fmt::format("window {}\nwait 0.1", window));
+    for (const Ref<SkillButtonController>& button : FindAll<SkillButtonController>()) button->EnableCancelBtn();
+    Play("wait 0.1");
+    for (const Ref<CancelBtnSkillController>& zone : FindAll<CancelBtnSkillController>()) {
+      const Rect onScreen = ScreenRect(zone);
+      const Rect covered{Camera::ScreenToWorld(onScreen.min), Camera::ScreenToWorld(onScreen.max)};
+      EXPECT_TRUE(covered.Intersection(AimedSkillController::kLanes).Empty())
+          << covered.min.x << " " << covered.min.y << " to " << covered.max.x << " " << covered.max.y;
+    }
+    for (const Ref<SkillButtonController>& button : FindAll<SkillButtonController>()) button->HideCancelBtn();
+
+    Caster().RegenMana(100);
+    const float before = Mana();
+    TapSkill();
+    DragThrough({{0, -1}, AimedSkillController::kLanes.min});
+    EXPECT_EQ(Mana(), before - 30);
+    Play("wait 3.2");
+  }
 }
 
 }  // namespace

@@ -151,9 +151,9 @@ TEST_F(RecordsTest, TheArenaAnswersKeepTheirKeysAndTheOwnRowItsBase) {
   }
 
   const auto match = FromJson<PvpMatchData>(
-      R"({"pvpId":"m1","competitor":{"name":"bo","elo":990,"heros":[]},"matchInfo":{"brains":[{"lane":2}]}})");
-  ASSERT_TRUE(match && match->competitor);
-  EXPECT_THAT(ToJson(*match), testing::HasSubstr(R"("matchInfo":{"brains":[{"lane":2}]})"));
+      R"({"pvpId":"m1","competitor":{"name":"bo","elo":990,"heros":[]},"matchInfo":{"braindata":[{"monsterId":"1002","quantity":3}]}})");
+  ASSERT_TRUE(match && match->competitor && match->matchInfo);
+  EXPECT_EQ(match->matchInfo->braindata.at(0).MonsterId(), 1002);
   EXPECT_TRUE(FromJson<PvpResultResponeData>(R"({"result":"win","elo":1230})")->Won());
   EXPECT_FALSE(FromJson<PvpResultResponeData>(R"({"result":"WIN"})")->Won());
 }

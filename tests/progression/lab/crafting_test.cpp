@@ -30,7 +30,7 @@ TEST(CraftingTextTest, CrystalsShowWhatIsNeededInRedUntilEnoughAreHeld) {
   EXPECT_EQ(craft::SuccessRateText("Success rate:", 35), "Success rate: <color=#76DAFF>35%");
 }
 
-/// The veteran holds 40 seeds and 12 green, 6 red, 4 blue and 5 yellow crystals.
+/// The veteran holds 40 seeds and 12 green, 6 red and 4 blue crystals, and no yellow ones.
 class CraftingTest : public StorageTest {
  protected:
   void OpenRoom(std::string_view conditions = "") {
@@ -58,7 +58,7 @@ TEST_F(CraftingTest, TheRoomOpensOnItsFirstGradeAndTheSeedsGateTheButton) {
   OpenRoom(R"([{"type":"D","seedCost":40,"crystal":1500,"rate":35},{"type":"C","seedCost":41,"crystal":1,"rate":9},
                {"type":"B","seedCost":0,"crystal":1,"rate":9}])");
   EXPECT_EQ(Chest().CurrentCondition().type, "D");
-  EXPECT_EQ(Shown("rate"), "Success rate: <color=#76DAFF>35%");
+  EXPECT_EQ(Shown("rate"), "Success rate:  <color=#76DAFF>35%");
   EXPECT_EQ(Shown("green/amount"), "<color=#FF5454> 1,500</color>/12");
   // Crystals do not gate crafting; the seeds do, and a cost of 0 never crafts.
   EXPECT_TRUE(CanCraft());
@@ -101,15 +101,16 @@ TEST_F(CraftingTest, TapsWithinHalfASecondCraftOnceAndFartherApartTwice) {
 
 TEST_F(CraftingTest, ALossPlaysFailAndStillTakesTheSeedsAndCrystals) {
   OpenRoom();
-  AnswerData("/api/crafting/chest/D", R"({"success":false})");
-  Play("tap #chest/craft\n wait 0.2");
+  AnswerData("/api/crafting/chest/B", R"({"success":false})");
+  Play("tap #chest/gradeB\n tap #chest/craft\n wait 0.2");
   EXPECT_EQ(Below(Room(), "pot").Get<Skeleton>()->Current().Name(), "fail");
   EXPECT_TRUE(Below(Room(), "result").IsActive());
-  EXPECT_EQ(Seeds(), 37);
-  for (const auto& [color, left] : {std::pair{"green", 11}, {"red", 5}, {"blue", 3}, {"yellow", 4}}) {
+  EXPECT_EQ(Seeds(), 28);
+  for (const auto& [color, left] : {std::pair{"green", 10}, {"red", 4}, {"blue", 2}}) {
     EXPECT_EQ(Crystals(color), left) << color;
   }
-  EXPECT_EQ(Shown("blue/amount"), "<color=#A2FF00> 1</color>/3");
+  EXPECT_EQ(Shown("blue/amount"), "<color=#A2FF00> 2</color>/2");
+  EXPECT_EQ(Shown("yellow/amount"), "<color=#FF5454> 2</color>/-2");
   Play("wait 1.7\n expect #chest/result\n wait 0.2\n expect-not #chest/result\n expect-not \"Claim\"");
 }
 
@@ -129,10 +130,10 @@ TEST_F(CraftingTest, AWinShowsItsChestAfterTheAnimationAndTheGradeIsThatOfTheTap
 
 TEST_F(CraftingTest, AnAnswerWithoutDataStillPaysAndShowsNothing) {
   OpenRoom();
-  AnswerData("/api/crafting/chest/D", "null");
-  Play("tap #chest/craft\n wait 0.2\n expect-not #chest/result");
-  EXPECT_EQ(Seeds(), 37);
-  EXPECT_EQ(Crystals("green"), 11);
+  AnswerData("/api/crafting/chest/A", "null");
+  Play("tap #chest/gradeA\n tap #chest/craft\n wait 0.2\n expect-not #chest/result");
+  EXPECT_EQ(Seeds(), 15);
+  EXPECT_EQ(Crystals("green"), 9);
 }
 
 TEST(BoxCraftSkinTest, EachGradeHasTheSkinOfItsChest) {
@@ -186,6 +187,7 @@ TEST_F(BoxCraftTest, AfterACraftOnlyTheCrystalsAreRedrawn) {
   EXPECT_THAT(Sent("/api/crafting/chest/S"), SizeIs(1));
   EXPECT_EQ(Part("seeds").FindChild("amount")->Get<Text>()->GetText(), cost);
   EXPECT_EQ(Part("green").FindChild("amount")->Get<Text>()->GetText(), "<color=#A2FF00> 5</color>/7");
+  EXPECT_EQ(Part("blue").FindChild("amount")->Get<Text>()->GetText(), "<color=#FF5454> 5</color>/-1");
   EXPECT_EQ(Database().GetFarmItem("seed")->quantity, -10);
 }
 

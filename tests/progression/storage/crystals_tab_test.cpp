@@ -77,15 +77,15 @@ TEST_F(CrystalsTest, AMergeBooksWhatTheServerCountsAndTheListSelectsItsFirstAgai
           tap #crystals/action
           wait 1
           tap #max
-          expect "x4"
+          expect "x8"
           tap #merge
           wait 0.2
-          expect "x4")");
+          expect "x8")");
   ASSERT_THAT(Posted(kMerge), SizeIs(1));
-  EXPECT_EQ(Posted(kMerge)[0].body, R"({"type":"crystal","color":"yellow","amount":4})");
+  EXPECT_EQ(Posted(kMerge)[0].body, R"({"type":"crystal","color":"red","amount":8})");
   Play("wait 2");
-  EXPECT_EQ(Held("shard", "yellow"), 2);
-  EXPECT_EQ(Held("crystal", "yellow"), 4);
+  EXPECT_EQ(Held("shard", "red"), 0);
+  EXPECT_EQ(Held("crystal", "red"), 14);
   EXPECT_EQ(Selected(), "Green Crystal");
   ExpectInStepWithTheServer();
 }

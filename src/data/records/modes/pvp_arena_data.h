@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/records/items/item_data.h"
+#include "data/records/modes/pvp_level_data.h"
 #include "data/records/plants/plant_data.h"
 #include "data/records/player/strategic_data.h"
 #include "data/records/server_date.h"
@@ -104,8 +105,8 @@ struct PvpMatchData {
 
   std::string pvpId;
   std::shared_ptr<PvpUserInforData> competitor;
-  /// The match's level, as the arena battle reads it.
-  Json matchInfo;
+  /// The match's level.
+  std::shared_ptr<PvpLevelData> matchInfo;
 };
 
 /// The server's verdict on a match.

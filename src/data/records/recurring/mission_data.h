@@ -62,7 +62,7 @@ struct MissionMilestoneData {
 
   int count = 0;
   /// The index of the last milestone paid, or -1.
-  int claimProgress = 0;
+  int claimProgress = -1;
 };
 
 /// One milestone, and the answer to its claim.

@@ -1,0 +1,58 @@
+#include "farm/farm_reward_panel_controller.h"
+
+#include "data/game_client_database.h"
+#include "data/records/items/rewards.h"
+#include "engine/scene/component_registry.h"
+#include "farm/farming_manager.h"
+#include "menu/results/reward_claims.h"
+
+namespace qm {
+
+QM_COMPONENT(FarmRewardPanelController);
+
+void FarmRewardPanelController::Describe(Schema<FarmRewardPanelController>& schema) {
+  schema.Base<RewardPanelController>();
+}
+
+void FarmRewardPanelController::InitData(RecordList<TypeValueData> entries, std::shared_ptr<X2RewardAdsData> offer,
+                                         Action onClaimed) {
+  if (isOpen) {
+    waiting.push_back({std::move(entries), std::move(offer), std::move(onClaimed)});
+    return;
+  }
+  RewardPanelController::InitData(std::move(entries), std::move(offer), std::move(onClaimed));
+}
+
+void FarmRewardPanelController::OnClaim() {
+  if (!isOpen) return;
+  for (const auto& entry : rewardArr) {
+    if (!entry->type.empty()) BookFarmReward(*entry, multipleNum);
+  }
+  OnClosePanel();
+  if (const Action claimed = std::exchange(callback, {})) claimed();
+  if (isOpen || waiting.empty()) return;  // The callback may have opened the panel again.
+  Waiting next = std::move(waiting.front());
+  waiting.pop_front();
+  RewardPanelController::InitData(std::move(next.entries), std::move(next.offer), std::move(next.onClaimed));
+}
+
+void BookFarmReward(const TypeValueData& entry, int multiple) {
+  const float amount = entry.value * static_cast<float>(multiple);
+  const int whole = static_cast<int>(amount);
+  const std::string_view type = entry.type;
+  const bool farmKind = type == "gold" || type == "gem" || type == "gmoxa" || type == "water" || type == "spinTurn";
+  if (farmKind) {
+    if (!FarmingManager::Instance()) return;
+    if (type == "gold") Farm().AddGold(whole);
+    if (type == "gem") Farm().AddGem(whole);
+    if (type == "gmoxa") Farm().AddGMoxa(amount);
+    if (type == "water") Farm().AddWater(whole);
+    if (type == "spinTurn") Farm().AddSpinTurn(whole);
+  } else if (type == "energy") {
+    Database().energyData->SetEnergy(Database().energyData->Energy() + whole);
+  } else {
+    BookInCaches(entry, whole);
+  }
+}
+
+}  // namespace qm

@@ -1,0 +1,148 @@
+// Finding an arena match and settling it.
+
+#include "localserver/game/arena.h"
+#include "localserver/game/growth.h"
+#include "localserver/routes/routes.h"
+#include "localserver/views.h"
+
+namespace qm::localserver {
+namespace {
+
+/// Opponents whose ratings lie nearest the player's, of which one is drawn.
+constexpr int kNearestOpponents = 5;
+constexpr int kMatchSeconds = 90;
+constexpr int kWaveGapSeconds = 10;
+constexpr std::array kWaveSizes{3, 4, 5};
+/// Monster kinds of the first chapter that a match draws from, and the three that brains buy, cheapest first.
+constexpr int kArenaChapter = 1;
+constexpr int kMonsterKinds = 4;
+constexpr int kQuota = 12;
+constexpr std::array kBrainPrices{3, 5, 8};
+/// A lineup's power is its plants' strength in these units.
+constexpr double kPowerPerStrength = 100;
+
+int MonsterIdOf(const MonsterKind& kind) { return kArenaChapter * 1000 + kind.kind; }
+
+/// The kinds that waves hold, in their order of appearance.
+std::vector<const MonsterKind*> WaveKinds(const Tables& tables) {
+  std::vector<const MonsterKind*> kinds;
+  for (const MonsterKind& kind : tables.monsters) {
+    if (kind.debut > 0 && !kind.IsBoss() && !kind.IsMiniBoss()) kinds.push_back(&kind);
+  }
+  std::ranges::stable_sort(kinds, {}, &MonsterKind::debut);
+  return kinds;
+}
+
+int PowerOf(const Tables& tables, const std::vector<const Plant*>& team) {
+  double strength = 0;
+  for (const Plant* plant : team) strength += Strength(tables.growth, *plant);
+  return static_cast<int>(strength * kPowerPerStrength);
+}
+
+Json LevelOf(PlayerCall& call, const std::string& matchId, int powerLevel) {
+  std::vector<const MonsterKind*> kinds = WaveKinds(call.tables);
+  Require(!kinds.empty(), "The arena has no monsters.");
+  kinds.resize(std::min<std::size_t>(kinds.size(), kMonsterKinds));
+  Json monster = Json::array();
+  for (const MonsterKind* kind : kinds) {
+    monster.push_back({{"monsterId", MonsterIdOf(*kind)}, {"quantity", kQuota}, {"brain", 1}, {"type", "limit"}});
+  }
+  // The last kind never runs out, so that a long match keeps its waves.
+  monster.back()["type"] = "unlimited";
+  Json brains = Json::array();
+  for (std::size_t i = 0; i < kBrainPrices.size(); ++i) {
+    const MonsterKind& kind = *kinds[std::min(i, kinds.size() - 1)];
+    brains.push_back({{"monsterId", std::to_string(MonsterIdOf(kind))}, {"quantity", kBrainPrices[i]}});
+  }
+  return {{"level", 1},
+          {"powerLevel", powerLevel},
+          {"monster", monster},
+          {"braindata", brains},
+          {"wave", kWaveSizes},
+          {"wavetime", {kWaveGapSeconds}},
+          {"time", kMatchSeconds},
+          {"id", fmt::format("{}-level", matchId)},
+          {"pvpId", matchId}};
+}
+
+/// Spends a ticket of the lineup's mode, keeps the lineup and grants a match against an invented player near the
+/// player's rating.
+Json FindMatch(PlayerCall& call) {
+  CatchUpArena(call.tables, call.player, call.now);
+  const std::string mode = call.Field<std::string>("type");
+  Require(IsArenaMode(mode), "There is no such arena.");
+  StoreLineup(call, call.body, mode);
+  Player& player = call.player;
+  const Lineup& lineup = player.arena.lineups.at(mode);
+  std::vector<const Plant*> team;
+  for (const std::string& id : lineup.plants) {
+    if (!id.empty() && player.GetPlant(id).IsAlive()) team.push_back(&player.GetPlant(id));
+  }
+  Require(!team.empty(), "The lineup needs a living plant.");
+  SpendTicket(player, mode);
+
+  const ArenaSeason season = SeasonAt(mode, call.now);
+  const ArenaStanding& standing = StandingIn(player, mode, call.now);
+  const std::vector<Opponent> near = OpponentsNear(call.tables, season, standing.elo, kNearestOpponents);
+  Require(!near.empty(), "No opponent could be found.");
+  const Opponent& opponent = call.dice.Pick(near);
+
+  const std::string matchId = player.NewId("pvp");
+  player.arenaMatch = {
+      .id = matchId, .mode = mode, .lineup = lineup, .opponent = opponent.id, .opponentElo = opponent.elo};
+  std::vector<const Plant*> rivals;
+  Json heros = Json::array();
+  for (const Plant& plant : opponent.team) {
+    rivals.push_back(&plant);
+    heros.push_back(PlantView(call, plant));
+  }
+  const Json competitor{{"name", opponent.name},
+                        {"avatar", opponent.avatar},
+                        {"userId", opponent.id},
+                        {"elo", opponent.elo},
+                        {"heros", heros},
+                        {"items", Json::array()},
+                        {"powerLevel", PowerOf(call.tables, rivals)}};
+  return {{"pvpId", matchId},
+          {"competitor", competitor},
+          {"matchInfo", LevelOf(call, matchId, PowerOf(call.tables, team))}};
+}
+
+/// Settles the open match once; a forfeit comes with no plants. The plants keep their health: arena wounds heal.
+Json SubmitResult(PlayerCall& call) {
+  const Json result = ParseBody(call.cipher.Decrypt(call.Field<std::string>("encryptData")).value_or(""));
+  const auto outcome = Field<std::string>(result, "result");
+  Require(outcome == "win" || outcome == "lose", kMalformed);
+  ArenaMatch& match = call.player.arenaMatch;
+  Require(!match.id.empty() && match.id == Field<std::string>(result, "pvpId") && !match.settled,
+          "This match is over.");
+  Require(call.Field<std::string>("type") == match.mode, kMalformed);
+  for (const Json& line : Field<std::vector<Json>>(result, "heros")) {
+    Require(match.lineup.HasPlant(Field<std::string>(line, "id")), "This plant was not in the match.");
+  }
+  match.settled = true;
+
+  const bool won = outcome == "win";
+  ArenaStanding& standing = StandingIn(call.player, match.mode, call.now);
+  const int before = standing.elo;
+  const int elo = ChangeRating(standing, match.opponentElo, won);
+  return {{"result", outcome}, {"competitorElo", std::max(0, match.opponentElo - (elo - before))}, {"elo", elo}};
+}
+
+}  // namespace
+
+/// Counts an item used in the open match against what its lineup brought. The stored plant is left as it is.
+void UseInArena(PlayerCall& call, const ItemKind& item) {
+  ArenaMatch& match = call.player.arenaMatch;
+  Require(call.Field<std::string>("pvpId") == match.id && !match.settled, "This match is over.");
+  Require(match.lineup.HasPlant(call.Field<std::string>("heroId")), "This plant is not in the match.");
+  Require(std::ranges::count(match.lineup.items, item.type) > 0, "This item was not taken into the match.");
+  Require(++match.itemsUsed[item.type] <= item.limit, "No more of this item can be used in one match.");
+}
+
+void AddArenaMatchRoutes(Router& router) {
+  router.Post("/api/pvp/findmatch", FindMatch);
+  router.Post("/api/pvp/submitResult", SubmitResult);
+}
+
+}  // namespace qm::localserver

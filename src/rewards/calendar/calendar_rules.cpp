@@ -1,0 +1,25 @@
+#include "rewards/calendar/calendar_rules.h"
+
+#include "engine/text/format.h"
+
+namespace qm {
+
+std::string NextDayText(std::chrono::seconds left) {
+  const long long seconds = left.count();
+  return fmt::format("{}h {}m UTC", FormatD2(seconds / 3600), FormatD2(seconds / 60 % 60 + 1));
+}
+
+int LoginRewardRarity(std::string_view type) {
+  if (type == "chestB") return 2;
+  if (type == "chestA" || type == "gachaticket") return 3;
+  if (type == "chestS") return 4;
+  if (type == "chestSS") return 5;
+  return 0;
+}
+
+CalendarDayState DayState(int day, int currentDay, bool allowClaim) {
+  if (day == currentDay) return {.today = true, .claimed = !allowClaim};
+  return {.today = false, .claimed = day < currentDay};
+}
+
+}  // namespace qm
