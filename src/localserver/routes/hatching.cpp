@@ -1,7 +1,7 @@
 // Hatching: one of each of the four pieces of a grade's egg becomes a pet, whose rarity the grade's chances decide.
 
-#include <array>
 #include <algorithm>
+#include <array>
 #include <string>
 
 #include "localserver/routes/routes.h"
@@ -36,12 +36,14 @@ Json Hatch(PlayerCall& call) {
   Require(rate != call.tables.petRates.end(), "The server does not offer this.");
   Player& player = call.player;
   for (int piece = 1; piece <= kPiecesPerEgg; ++piece) {
-    Require(CountOf(player.farmItems, fmt::format("{}Piece{}", grade, piece)) > 0, "You need all four pieces of the egg.");
+    Require(CountOf(player.farmItems, fmt::format("{}Piece{}", grade, piece)) > 0,
+            "You need all four pieces of the egg.");
   }
   for (int piece = 1; piece <= kPiecesPerEgg; ++piece) --player.farmItems[fmt::format("{}Piece{}", grade, piece)];
   const int rarity = RollRarity(call, *rate);
   const std::string& code = call.dice.Pick(call.tables.pets).first;
-  Equipment& pet = player.pets.emplace_back(Equipment{.id = player.NewId("pet"), .code = code, .rarity = rarity, .star = 1});
+  Equipment& pet =
+      player.pets.emplace_back(Equipment{.id = player.NewId("pet"), .code = code, .rarity = rarity, .star = 1});
   return PetView(call, pet);
 }
 

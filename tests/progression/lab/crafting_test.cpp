@@ -1,5 +1,7 @@
 #include <ranges>
 
+#include "engine/skeleton/skeleton.h"
+#include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "network/subdirectory.h"
 #include "progression/lab/crafting/box_craft_controller.h"
@@ -7,8 +9,6 @@
 #include "tests/progression/storage/storage_fixture.h"
 #include "tests/support/expected_errors.h"
 #include "ui/buttons.h"
-#include "engine/skeleton/skeleton.h"
-#include "engine/ui/button.h"
 
 namespace qm {
 namespace {
@@ -22,9 +22,9 @@ TEST(CraftingTextTest, CrystalsShowWhatIsNeededInRedUntilEnoughAreHeld) {
     int need, held;
     std::string_view text;
   };
-  for (const Case& c : {Case{1500, 900, "<color=#FF5454> 1,500</color>/900"},
-                        Case{1500, 2000, "<color=#A2FF00> 1,500</color>/2000"},
-                        Case{1500, 1500, "<color=#A2FF00> 1,500</color>/1500"}, Case{0, 0, "<color=#A2FF00> 0</color>/0"}}) {
+  for (const Case& c :
+       {Case{1500, 900, "<color=#FF5454> 1,500</color>/900"}, Case{1500, 2000, "<color=#A2FF00> 1,500</color>/2000"},
+        Case{1500, 1500, "<color=#A2FF00> 1,500</color>/1500"}, Case{0, 0, "<color=#A2FF00> 0</color>/0"}}) {
     EXPECT_EQ(craft::CrystalConditionText(c.need, c.held), c.text) << c.need << " " << c.held;
   }
   EXPECT_EQ(craft::SuccessRateText("Success rate:", 35), "Success rate: <color=#76DAFF>35%");
@@ -46,7 +46,8 @@ class CraftingTest : public StorageTest {
   /// A node of the chest screen, by its path of names.
   static Node& Part(std::string_view path) {
     Node* node = &Below(Room(), "chest");
-    for (const auto name : std::views::split(path, '/')) node = &Below(*node, std::string_view(name.data(), name.size()));
+    for (const auto name : std::views::split(path, '/'))
+      node = &Below(*node, std::string_view(name.data(), name.size()));
     return *node;
   }
   static std::string Shown(std::string_view path) { return Part(path).Get<Text>()->GetText(); }
@@ -181,7 +182,8 @@ TEST_F(BoxCraftTest, AfterACraftOnlyTheCrystalsAreRedrawn) {
   Play("tap #gradeS");
   const std::string cost = Part("seeds").FindChild("amount")->Get<Text>()->GetText();
   AnswerData("/api/crafting/chest/S", "null");
-  // The button is grey for 50 seeds against 40, so the tap comes straight to it, and the answer stands in for the server.
+  // The button is grey for 50 seeds against 40, so the tap comes straight to it, and the answer stands in for the
+  // server.
   Screen().OnClickCraft();
   Play("wait 0.2\n expect-not #result");
   EXPECT_THAT(Sent("/api/crafting/chest/S"), SizeIs(1));

@@ -34,7 +34,8 @@ class HatchingTest : public StorageTest {
   static PetHatchController& Hatch() { return *Screen().Get<PetHatchController>(); }
   static Node& Part(std::string_view path) {
     Node* node = &Screen();
-    for (const auto name : std::views::split(path, '/')) node = &Below(*node, std::string_view(name.data(), name.size()));
+    for (const auto name : std::views::split(path, '/'))
+      node = &Below(*node, std::string_view(name.data(), name.size()));
     return *node;
   }
   static bool CanHatch() { return Part("hatch").Get<Pressable>()->Interactable(); }

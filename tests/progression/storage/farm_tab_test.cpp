@@ -10,8 +10,14 @@ TEST(FarmTabTest, APieceOpensTheHatchingOfItsGradeAndFramesByIt) {
     std::string_view type, grade;
     int frame;
   };
-  for (const Case& c : {Case{"SSPiece2", "SS", 5}, {"SPiece1", "S", 4}, {"APiece3", "A", 3}, {"BPiece4", "B", 2},
-                        {"CPiece1", "C", 1}, {"DPiece2", "D", 1}, {"seed", "s", 1}, {"XPiece1", "X", 1}}) {
+  for (const Case& c : {Case{"SSPiece2", "SS", 5},
+                        {"SPiece1", "S", 4},
+                        {"APiece3", "A", 3},
+                        {"BPiece4", "B", 2},
+                        {"CPiece1", "C", 1},
+                        {"DPiece2", "D", 1},
+                        {"seed", "s", 1},
+                        {"XPiece1", "X", 1}}) {
     EXPECT_EQ(StorageFarmTab::EggGrade(c.type), c.grade) << c.type;
     EXPECT_EQ(FarmStorageItemCard::GetSpriteIndex(c.type), c.frame) << c.type;
   }

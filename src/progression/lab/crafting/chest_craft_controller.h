@@ -5,9 +5,9 @@
 #include "data/records/items/storage.h"
 #include "engine/async/routine.h"
 #include "engine/async/task.h"
-#include "engine/services/sound.h"
 #include "engine/draw/picture.h"
 #include "engine/scene/template.h"
+#include "engine/services/sound.h"
 #include "ui/guards.h"
 
 namespace qm {
