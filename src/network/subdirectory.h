@@ -13,9 +13,9 @@ inline constexpr Endpoint GetNotifications{"/api/notifications/"};
 inline constexpr Endpoint GetItemTut{"/api/tutorial/buyitem/"};
 
 inline constexpr Endpoint Login{"/api/auth/login"};
-inline constexpr Endpoint LoginAsGuest{"/api/auth/loginIncognito/"};  // Account server.
+inline constexpr Endpoint LoginAsGuest{"/api/auth/loginIncognito/"};   // Account server.
 inline constexpr Endpoint LoginWithEmail{"/api/auth/loginWithEmail"};  // Account server.
-inline constexpr Endpoint GetOTP{"/api/auth/requestOtp/"};  // Account server.
+inline constexpr Endpoint GetOTP{"/api/auth/requestOtp/"};             // Account server.
 
 inline constexpr Endpoint GetOTP2{"/api/users/requestSyncGuestAccount/"};
 

@@ -85,7 +85,7 @@ TEST_F(DailyRoundTest, ASubMissionPaysEachMilestoneOnceItIsReached) {
   EXPECT_FALSE(wins["allowClaim"]);
   ExpectRefused("/api/events/claimMission", Claim(wins));
 
-  const Json use{{"itemType", "smallhealth"}, {"quantity", 1}, {"heroId", "plant-101"}, {"pveId", ""}};
+  const Json use{{"itemType", "smallhealth"}, {"quantity", 1}, {"heroId", "plant-101"}, {"pveId", ""}, {"pvpId", ""}};
   ExpectRefused("/api/users/useitem", use);  // The plant is not hurt, and a refusal counts nothing.
   Post("/api/pve/end", EndRequest(Start(1, 2), "lose", {{"plant-101", 50}}));
   Post("/api/users/useitem", use);
