@@ -248,8 +248,13 @@ Task<> ChestCraftController::HandleCraftResponse(std::string answer, CraftingChe
     Audio().PlaySfx(successfulSfx);
     co_await Delay(kRewardDelayMilliseconds);
     if (!self) co_return;
-    if (MngMenu::Instance) {
-      Menu().OnShowReward({std::make_shared<TypeValueData>(std::string(KindName()) + condition.type, 1)});
+    try {
+      if (MngMenu::Instance) {
+        Menu().OnShowReward({std::make_shared<TypeValueData>(std::string(KindName()) + condition.type, 1)});
+      }
+    } catch (const std::exception& error) {
+      // The craft stands; the overlay still closes.
+      Log::Warning("The crafted item could not be shown: {}", error.what());
     }
     co_await Delay(kOverlayAfterRewardMilliseconds);
   } else {
