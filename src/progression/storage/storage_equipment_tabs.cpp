@@ -39,6 +39,22 @@ void OnTap(Component& card, std::function<void()> select) {
   button->onClick.Connect(Ref<Object>(&card), std::move(select));
 }
 
+/// Binds a cell to row `index`: the row that is selected shows in the info, and a tap selects the cell's row.
+template <class Card, class Tab>
+void BindRow(Tab& tab, Card& card, int index, int& selectedIndex, const auto& record) {
+  card.InitCard(record, {}, {});
+  if (index == selectedIndex) {
+    tab.ShowInfor(card);
+  } else {
+    tab.Unframe(card.GetNode());
+  }
+  OnTap(card, [&tab, &selectedIndex, card = Ref(&card), index] {
+    if (!card) return;
+    selectedIndex = index;
+    tab.ShowInfor(*card);
+  });
+}
+
 }  // namespace
 
 QM_COMPONENT(StorageOrbTab);
@@ -84,17 +100,7 @@ void StorageOrbTab::InitOrbStorage() {
 }
 
 void StorageOrbTab::OnUpdateItemInfo(OrbCardInStorage& card, int index) {
-  card.InitCard(itemsArray.at(index), {}, {});
-  if (index == selectedIndex) {
-    ShowInfor(card);
-  } else {
-    FollowSelection(card.GetNode(), false);
-  }
-  OnTap(card, [this, card = Ref(&card), index] {
-    if (!card) return;
-    selectedIndex = index;
-    ShowInfor(*card);
-  });
+  BindRow(*this, card, index, selectedIndex, itemsArray.at(index));
 }
 
 void StorageOrbTab::ShowInfor(OrbCardInStorage& card) {
@@ -166,17 +172,7 @@ Task<> StoragePetTab::InitPetStorage() {
 }
 
 void StoragePetTab::OnUpdateItemInfo(PetCardInStorage& card, int index) {
-  card.InitCard(petArray.at(index), {}, {});
-  if (index == selectedIndex) {
-    ShowInfor(card);
-  } else {
-    FollowSelection(card.GetNode(), false);
-  }
-  OnTap(card, [this, card = Ref(&card), index] {
-    if (!card) return;
-    selectedIndex = index;
-    ShowInfor(*card);
-  });
+  BindRow(*this, card, index, selectedIndex, petArray.at(index));
 }
 
 void StoragePetTab::ShowInfor(PetCardInStorage& card) {

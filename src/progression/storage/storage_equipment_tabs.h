@@ -27,6 +27,8 @@ class StorageOrbTab : public StoragePage {
   static RecordList<OrbData> SortedByRarity(RecordList<OrbData> orbs);
   /// Only a common or uncommon orb may go past three stars, and a bound one never evolves here.
   static bool ShowsEvolve(const OrbData& orb);
+  /// For a cell that is bound to another row: the frame leaves it.
+  void Unframe(Node& card) const { FollowSelection(card, false); }
 
  private:
   void OnDisable() override;
@@ -59,6 +61,7 @@ class StoragePetTab : public StoragePage {
 
   static RecordList<PetData> SortedByRarity(RecordList<PetData> pets);
   static bool ShowsEvolve(const PetData& pet) { return pet.star <= 3 && pet.nftId.empty(); }
+  void Unframe(Node& card) const { FollowSelection(card, false); }
 
  private:
   void OnDisable() override;
