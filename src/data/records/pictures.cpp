@@ -57,7 +57,9 @@ Picture RewardIcon(std::string_view type) {
   for (const std::string_view folder : {"icons/reward/", "icons/shop/", "icons/crystal/"}) {
     if (const Picture icon = Named(folder, type)) return icon;
   }
-  return {};
+  // An orb or a pet is shown by its skin.
+  if (const Picture orb = OrbIcon(type)) return orb;
+  return Portrait(type);
 }
 
 Picture CrystalIcon(std::string_view color, std::string_view type) {

@@ -24,7 +24,8 @@ struct SkinnedSkeleton {
 SkinnedSkeleton PlantSkeleton(std::string_view skinId);
 SkinnedSkeleton PetSkeleton(std::string_view skinId);
 
-/// Any currency, item, chest, box or other reward, by its type, or a shop article by its `img`.
+/// Any currency, item, chest, box or other reward, by its type, a shop article by its `img`, or an orb or a pet by
+/// its skin.
 Picture RewardIcon(std::string_view type);
 /// `type` is "crystal", "shard" or "holy".
 Picture CrystalIcon(std::string_view color, std::string_view type);

@@ -61,6 +61,9 @@ Tables::Tables(const std::filesystem::path& folder) : profiles(Read(folder / "pr
   goods.at("holyDescription").get_to(holyDescription);
   goods.at("crystalMerges").get_to(crystalMerges);
   goods.at("orbBox").get_to(orbBox);
+  goods.at("farmItems").get_to(farmItems);
+  goods.at("crafting").get_to(crafting);
+  goods.at("petRates").get_to(petRates);
   Read(folder / "messages.json").get_to(messages);
   Read(folder / "daily.json").get_to(daily);
   for (ItemKind& item : items) {
@@ -76,6 +79,11 @@ const ItemKind* Tables::FindItem(std::string_view id) const {
 const ChestKind* Tables::FindChest(std::string_view type) const {
   const auto chest = std::ranges::find(chests, type, &ChestKind::type);
   return chest == chests.end() ? nullptr : &*chest;
+}
+
+const FarmItemKind* Tables::FindFarmItem(std::string_view type) const {
+  const auto item = std::ranges::find(farmItems, type, &FarmItemKind::type);
+  return item == farmItems.end() ? nullptr : &*item;
 }
 
 std::string Tables::Say(const Refusal& refusal, const std::string& language) const {

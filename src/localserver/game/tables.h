@@ -221,6 +221,34 @@ struct OrbBoxKind {
   JSON_FIELDS(OrbBoxKind, name, description)
 };
 
+/// What the farm yields and the storage keeps: seeds and the four pieces of each grade of egg.
+struct FarmItemKind {
+  std::string type;
+  Text name;
+  Text description;
+  JSON_FIELDS(FarmItemKind, type, name, description)
+};
+
+/// What crafting one grade of a kind costs, and its chance in percent. `crystal` is taken of each colour.
+struct CraftCondition {
+  std::string type;
+  int seedCost = 0;
+  int crystal = 0;
+  int rate = 0;
+  JSON_FIELDS(CraftCondition, type, seedCost, crystal, rate)
+};
+
+/// The chances in percent of each rarity of pet that an egg of a grade hatches.
+struct PetRate {
+  std::string type;
+  int common = 0;
+  int uncommon = 0;
+  int rare = 0;
+  int mythic = 0;
+  int legend = 0;
+  JSON_FIELDS(PetRate, type, common, uncommon, rare, mythic, legend)
+};
+
 /// The game's numbers, read once from the tables folder. Reading throws when a file is missing or malformed.
 struct Tables {
   explicit Tables(const std::filesystem::path& folder);
@@ -228,6 +256,7 @@ struct Tables {
   /// Nothing for an unknown id or type.
   const ItemKind* FindItem(std::string_view id) const;
   const ChestKind* FindChest(std::string_view type) const;
+  const FarmItemKind* FindFarmItem(std::string_view type) const;
   /// Counted from 1; refuses the request for any other number.
   const Chapter& GetChapter(int number) const;
   int ChapterCount() const { return static_cast<int>(chapters.size()); }
@@ -251,6 +280,10 @@ struct Tables {
   /// By the grade made: "crystal" and "holy".
   std::map<std::string, CrystalMerge> crystalMerges;
   OrbBoxKind orbBox;
+  std::vector<FarmItemKind> farmItems;
+  /// By kind, "chest" or "box", one condition a grade.
+  std::map<std::string, std::vector<CraftCondition>> crafting;
+  std::vector<PetRate> petRates;
   DailyTables daily;
   std::vector<MonsterKind> monsters;
   std::vector<Chapter> chapters;

@@ -14,6 +14,9 @@ Router MakeRouter() {
   AddEquipmentRoutes(router);
   AddEvolutionRoutes(router);
   AddFarmRoutes(router);
+  // Before the crafts, whose patterns would take the pets too.
+  AddHatchingRoutes(router);
+  AddCraftingRoutes(router);
   AddIdentityRoutes(router);
   AddItemRoutes(router);
   AddLabRoutes(router);

@@ -13,6 +13,8 @@ void AddArenaMatchRoutes(Router& router);
 void AddAdvertRoutes(Router& router);
 void AddBattleRoutes(Router& router);
 void AddBonusCardRoutes(Router& router);
+void AddCraftingRoutes(Router& router);
+void AddHatchingRoutes(Router& router);
 void AddCalendarRoutes(Router& router);
 void AddEquipmentRoutes(Router& router);
 void AddEvolutionRoutes(Router& router);

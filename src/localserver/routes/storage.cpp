@@ -43,6 +43,17 @@ Json Chests(PlayerCall& call) {
   });
 }
 
+/// Every kind that the farm yields, held or not; the client keeps those above zero.
+Json FarmItems(PlayerCall& call) {
+  const std::string& language = call.player.language;
+  return ArrayOf(call.tables.farmItems, [&](const FarmItemKind& item) {
+    return Json{{"name", InLanguage(item.name, language)},
+                {"type", item.type},
+                {"description", InLanguage(item.description, language)},
+                {"quantity", CountOf(call.player.farmItems, item.type)}};
+  });
+}
+
 Json Boxes(PlayerCall& call) {
   const OrbBoxKind& kind = call.tables.orbBox;
   const std::string& language = call.player.language;
@@ -99,17 +110,6 @@ Json RewardLog(PlayerCall& call) {
                    {"createdAt", TimeText(reward.at)}});
   }
   return log;
-}
-
-Json FarmItems(PlayerCall& call) {
-  static const Text kSeedName{{"en", "Seed"}, {"es", "Semilla"}};
-  static const Text kSeedDescription{{"en", "Sown on the farm; pets grow on it too."},
-                                     {"es", "Se siembra en la granja; también hace crecer a las mascotas."}};
-  const std::string& language = call.player.language;
-  return Json::array({{{"name", InLanguage(kSeedName, language)},
-                       {"type", "seed"},
-                       {"description", InLanguage(kSeedDescription, language)},
-                       {"quantity", CountOf(call.player.farmItems, "seed")}}});
 }
 
 Json Nothing(PlayerCall&) { return Json::array(); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "menu/shell/menu_screens.h"
+#include "progression/storage/storage_list_tab.h"
 
 namespace qm {
 
@@ -11,7 +12,7 @@ class StorageOrbBoxTab;
 
 /// A page of the storage that another part of the game brings: the orbs, the pets and the farm's items. The screen
 /// calls it when its tab is chosen; it loads and shows its own list.
-class StoragePage : public Component {
+class StoragePage : public StorageListTab {
  public:
   virtual void InitStoragePage() = 0;
 };

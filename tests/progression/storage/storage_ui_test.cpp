@@ -38,12 +38,14 @@ TEST_F(StorageTest, ATabShowsItsPageLabelAndButtonAloneAndAnIndexOutsideTheTabsC
   EXPECT_TRUE(TabShown("boxesTab"));
 }
 
-TEST_F(StorageTest, APageThatTheGameLacksSaysSoAndTheLeftBarStillOpensTheItems) {
+TEST_F(StorageTest, TheLeftBarOpensTheOrbsAndEachTabItsOwnPage) {
   Open("veteran", 0);
-  Play(R"(expect "Coming soon!")");
-  EXPECT_TRUE(Page("items").IsActive());
-  Play("wait-gone #tooltip\n tap #boxesTab\n wait 0.8\n tap #petsTab\n wait-for \"Coming soon!\"");
-  EXPECT_TRUE(Page("boxes").IsActive());
+  EXPECT_TRUE(Page("orbs").IsActive());
+  for (const auto& [tab, page] : {std::pair{"petsTab", "pets"}, {"farmTab", "farm"}, {"boxesTab", "boxes"}}) {
+    Play(fmt::format("tap #{}\n wait 0.8", tab));
+    EXPECT_TRUE(Page(page).IsActive()) << page;
+    EXPECT_FALSE(Page("orbs").IsActive()) << page;
+  }
 }
 
 TEST_F(StorageTest, TheFirstItemIsSelectedAndOnlyItemsWithAUseHaveTheButton) {

@@ -1,0 +1,60 @@
+#include "progression/evolution/evolve_orb_panel_controller.h"
+#include "progression/storage/storage_equipment_tabs.h"
+#include "tests/progression/storage/storage_fixture.h"
+
+namespace qm {
+namespace {
+
+std::shared_ptr<OrbData> Orb(std::string id, int rarity, int star = 1, bool isNFT = false) {
+  auto orb = std::make_shared<OrbData>();
+  orb->id = std::move(id);
+  orb->rarity = rarity;
+  orb->star = star;
+  orb->isNFT = isNFT;
+  return orb;
+}
+
+TEST(EquipmentTabsTest, OrbsAreOrderedByRarityKeepingTheCacheOrderAmongEquals) {
+  const RecordList<OrbData> cache{Orb("a", 3), Orb("b", 1), Orb("c", 3), Orb("d", 2)};
+  std::vector<std::string> ids;
+  for (const auto& orb : StorageOrbTab::SortedByRarity(cache)) ids.push_back(orb->id);
+  EXPECT_EQ(ids, (std::vector<std::string>{"b", "d", "a", "c"}));
+  EXPECT_EQ(cache.front()->id, "a");
+}
+
+TEST(EquipmentTabsTest, TheEvolveButtonFollowsRarityStarsAndBinding) {
+  EXPECT_FALSE(StorageOrbTab::ShowsEvolve(*Orb("a", 3, 4)));
+  EXPECT_TRUE(StorageOrbTab::ShowsEvolve(*Orb("a", 2, 4)));
+  EXPECT_TRUE(StorageOrbTab::ShowsEvolve(*Orb("a", 3, 3)));
+  EXPECT_FALSE(StorageOrbTab::ShowsEvolve(*Orb("a", 1, 1, true)));
+  PetData pet{.star = 3};
+  EXPECT_TRUE(StoragePetTab::ShowsEvolve(pet));
+  pet.star = 4;
+  EXPECT_FALSE(StoragePetTab::ShowsEvolve(pet));
+  pet.star = 1;
+  pet.nftId = "77";
+  EXPECT_FALSE(StoragePetTab::ShowsEvolve(pet));
+}
+
+class EquipmentStorageTest : public StorageTest {};
+
+TEST_F(EquipmentStorageTest, AnOrbWithFourStarsIsRefusedAndAnEmptyCacheShowsNothing) {
+  Open("veteran", 0);
+  EXPECT_EQ(Cells("orbs"), 6);
+  Database().orbs = MakeList<OrbData>();
+  Database().orbs->push_back(Orb("orb-9", 2, 4));
+  Menu().OnClickStorage(0);
+  Play("wait 0.5");
+  EXPECT_TRUE(Shown("orbs", "evolve"));
+  Play("tap #orbs/evolve\n wait-for #notice/ok\n tap #notice/ok");
+  EXPECT_FALSE(FindFirst<EvolveOrbPanelController>());
+  Database().orbs = MakeList<OrbData>();
+  Menu().OnClickStorage(0);
+  Play("wait 0.5");
+  EXPECT_EQ(Cells("orbs"), 0);
+  EXPECT_FALSE(Shown("orbs", "buttons"));
+  EXPECT_EQ(TextOf("orbs", "held"), "Quantity: 0");
+}
+
+}  // namespace
+}  // namespace qm
