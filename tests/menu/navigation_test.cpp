@@ -1,6 +1,7 @@
 #include "data/pvp_level_data_controller.h"
 #include "engine/serial/schema.h"
 #include "menu/shell/map_position.h"
+#include "menu/shell/menu_screens.h"
 #include "tests/menu/shell_test.h"
 
 namespace qm {
@@ -149,9 +150,10 @@ TEST_F(Navigation, AMissingScreenOnlySaysComingSoon) {
   LogIn();
   Land();
   const Ref<State> top = Menu().GetPreviousState();
+  // A scene without the crafting room.
+  Menu().GetNode().GetInChildren<CraftingScreen>()->GetNode().Destroy();
   Play("tap #leftBar/laboratory\n wait-for #crafting/enter\n wait 0.6");
   const Ref<State> laboratory = Menu().GetPreviousState();
-  // The crafting room is not in this scene.
   Play("tap #crafting/enter\n wait-for \"Coming soon!\"");
   EXPECT_TRUE(Menu().GetPreviousState() == laboratory);
   EXPECT_FALSE(Menu().GetPreviousState() == top);

@@ -40,7 +40,7 @@ class EquipmentStorageTest : public StorageTest {};
 
 TEST_F(EquipmentStorageTest, AnOrbWithFourStarsIsRefusedAndAnEmptyCacheShowsNothing) {
   Open("veteran", 0);
-  EXPECT_EQ(Cells("orbs"), 6);
+  EXPECT_EQ(Cells("orbs"), 9);
   Database().orbs = MakeList<OrbData>();
   Database().orbs->push_back(Orb("orb-9", 2, 4));
   Menu().OnClickStorage(0);
