@@ -63,7 +63,9 @@ class EquipOrbTutorialPanel final : public TutorialOverlay {
     if (const auto storage = FindFirst<StorageUI>()) storage->OnClickEquipmentTab();
     co_await Delay(kShortMs);
     // Where the storage brings no page of orbs, the way to the plants is the way out of the storage.
-    if (const auto use = OrbPageUse() ? OrbPageUse() : TutorialFocus::FindVisible(kWayOut)) {
+    Ref<Node> use = OrbPageUse();
+    if (!use) use = TutorialFocus::FindVisible(kWayOut);
+    if (use) {
       FitOver(*useOrbMask, use);
       FitOver(*useOrbBtn, use);
     }
