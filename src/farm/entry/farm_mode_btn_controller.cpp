@@ -49,11 +49,9 @@ bool FarmModeBtnController::IsOpenAt(int nextChapter, int nextLevel) {
   return nextChapter > UNLOCK_FARM_CHAPTER || nextLevel >= UNLOCK_FARM_LEVEL;
 }
 
-// The tutorials' progress comes with their framework; until the farm's is known to be done, it is asked for here.
 void FarmModeBtnController::OnStart() {
   hasUnlock = false;
   if (IsOpenAt(User().nextChapter, User().nextLevel)) SetUnlock(true);
-  if (!Data().HasCompleteTutorial(kFarmTutorial)) Data().GetTutorialDataTask();
 }
 
 void FarmModeBtnController::SetUnlock(bool flag) {

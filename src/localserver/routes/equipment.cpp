@@ -14,6 +14,8 @@ size_t OpenSlot(const PlayerCall& call, const Plant& plant) {
   return static_cast<size_t>(index);
 }
 
+constexpr int kOrbLesson = 112;
+
 Json AddOrb(PlayerCall& call) {
   Player& player = call.player;
   Plant& plant = player.GetPlant(call.Field<std::string>("heroId"));
@@ -26,6 +28,8 @@ Json AddOrb(PlayerCall& call) {
   std::ranges::replace(plant.orbs, orb.id, std::string());
   if (plant.orbs.size() <= index) plant.orbs.resize(index + 1);
   plant.orbs[index] = orb.id;
+  // The client never saves the orb lesson: the first orb that a player puts on counts it as learnt.
+  player.tutorials.insert(kOrbLesson);
   return PlantView(call, plant);
 }
 

@@ -147,7 +147,11 @@ Json LoadConfig(PlayerCall& call) {
           {"slots", slots}};
 }
 
+/// The client never saves the farm's introduction: a first visit counts it as seen.
+constexpr int kFarmIntroLesson = 201;
+
 Json Load(PlayerCall& call) {
+  call.player.tutorials.insert(kFarmIntroLesson);
   const Farm& farm = FarmOf(call);
   Json slots = Json::array();
   for (int i = 0; i < std::ssize(Table(call).slots); ++i) slots.push_back(SlotView(call, i));
@@ -269,6 +273,7 @@ Json KillZombie(PlayerCall& call) {
 
 /// Lends a farmer for the tutorial, once; asked again, it names the same one.
 Json BeginTutorial(PlayerCall& call) {
+  call.player.tutorials.insert(kFarmIntroLesson);
   Farm& farm = FarmOf(call);
   Json hero;
   if (farm.tutorialPlant.empty()) {
