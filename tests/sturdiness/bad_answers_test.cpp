@@ -74,6 +74,39 @@ const std::string kGuestProfile =
 const std::string kSaveProgress =
     kGuestProfile + Steps({R"(tap "Save progress")", "tap #email", R"(type "peat@example.com")"});
 
+const std::string kMailbox = kVeteranMenu + Steps({"tap #mail", R"(wait-for "A gift for the road")"});
+/// The mailbox opened again, where a failure may have left it open or closed it.
+const std::string kMailboxAgain = Steps({"tap? #rewardPanel/claim", "tap? #mail_box/close", "wait-gone #mail_box",
+                                         "tap #mail", R"(wait-for "A gift for the road")"});
+/// The veteran has won the level that completes the first mission, and its milestone, and sees the missions.
+const std::string kWonMission =
+    Steps({kVeteran, "battle 4 5", R"(wait-for "Tap to continue" 300)", R"(tap "Tap to continue")", "wait-scene Menu",
+           "wait 1", "leave", "tap #leftBar/battle", "tap #missions", R"(wait-for "5/5")"});
+
+const std::string kStorage = kVeteranMenu + Steps({"tap #leftBar/storage", "wait-for #items/action", "wait 0.6"});
+/// The storage opens again at the tab that was left.
+const std::string kStorageAgain = Steps({"leave", "tap #leftBar/storage", "wait-for #tabs/itemsTab", "wait 0.6"});
+/// The shard is merged at the second try, and its crystals are the server's.
+const std::string kMergedAgain =
+    Steps({kStorageAgain, "tap #crystalsTab", "tap #crystal_cell_03", "tap #crystals/action",
+           "wait-gone #merge_panel/cover", "tap #merge", "wait 2.5", "tap #merge_panel/close", "wait-gone #merge_panel",
+           R"(expect "x13")", R"(expect "x27")"});
+const std::string kThistleAgain = Steps({"leave", "tap #leftBar/plants", R"(tap "Thistle")"});
+const std::string kThistle =
+    kVeteranMenu + Steps({"tap #leftBar/plants", R"(tap "Thistle")", R"*(wait-for "393(+39)")*"});
+const std::string kBurdockAgain = Steps({"tap #leftBar/plants", R"(tap "Burdock")", R"*(wait-for "Level 40(MAX)")*"});
+const std::string kBurdock = kVeteranMenu + kBurdockAgain;
+
+const std::string kFarm = kVeteranMenu + Steps({"tap #farm/action", "wait-scene Farming", "wait 1"});
+/// A bog-cotton grows in the first bed.
+const std::string kPlanted = kFarm + Steps({"tap #slot0/active", R"(wait-for "Bed 1")", R"(tap "Bog-cotton")",
+                                            "tap #summary/confirm", "wait 2"});
+const std::string kFarmAgain =
+    Steps({"tap? #notice/ok", "tap? #topBar/home", "wait-scene Menu", "wait 0.6", "tap #farm/action",
+           "wait-scene Farming", "wait 1", "tap #slot0/active", R"(wait-for "Bed 1")"});
+const std::string kArena = kVeteranMenu + Steps({"tap #arena/action", "wait 0.4", "wait-gone #veil"});
+const std::string kFreeLobby = kArena + Steps({"tap #free/enter", R"(wait-for "1,450")"});
+
 constexpr int kSomeTutorial = 1;
 const std::string kVeteranProfile = Steps({kVeteranMenu, "tap #profile"});
 const std::string kMenuAgain = Steps({"leave", kMenuWorks});
@@ -202,6 +235,130 @@ const Route kRoutes[] = {
     {"/api/tutorial/buyitem", Steps({kNewShopper, "tap #gold/plus", "tap #itemsTab"}), "tap #gift/buy",
      Steps({"tap? #gift/buy", "wait 1", kMenuAgain}), "", "", [] { FindFirst<ShopFreeItemCard>()->ShowCard(); }},
 
+    // The daily round.
+    {"/api/users/loginDay", "profile regular", kLaunch,
+     Steps({"wait-scene Menu", "wait 1", "tap? #calendar/close", "tap #daily", R"(wait-for "Today's reward")",
+            "expect #checkin"})},
+    {"/api/users/rewardLogin", Steps({"profile regular", "wait-scene Menu", R"(wait-for "Today's reward")"}),
+     "tap #checkin", Steps({"tap? #rewardPanel/claim", "tap #checkin", "wait-for #rewardPanel/claim", R"(expect "x20")"})},
+    {"/api/mails/all", kVeteranMenu, "tap #mail",
+     Steps({"tap? #mail_box/close", "tap #mail", R"(tap "Welcome to the moor")",
+            R"(wait-for "The plants of the moor are glad you came.")"})},
+    {"/api/mails/read/", kMailbox, R"(tap "Welcome to the moor")",
+     Steps({kMailboxAgain, R"(tap "A gift for the road")", R"(tap "Welcome to the moor")", "wait 0.5",
+            R"(wait-for "The plants of the moor are glad you came.")"})},
+    {"/api/mails/claim/", kMailbox + Steps({R"(tap "A gift for the road")", "wait-for #claim"}), "tap #claim",
+     Steps({kMailboxAgain, R"(tap "A gift for the road")", "tap #claim", "tap #rewardPanel/claim",
+            R"(wait-for "12,050")"})},
+    {"/api/mails/openlink/", kMailbox + Steps({R"(tap "News from the moor")", "wait-for #open"}), "tap #open",
+     Steps({kMailboxAgain, R"(tap "News from the moor")", "tap #open", "wait 0.6", "tap #mail_box/close",
+            R"(wait-gone "News from the moor")"})},
+    {"/api/events/claimDailyMission", kWonMission, "tap #claim",
+     Steps({"tap? #rewardPanel/claim", R"(wait-for "5/5")", "tap #claim", "tap #rewardPanel/claim",
+            R"(wait-for "Done")"})},
+    {"/api/events/claimMission", kWonMission + Steps({"tap #milestones", R"(wait-for "Victor")"}), "tap #claim",
+     Steps({"tap? #rewardPanel/claim", R"(wait-for "1/1")", "tap #claim", "tap #rewardPanel/claim",
+            R"(wait-for "1/5")"})},
+    {"/api/storage/cards", kVeteranMenu, "tap #cards",
+     Steps({"tap? #topBar/back", "wait-for #cards", "tap #cards", R"(wait-for "Gold")"})},
+    {"/api/users/usecard/",
+     kVeteranMenu + Steps({"tap #cards", R"(wait-for "Gold")", "tap #card:2/states/Active/button", "wait-for #confirm"}),
+     "tap #confirm",
+     Steps({"tap? #card:2/states/Active/button", "tap #confirm", R"(wait-for "Left: 7D")", R"(expect "Locked")"})},
+
+    // The storage.
+    {"/api/users/openChest/", kStorage + Steps({"tap #chestsTab", "tap #chest_card_01"}), "tap #chests/action",
+     Steps({kStorageAgain, "tap #chestsTab", "tap #chest_card_01", "tap #chests/action", "wait-for #next", "tap #next",
+            "tap #claim", "wait-gone #claim"})},
+    {"/api/users/openBox/", kStorage + Steps({"tap #boxesTab", "wait-for #box_card_00"}), "tap #boxes/action",
+     Steps({kStorageAgain, "tap #boxesTab", "tap #boxes/action", "wait-for #claim", "tap #claim", "wait-gone #claim"})},
+    {"/api/evolution/crystal/merge/crystal", kStorage + Steps({"tap #crystalsTab", "tap #crystal_cell_03"}),
+     "tap #crystals/action", kMergedAgain},
+    {"/api/evolution/crystal/merge",
+     kStorage + Steps({"tap #crystalsTab", "tap #crystal_cell_03", "tap #crystals/action", "wait-gone #merge_panel/cover"}),
+     "tap #merge", kMergedAgain},
+
+    // What the plants wear, and their evolution.
+    {"/api/heros/addorb", kThistle + Steps({"tap #orbSlot:3", R"(wait-for "Orb 3")"}), "tap #equip",
+     Steps({kThistleAgain, "tap #orbSlot:3", R"(wait-for "Orb 3")", "tap #equip", R"*(wait-for "405(+51)")*"})},
+    {"/api/heros/removeorb",
+     kThistle + Steps({"tap #orbSlot:3", R"(wait-for "Orb 3")", "tap #equip", R"*(wait-for "405(+51)")*",
+                       "tap #orbSlot:3", R"(wait-for "Unequip")"}),
+     "tap #unequip",
+     Steps({kThistleAgain, R"*(wait-for "405(+51)")*", "tap #orbSlot:3", R"(wait-for "Unequip")", "tap #unequip",
+            R"*(wait-for "393(+39)")*"})},
+    {"/api/heros/addpet", kThistle + Steps({"tap #petSlot", R"(wait-for "Wren")", "tap #items/pet_cell_01",
+                                             R"(wait-for "Newt")"}),
+     "tap #equip",
+     Steps({kThistleAgain, "tap #petSlot", R"(wait-for "Wren")", "tap #items/pet_cell_01", R"(wait-for "Newt")",
+            "tap #equip", "wait 0.5", "tap #petSlot", R"(wait-for "Unequip")", R"(expect "Newt")"})},
+    {"/api/heros/removepet", kThistle + Steps({"tap #petSlot", R"(wait-for "Unequip")"}), "tap #unequip",
+     Steps({kThistleAgain, "tap #petSlot", R"(wait-for "Unequip")", "tap #unequip", "wait 0.5", "tap #petSlot",
+            R"(wait-for "Choose a pet")"})},
+    {"/api/evolution/orb/", kThistle + Steps({"tap #orbSlot:3", R"(wait-for "Ember Orb")"}), "tap #evolve",
+     Steps({kThistleAgain, "tap #orbSlot:3", R"(wait-for "Ember Orb")", "tap #evolve", R"(wait-for "6/1")",
+            R"(expect "24/3")"})},
+    {"/api/v2/evolution/orb/",
+     kThistle + Steps({"tap #orbSlot:3", R"(wait-for "Ember Orb")", "tap #evolve", R"(wait-for "6/1")"}),
+     "tap #cost/evolve",
+     Steps({R"(tap? "Carry on")", kThistleAgain, "tap #orbSlot:3", R"(wait-for "Ember Orb")", "tap #evolve",
+            R"(wait-for "6/1")", R"(expect "24/3")", "tap #cost/evolve", R"(wait-for "Carry on")"})},
+
+    // The farm.
+    {"/api/farm/config", kVeteranMenu, Steps({"tap #farm/action", "wait 3"}), kFarmAgain},
+    {"/api/farm/load", kVeteranMenu, Steps({"tap #farm/action", "wait 3"}), kFarmAgain},
+    {"/api/farm/beginFarmTutorial", Steps({"profile farmer", "wait-scene Menu", "wait 0.6"}),
+     Steps({"tap #farm/action", "wait 3"}),
+     // A refusal does not keep the lesson away; one that found no farm can be left, and starts again.
+     Steps({"wait-scene FarmingTutorial", "wait 2", "tap? #topBar/home", "wait 3", "tap? #farm/action",
+            "wait-scene FarmingTutorial", "wait 2", "tap #selectSlot/button", "wait 1", "tap #selectPlant/button",
+            "wait 1", "tap #plantButton/button", "wait 1", "tap #growing/dim"})},
+    {"/api/farm/tutorial/planting",
+     Steps({"profile farmer", "wait-scene Menu", "tap #farm/action", "wait-scene FarmingTutorial", "wait 2",
+            "tap #selectSlot/button", "wait 1", "tap #selectPlant/button", "wait 1"}),
+     "tap #plantButton/button", Steps({"tap? #plantButton/button", "wait 1", "tap #growing/dim"})},
+    {"/api/farm/planting", kFarm + Steps({"tap #slot0/active", R"(wait-for "Bed 1")", R"(tap "Bog-cotton")"}),
+     "tap #summary/confirm",
+     Steps({"tap? #close", "tap? #slot0/active", R"(tap? "Bog-cotton")", "tap #summary/confirm", "wait 2",
+            R"(expect "100")", "expect #slot0/farming/timer/time"})},
+    {"/api/farm/unlock", kFarm + Steps({"tap #slot2/unlock", R"(wait-for "Buy this bed for your farm?")"}),
+     "tap #confirm",
+     Steps({"tap? #close", "tap #slot2/unlock", "tap #confirm", "wait 2", R"(expect "11,850")", "expect #slot2/active"})},
+    {"/api/farm/setTrap", kPlanted + Steps({"tap #slot0/farming", "wait-for #items/trap"}), "tap #items/trap",
+     Steps({"wait 1", "tap #slot0/farming", "tap #items/trap", "wait 1", R"(expect "x1")"})},
+    {"/api/farm/reduceHarvestTime", kPlanted + Steps({"tap #slot0/farming", "wait-for #items/moxa"}),
+     "tap #items/moxa",
+     Steps({"wait 1", "tap #slot0/farming", "tap #items/moxa", "wait 2", R"(expect "4,940")"})},
+    {"/api/farm/cancel", kPlanted + Steps({"tap #slot0/farming", "tap #items/cancel", "wait-for #summary/confirm"}),
+     "tap #summary/confirm",
+     Steps({"wait 1", "tap #slot0/farming", "tap #items/cancel", "tap #summary/confirm", "wait 2",
+            "wait-for #slot0/active"})},
+    {"/api/farm/harvest",
+     kPlanted + Steps({"tap #slot0/farming", "tap #items/trap", "wait 1", "skip 3300", "wait 3"}), "tap #slot0/harvest",
+     Steps({"wait 1", "tap #slot0/harvest", R"(wait-for "Claim")", R"(tap "Claim")",
+            R"(wait-for "Plant the same plant in this bed again?")"})},
+    {"/api/farm/killZombie",
+     kFarm + Steps({"tap #slot2/unlock", "tap #confirm", "wait 2", "tap #slot2/active", R"(wait-for "Bed 3")",
+                    R"(tap "Bog-cotton")", "tap #summary/confirm", "wait 2", "skip 800", "wait 25"}),
+     Steps({"drag 980,250 1250,250", "drag 1250,230 980,230", "drag 980,270 1250,270", "drag 1250,250 980,250",
+            "drag 980,240 1250,240", "drag 1250,260 980,260", "wait 2"}),
+     Steps({"tap #topBar/home", "wait-scene Menu", "tap #farm/action", "wait-scene Farming", "wait 5",
+            "expect #slot2/farming"})},
+
+    // The arena.
+    {"/api/pvp/beginPVPInfo", kArena, "tap #free/enter",
+     Steps({"tap? #notice/ok", "tap? #back", "tap #free/enter", R"(wait-for "1,450")"})},
+    {"/api/pvp/leaderboard/", kFreeLobby, "tap #leaderboard",
+     Steps({"tap? #leaderboard/close", "wait-gone #leaderboard/close", "tap #leaderboard", "wait-for #mine/name"})},
+    {"/api/pvp/seasonrecent/", kFreeLobby, "tap #history",
+     Steps({"tap? #history/close", "wait-gone #history/close", "tap #history", "wait-for #mine/name"})},
+    {"/api/pvp/findmatch", kFreeLobby, Steps({"tap #find", "wait 8"}),
+     Steps({"wait-for #find 30", R"(expect "x5")", "tap #find", "wait-scene PvPGamePlay 40"})},
+    {"/api/pvp/findmatchTutorial", kFreeLobby, Steps({"tap #find", "wait 8"}),
+     Steps({"wait-for #find 30", R"(expect "x5")"}), "", "", [] { PvpLevels().SetTut(true); }},
+    {"/api/pvp/submitResult", Steps({kVeteran, "arena pvp_free", "wait 4", "tap #pause", R"(wait-for "Give up" 3)"}),
+     R"(tap "Give up")", Steps({"wait-scene Menu 30", "wait 0.6", "leave", kMenuWorks})},
+
     // What the screens of modes to come fetch; their loads are called as those screens will.
     {"/api/startgame/loaddata", kVeteranMenu, "", kMenuWorks, "", "", [] { Database().LoadData(); }},
     {"/api/startgame/tutorial", kVeteranMenu, "", kMenuWorks, "", "", [] { Data().GetTutorialDataTask(); }},
@@ -213,9 +370,7 @@ const Route kRoutes[] = {
        Data().GetLuckeyWheelRewards()->clear();
        Data().GetLuckyWheelDataAsync();
      }},
-    {"/api/users/loginDay", kVeteranMenu, "", kMenuWorks, "", "", [] { Data().GetDailyLoginRewardDataAsync(); }},
     {"/api/events/dailymission", kVeteranMenu, "", kMenuWorks, "", "", [] { Data().GetDefaultMissionData(); }},
-    {"/api/mails/all", kVeteranMenu, "", kMenuWorks, "", "", [] { Data().CheckMail(); }},
     {"/api/pvp/getPVPMode", kVeteranMenu, "", kMenuWorks, "", "",
      [] { PvpLevelDataController::Instance()->GetPvpModeData(); }},
     {"/api/storage/boxs", kVeteranMenu, "", kMenuWorks, "", "", [] { Database().GetOrbBox(); }},
@@ -402,7 +557,8 @@ bool IsBelow(std::string_view path, std::string_view endpoint) {
 TEST(BadAnswerSweep, KnowsEveryPathThatTheClientSends) {
   const std::set<std::string> paths = PathsThatTheClientSends();
   ASSERT_GT(paths.size(), 40U) << "the code was not found";
-  // Each row stands for the longest endpoint that it is below, so that "gacha/items" does not also stand for "gacha".
+  // Each row stands for the longest endpoint that it is below, so that "gacha/items" does not also stand for "gacha",
+  // or for the one that it equals, so that "merge" does not stand for "merge/".
   std::set<std::string> swept;
   for (const Route& route : kRoutes) {
     const std::string_view path = OnItsServer(route.path);
@@ -410,6 +566,7 @@ TEST(BadAnswerSweep, KnowsEveryPathThatTheClientSends) {
     for (const std::string& endpoint : paths) {
       if (IsBelow(path, endpoint) && endpoint.size() > best.size()) best = endpoint;
     }
+    if (paths.contains(std::string(path))) best = path;
     EXPECT_FALSE(best.empty()) << route.path << " is not a path that the client sends";
     swept.emplace(best);
   }

@@ -189,10 +189,12 @@ bool FarmingSlotController::HasWaterFor(const PlantData& plant) const {
 Task<> FarmingSlotController::OnPlanting(std::shared_ptr<PlantData> plant) {
   if (!plant || !HasWaterFor(*plant)) co_return;
   const LoadingVeil veil;
-  Farm().UseWater(Farm().SlotConfigDatas->GetWaterCost(plant->star));
+  const int water = Farm().SlotConfigDatas->GetWaterCost(plant->star);
   std::shared_ptr<FarmingSlotResponseData> answer;
   co_await Api().PostDataToServer(Subdirectory::FarmPlanting, ToJson(PlantingData{plant->id, slotID}), Reader(answer));
+  // The water goes with a planting that the server made, and only then.
   if (!answer || !answer->slot) co_return;
+  Farm().UseWater(water);
   Reinit(answer->slot);
   plant->OnFarming();
   Levels().RemovePlantFromStrategic(plant->id);
@@ -202,11 +204,12 @@ Task<> FarmingSlotController::OnPlanting(std::shared_ptr<PlantData> plant) {
 Task<> FarmingSlotController::OnPlantingAsTutorial(std::shared_ptr<PlantData> plant) {
   if (!plant || !HasWaterFor(*plant)) co_return;
   const LoadingVeil veil;
-  Farm().UseWater(Farm().SlotConfigDatas->GetWaterCost(plant->star));
+  const int water = Farm().SlotConfigDatas->GetWaterCost(plant->star);
   std::shared_ptr<FarmingSlotResponseData> answer;
   co_await Api().PostDataToServer(Subdirectory::FarmPlantingTutorial, ToJson(PlantingData{plant->id, slotID}),
                                   Reader(answer));
   if (!answer || !answer->slot) co_return;
+  Farm().UseWater(water);
   Reinit(answer->slot);
   plant->inFarm = true;
 }
@@ -288,12 +291,11 @@ Task<> FarmingSlotController::OnCancelFarming() {
 }
 
 Task<> FarmingSlotController::SetTrapAsyn() {
-  Farm().UseTrap(1);
   std::shared_ptr<FarmingHarvestResponseData> answer;
-  co_await Api().PostDataToServer(Subdirectory::FarmSetTrap, SlotBody(), Reader(answer), [](int) {
-    if (FarmingManager::Instance()) Farm().AddTrap(1);
-  });
+  co_await Api().PostDataToServer(Subdirectory::FarmSetTrap, SlotBody(), Reader(answer));
+  // A trap is used up once the server has set it; an answer that cannot be read sets none.
   if (!answer) co_return;
+  Farm().UseTrap(1);
   Audio().PlaySfx(setTrapSfx);
   Reinit(answer->slot);
 }

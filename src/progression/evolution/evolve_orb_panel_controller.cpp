@@ -66,7 +66,7 @@ Task<> EvolveOrbPanelController::EvolutionAsync() {
   co_await RequestEvolution(Subdirectory::OrbEvolutionV2 / currentOrbData->Id(), gold, conditionData->material, "",
                             [callback](const std::string& text) -> std::optional<bool> {
                               const auto answer = ReadAnswer<EvolveOrbResponseData>(text);
-                              if (!answer) return std::nullopt;
+                              if (!answer || (answer->Refused() && !answer->data)) return std::nullopt;
                               const auto& data = answer->data;
                               if (!data || !data->orb || data->orb->Id().empty()) return false;
                               Database().UpdateOrb(data->orb);

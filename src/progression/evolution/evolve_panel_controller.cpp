@@ -96,7 +96,7 @@ Task<> EvolvePanelController::EvolutionAsync() {
   co_await RequestEvolution(Subdirectory::Evolution / currentPlantData->id, gold, spentCrystalList, "evolution",
                             [](const std::string& text) -> std::optional<bool> {
                               const auto answer = ReadAnswer<PlantData>(text);
-                              if (!answer) return std::nullopt;
+                              if (!answer || (answer->Refused() && !answer->data)) return std::nullopt;
                               const auto& plant = answer->data;
                               if (!plant || plant->id.empty()) return false;
                               Database().UpdatePlant(plant);

@@ -88,7 +88,7 @@ Task<> EvolvePetPanelController::EvolutionAsync() {
   co_await RequestEvolution(Subdirectory::PetEvolution / currentPetData->id, gold, conditionData->material, "",
                             [callback](const std::string& text) -> std::optional<bool> {
                               const auto answer = ReadAnswer<EvolvePetResponseData>(text);
-                              if (!answer) return std::nullopt;
+                              if (!answer || (answer->Refused() && !answer->data)) return std::nullopt;
                               const auto& data = answer->data;
                               if (data && data->hero && !data->hero->id.empty()) Database().UpdatePlant(data->hero);
                               if (!data || !data->pet || data->pet->id.empty()) return false;

@@ -171,14 +171,15 @@ Task<> MergeCrystalPanelController::MergeTask() {
       if (self) Close();
       return;
     }
-    if (answer->data && *answer->data > 0) {
-      if (self && !IsClosing()) {
-        productCard->Initdata(std::make_shared<CrystalData>(
-            CrystalData{.type = request.type, .quantity = request.amount, .color = request.color}));
-        OnMergeSuccessFx();
-      }
-    } else if (self) {
-      Close();
+    // A refusal costs nothing.
+    if (!answer->data || *answer->data <= 0) {
+      if (self) Close();
+      return;
+    }
+    if (self && !IsClosing()) {
+      productCard->Initdata(std::make_shared<CrystalData>(
+          CrystalData{.type = request.type, .quantity = request.amount, .color = request.color}));
+      OnMergeSuccessFx();
     }
     Database().SpentCrystal(spent);
     if (price.gem > 0) {
