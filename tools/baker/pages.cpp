@@ -5,7 +5,6 @@
 namespace qm {
 namespace {
 
-constexpr int kTallestPage = 8192;
 constexpr int kLargeArea = 500'000;
 constexpr std::string_view kBattleFolders[] = {"bullets/", "field/", "fx/"};
 /// Rows kept free for the grey and white copies that the game makes of pictures.
@@ -19,7 +18,7 @@ bool IsForBattle(std::string_view id) {
 /// Fills one page, and leaves in `pictures` those that did not fit.
 void FillSharedPage(AtlasIndex& index, std::vector<BakedPicture*>& pictures, int spareRows) {
   std::ranges::stable_sort(pictures, std::greater(), [](const BakedPicture* picture) { return picture->texels.y; });
-  ShelfPacker packer({AtlasIndex::kSharedPageWidth, kTallestPage - spareRows}, Texture::kWhiteCorner);
+  ShelfPacker packer({AtlasIndex::kSharedPageWidth, AtlasIndex::kTallestSharedPage - spareRows}, Texture::kWhiteCorner);
   std::vector<BakedPicture*> left;
   for (BakedPicture* picture : pictures) {
     if (const std::optional<Texels> corner = packer.Place(picture->texels)) {

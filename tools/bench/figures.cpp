@@ -1,6 +1,7 @@
 #include "tools/bench/figures.h"
 
 #include <fmt/format.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <fstream>
@@ -32,6 +33,12 @@ double ResidentMegabytes() {
     }
   }
   return kilobytes / 1024;
+}
+
+Memory MemoryInUse() {
+  constexpr double kMegabyte = 1 << 20;
+  const struct mallinfo2 heap = mallinfo2();
+  return {ResidentMegabytes(), static_cast<double>(heap.uordblks + heap.hblkhd) / kMegabyte};
 }
 
 }  // namespace qm::bench

@@ -29,4 +29,10 @@ void Print(const std::vector<Figure>& figures);
 /// The memory that the process holds now, in megabytes.
 double ResidentMegabytes();
 
+struct Memory {
+  /// In megabytes: all that the process holds, and what of it the allocator has handed out.
+  double resident = 0, heap = 0;
+};
+Memory MemoryInUse();
+
 }  // namespace qm::bench

@@ -25,6 +25,7 @@ std::vector<Figure> Measure(const std::string& name, const Stopwatch& sinceStart
   if (name == "scrolling") return {MeasureScrolling()};
   if (name == "frames") return MeasureLongestFrames(kJourneys);
   if (name == "memory") return MeasureMemory();
+  if (name == "drawn-memory") return MeasureDrawnMemory();
   throw std::runtime_error("There is no measure " + name);
 }
 
@@ -61,7 +62,8 @@ int main(int argc, char** argv) {
   const bench::Stopwatch sinceStart;
   std::string measure;
   CLI::App commandLine("Measures the game.", "quillmoor-bench");
-  commandLine.add_option("--measure", measure, "Only this one: launch, battle, drawing, scrolling, frames or memory");
+  commandLine.add_option("--measure", measure,
+                         "Only this one: launch, battle, drawing, scrolling, frames, memory or drawn-memory");
   return RunProgram(commandLine, argc, argv, [&] {
     Log::SetThreshold(LogLevel::Warning);
     if (!measure.empty()) {
@@ -72,7 +74,7 @@ int main(int argc, char** argv) {
       return;
     }
     std::vector<bench::Figure> figures;
-    for (const char* name : {"launch", "battle", "drawing", "scrolling", "frames", "memory"}) {
+    for (const char* name : {"launch", "battle", "drawing", "scrolling", "frames", "memory", "drawn-memory"}) {
       for (bench::Figure& figure : bench::MeasureApart(name)) figures.push_back(std::move(figure));
     }
     bench::Print(figures);

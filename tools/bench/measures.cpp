@@ -157,6 +157,24 @@ double ScrollFrameCost(int plants) {
   return spent / kScrolledFrames;
 }
 
+/// The game in a 1280x720 window, every frame drawn.
+class DrawnGame {
+ public:
+  DrawnGame()
+      : session({.skipShots = true, .frameWrapper = [this](const std::function<void()>& step) {
+                   step();
+                   PaintScenes(list);
+                   window.Show(list);
+                 }}) {}
+
+  Session& Play() { return session; }
+
+ private:
+  Window window{{.size = {1280, 720}, .offscreen = true}};
+  DrawList list;
+  Session session;
+};
+
 }  // namespace
 
 Figure MeasureLaunch(const Stopwatch& sinceStart) {
@@ -276,6 +294,52 @@ std::vector<Figure> MeasureMemory() {
       {fmt::format("its growth over {} trips", kRoundTrips - 1), fmt::format("{:.1f} %", growth),
        fmt::format("{:.0f} MB at the end", last), "under 5 %", growth < 5},
   };
+}
+
+std::vector<Figure> MeasureDrawnMemory() {
+  DrawnGame game;
+  Session& session = game.Play();
+  // The veteran, logged out, logs in again with a code.
+  for (const char* line : {"profile veteran", "pref token_login \"\"", "wait-scene Login", "wait 2"}) {
+    PlayLine(session, line);
+  }
+  const Memory atLogin = MemoryInUse();
+  for (const char* line : {"tap \"I have an account\"",
+                           "tap #email",
+                           "type \"veteran@example.com\"",
+                           "tap \"Send code\"",
+                           "tap \"Ok\"",
+                           "tap #code",
+                           "type-code veteran@example.com",
+                           "tap #policy",
+                           "tap #logIn",
+                           "wait-scene Menu",
+                           "wait 1",
+                           "tap #leftBar/plants",
+                           "wait 1",
+                           "tap #back",
+                           "tap #leftBar/storage",
+                           "wait 1",
+                           "tap #back",
+                           "tap #leftBar/shop",
+                           "wait 1",
+                           "tap #back",
+                           "wait 1"}) {
+    PlayLine(session, line);
+  }
+  driver::StartLevel(session, 1, 1);
+  driver::EnterBattle(session);
+  session.Wait(10);
+  Loader().LoadScene(ConstantsData::MENU_SCENE);
+  PlayLine(session, "wait-scene Menu");
+  session.Wait(2);
+  const Memory afterTrip = MemoryInUse();
+  const auto figure = [](std::string what, const Memory& memory) {
+    return Figure{std::move(what), fmt::format("{:.0f} MB", memory.resident),
+                  fmt::format("{:.0f} MB of it heap", memory.heap), "under 200 MB", memory.resident < 200};
+  };
+  return {figure("memory, drawn at 1280x720: the login", atLogin),
+          figure("after the menu's screens and a battle", afterTrip)};
 }
 
 }  // namespace qm::bench

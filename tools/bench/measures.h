@@ -20,5 +20,7 @@ Figure MeasureScrolling();
 std::vector<Figure> MeasureLongestFrames(const std::vector<std::filesystem::path>& journeys);
 /// After the first trip from the menu into a battle and back, and its growth over the next ones.
 std::vector<Figure> MeasureMemory();
+/// The same, drawn: at the login, and after a tour of the menu's screens and a battle.
+std::vector<Figure> MeasureDrawnMemory();
 
 }  // namespace qm::bench

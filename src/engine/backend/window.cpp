@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <malloc.h>
 #include <sanitizer/lsan_interface.h>
 
 #include <chrono>
@@ -20,6 +21,11 @@ constexpr SDL_Color kInk{0x24, 0x18, 0x30, 0xff};
 constexpr int kIdleFrames = 1800;
 /// How long a frame waits for the pixels of pictures that it shows for the first time.
 constexpr std::chrono::milliseconds kPixelWait{4};
+/// Blocks of this size or more, such as the driver's copies of textures, are mapped apart and given back to the system
+/// when freed.
+constexpr int kMappedBlock = 8 << 20;
+/// A texture's height grows by whole multiples of this.
+constexpr int kGrowthRows = 256;
 
 // Graphics drivers never free what they allocate as they start and as they first draw.
 #if __has_feature(address_sanitizer)
@@ -58,8 +64,11 @@ class Video {
 }  // namespace
 
 struct Window::Native {
+  /// A texture as the driver holds it: its top rows alone, as many as what has been written on it needs. The
+  /// renderer's copy of a tall atlas page is what the game's memory is made of, and most of a page is never drawn.
   struct Uploaded {
     Owned<SDL_Texture> texture{nullptr, SDL_DestroyTexture};
+    int rows = 0;
     int serial = 0;
     int lastFrame = 0;
     /// The pixels of the patches after `serial`, by their serials, while they are made.
@@ -77,6 +86,15 @@ struct Window::Native {
     if (!options.offscreen) SDL_SetWindowMinimumSize(window.get(), kSmallestSize.x, kSmallestSize.y);
   }
 
+  /// Makes room for rows down to `needed`, and a good deal more, so that it seldom has to grow. What the texture held
+  /// is sent again rather than copied: a texture that has been drawn into stays attached to the renderer for good.
+  void Grow(Uploaded& uploaded, Texels size, int needed) const {
+    const int wanted = std::max(needed, uploaded.rows * 3 / 2);
+    uploaded.rows = std::min(size.y, (wanted + kGrowthRows - 1) / kGrowthRows * kGrowthRows);
+    uploaded.texture = CreateTexture({size.x, uploaded.rows}, SDL_TEXTUREACCESS_STATIC);
+    uploaded.serial = 0;
+  }
+
   Owned<SDL_Texture> CreateTexture(Texels size, SDL_TextureAccess access) const {
     auto texture = Own(SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_RGBA32, access, size.x, size.y),
                        SDL_DestroyTexture, "A texture cannot be made");
@@ -92,10 +110,13 @@ struct Window::Native {
   /// not made by then goes with a later frame. A screenshot waits for all.
   void Upload(const DrawList& list, bool complete) {
     for (const DrawList::DrawCall& call : list.DrawCalls()) {
-      auto [entry, added] = textures.try_emplace(call.texture);
-      Uploaded& uploaded = entry->second;
-      if (added) uploaded.texture = CreateTexture(call.texture->Size(), SDL_TEXTUREACCESS_STATIC);
+      Uploaded& uploaded = textures[call.texture];
       uploaded.lastFrame = frame;
+      int needed = 0;
+      for (const Texture::Patch& patch : call.texture->PatchesAfter(uploaded.serial)) {
+        needed = std::max(needed, patch.corner.y + patch.size.y);
+      }
+      if (needed > uploaded.rows) Grow(uploaded, call.texture->Size(), needed);
       for (const Texture::Patch& patch : call.texture->PatchesAfter(uploaded.serial)) {
         if (!uploaded.making.contains(patch.serial)) uploaded.making[patch.serial] = MadeInBackground(patch.pixels);
       }
@@ -134,8 +155,15 @@ struct Window::Native {
     indices = list.Indices();
     calls.clear();
     for (const DrawList::DrawCall& call : list.DrawCalls()) {
-      calls.push_back({textures.at(call.texture).texture.get(), call.firstVertex, call.vertexCount, call.firstIndex,
-                       call.indexCount});
+      const Uploaded& uploaded = textures.at(call.texture);
+      // Texture coordinates are fractions of the whole texture, of which the driver holds the top rows.
+      const float rowScale = static_cast<float>(call.texture->Size().y) / static_cast<float>(uploaded.rows);
+      if (rowScale != 1) {
+        for (SDL_Vertex& vertex : std::span(vertices).subspan(call.firstVertex, call.vertexCount)) {
+          vertex.tex_coord.y *= rowScale;
+        }
+      }
+      calls.push_back({uploaded.texture.get(), call.firstVertex, call.vertexCount, call.firstIndex, call.indexCount});
     }
     Replay();
   }
@@ -178,6 +206,9 @@ struct Window::Native {
 
 Window::Window(const Options& options) {
   [[maybe_unused]] const IgnoredLeaks driverLeaks;
+  // Left to itself, the allocator raises this bound to the largest block that was given back, and then serves the next
+  // texture from its own heap, where what a texture that grew leaves behind stays with the game.
+  mallopt(M_MMAP_THRESHOLD, kMappedBlock);
   native = std::make_unique<Native>(options);
 }
 

@@ -1,5 +1,8 @@
 #include "engine/draw/atlas.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include "engine/base/files.h"
 #include "engine/base/log.h"
 
@@ -24,18 +27,33 @@ Atlas& Atlas::Baked() {
   return atlas;
 }
 
-Atlas::Atlas(const std::filesystem::path& folder) : pixelFile(folder / AtlasIndex::kPixelFile, std::ios::binary) {
+Atlas::Atlas(const std::filesystem::path& folder)
+    : pixelFile(open((folder / AtlasIndex::kPixelFile).c_str(), O_RDONLY | O_CLOEXEC)) {
   const std::optional<std::string> bytes = ReadFile(folder / AtlasIndex::kIndexFile);
-  if (!bytes || !pixelFile) throw std::runtime_error(fmt::format("{} holds no baked pictures", folder.string()));
+  if (!bytes || pixelFile < 0) throw std::runtime_error(fmt::format("{} holds no baked pictures", folder.string()));
   index = AtlasIndex::Decode(*bytes);
-  for (const AtlasIndex::Page& page : index.pages) AddPage(page.size, page.usedHeight);
+  for (const AtlasIndex::Page& page : index.pages) {
+    // Pictures come to a shared page in the order in which they are drawn, which packs less tightly than the baker's
+    // order: the page may grow taller than baked, which costs nothing until its rows are used.
+    const bool shared = page.size.x == AtlasIndex::kSharedPageWidth;
+    AddPage(shared ? Texels(page.size.x, AtlasIndex::kTallestSharedPage) : page.size,
+            shared ? Texture::kWhiteCorner : page.usedHeight);
+  }
+}
+
+Atlas::~Atlas() {
+  if (pixelFile >= 0) close(pixelFile);
 }
 
 TextureRegion Atlas::Region(const BakedPicture& picture, Picture::Variant variant) {
   TextureRegion& region = regions[picture.offset][static_cast<size_t>(variant)];
   if (region.texture) return region;
-  const Place place = variant == Picture::Variant::Plain ? Place{&pages[picture.page].texture, picture.corner}
-                                                         : Reserve(picture.page, picture.texels);
+  // On a shared page a picture takes the next free place when it is first drawn, so that a page's texture holds only
+  // the rows of what has been drawn. A large picture keeps the page that it fills.
+  const bool shared = index.pages[picture.page].size.x == AtlasIndex::kSharedPageWidth;
+  const Place place = variant == Picture::Variant::Plain && !shared
+                          ? Place{&pages[picture.page].texture, picture.corner}
+                          : Reserve(picture.page, picture.texels);
   place.texture->Write(place.corner, picture.texels,
                        [this, &picture, variant] { return Recolored(LoadPixels(picture), variant); });
   return region = place.texture->Region(place.corner + 1, picture.texels - 2);
@@ -50,16 +68,15 @@ Atlas::Place Atlas::Reserve(int page, Texels size) {
 }
 
 Atlas::Page& Atlas::AddPage(Texels size, int usedHeight) {
-  return pages.emplace_back(Page{Texture(size), ShelfPacker(size, usedHeight)});
+  return pages.emplace_back(Page{Texture(size), SkylinePacker(size, usedHeight)});
 }
 
 Bitmap Atlas::LoadPixels(const BakedPicture& picture) {
   std::string bytes(picture.length, 0);
-  {
-    const std::scoped_lock lock(reading);
-    pixelFile.seekg(picture.offset).read(bytes.data(), picture.length);
+  const bool read = pread(pixelFile, bytes.data(), bytes.size(), picture.offset) == static_cast<ssize_t>(bytes.size());
+  if (std::optional<Bitmap> bitmap = read ? ExpandPixels(bytes, picture.texels) : std::nullopt) {
+    return std::move(*bitmap);
   }
-  if (std::optional<Bitmap> bitmap = ExpandPixels(bytes, picture.texels)) return std::move(*bitmap);
   Log::Error("{} is damaged", AtlasIndex::kPixelFile);
   return Bitmap(picture.texels);
 }

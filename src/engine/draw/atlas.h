@@ -2,13 +2,11 @@
 
 #include <deque>
 #include <filesystem>
-#include <fstream>
 #include <map>
-#include <mutex>
 
 #include "engine/draw/atlas_index.h"
 #include "engine/draw/picture.h"
-#include "engine/draw/shelf_packer.h"
+#include "engine/draw/skyline_packer.h"
 
 namespace qm {
 
@@ -32,17 +30,19 @@ class Atlas {
  private:
   struct Page {
     Texture texture;
-    ShelfPacker spare;
+    SkylinePacker spare;
   };
 
   explicit Atlas(const std::filesystem::path& folder);
+  ~Atlas();
+  Atlas(const Atlas&) = delete;
+  Atlas& operator=(const Atlas&) = delete;
   Page& AddPage(Texels size, int usedHeight);
   Bitmap LoadPixels(const BakedPicture& picture);
 
   AtlasIndex index;
-  std::ifstream pixelFile;
-  /// Pixels are loaded on the window's helper threads.
-  std::mutex reading;
+  /// Read at an offset, which the window's helper threads do all at once.
+  int pixelFile = -1;
   std::deque<Page> pages;
   /// By the offset of the pixels, which equal pictures share, and then by variant.
   std::unordered_map<std::uint32_t, std::array<TextureRegion, 3>> regions;

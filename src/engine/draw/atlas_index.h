@@ -41,6 +41,7 @@ struct AtlasIndex {
   static constexpr int kInterfacePage = 0;
   /// Narrower pages hold a single large picture.
   static constexpr int kSharedPageWidth = 4096;
+  static constexpr int kTallestSharedPage = 8192;
 
   struct Page {
     Texels size{0};
