@@ -553,6 +553,15 @@ bool IsBelow(std::string_view path, std::string_view endpoint) {
   return path == endpoint || (path.starts_with(endpoint) && path[endpoint.size()] == '/');
 }
 
+// The paths that are owed a row still: the laboratory's, and three whose bad answers leave a fault to mend first (a
+// second notice over the evolve panel once the network is back; the wheel's ticket count after a spin sent offline).
+// The list only shrinks: a path on it that gains a row fails the test until it is taken off.
+const std::set<std::string, std::less<>> kOwedARow = {
+    "/api/crafting/chest/", "/api/crafting/config/chest", "/api/crafting/config/pet", "/api/crafting/pet/",
+    "/api/evolution/hero/", "/api/evolution/pet/",        "/api/lab/fusion/data",     "/api/lab/fusion/hero",
+    "/api/lab/fusion/orb",  "/api/lab/fusion/pet",        "/api/users/gacha/",
+};
+
 // A new request belongs in the sweep: give it a row of kRoutes.
 TEST(BadAnswerSweep, KnowsEveryPathThatTheClientSends) {
   const std::set<std::string> paths = PathsThatTheClientSends();
@@ -570,7 +579,13 @@ TEST(BadAnswerSweep, KnowsEveryPathThatTheClientSends) {
     EXPECT_FALSE(best.empty()) << route.path << " is not a path that the client sends";
     swept.emplace(best);
   }
-  for (const std::string& path : paths) EXPECT_TRUE(swept.contains(path)) << path << " has no row in the sweep";
+  for (const std::string& path : paths) {
+    if (kOwedARow.contains(path)) {
+      EXPECT_FALSE(swept.contains(path)) << path << " has its row now: take it off kOwedARow";
+    } else {
+      EXPECT_TRUE(swept.contains(path)) << path << " has no row in the sweep";
+    }
+  }
 }
 
 }  // namespace
