@@ -83,7 +83,7 @@ const std::string kWonMission =
     Steps({kVeteran, "battle 4 5", R"(wait-for "Tap to continue" 300)", R"(tap "Tap to continue")", "wait-scene Menu",
            "wait 1", "leave", "tap #leftBar/battle", "tap #missions", R"(wait-for "5/5")"});
 
-const std::string kStorage = kVeteranMenu + Steps({"tap #leftBar/storage", "wait-for #items/action", "wait 0.6"});
+const std::string kStorage = kVeteranMenu + Steps({"tap #leftBar/storage", "wait-for #orbs/action", "wait 0.6"});
 /// The storage opens again at the tab that was left.
 const std::string kStorageAgain = Steps({"leave", "tap #leftBar/storage", "wait-for #tabs/itemsTab", "wait 0.6"});
 /// The shard is merged at the second try, and its crystals are the server's.

@@ -171,15 +171,20 @@ Task<> MergeCrystalPanelController::MergeTask() {
       if (self) Close();
       return;
     }
-    // A refusal costs nothing.
-    if (!answer->data || *answer->data <= 0) {
+    // An answer without its figure is a refusal, and costs nothing; a figure of 0 or less is a merge that failed and is
+    // paid for.
+    if (!answer->data) {
       if (self) Close();
       return;
     }
-    if (self && !IsClosing()) {
-      productCard->Initdata(std::make_shared<CrystalData>(
-          CrystalData{.type = request.type, .quantity = request.amount, .color = request.color}));
-      OnMergeSuccessFx();
+    if (*answer->data > 0) {
+      if (self && !IsClosing()) {
+        productCard->Initdata(std::make_shared<CrystalData>(
+            CrystalData{.type = request.type, .quantity = request.amount, .color = request.color}));
+        OnMergeSuccessFx();
+      }
+    } else if (self) {
+      Close();
     }
     Database().SpentCrystal(spent);
     if (price.gem > 0) {
