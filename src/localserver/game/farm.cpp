@@ -1,6 +1,7 @@
 #include "localserver/game/farm.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace qm::localserver {
 
@@ -17,6 +18,11 @@ void Farm::CatchUp(Time now) {
 
 bool Farm::Holds(std::string_view plantId) const {
   return std::ranges::any_of(slots, [&](const FarmSlot& slot) { return slot.plant == plantId; });
+}
+
+void Farm::Log(Time now, std::string description) {
+  log.push_back({now, std::move(description)});
+  if (log.size() > kFarmLogLength) log.erase(log.begin(), log.end() - kFarmLogLength);
 }
 
 }  // namespace qm::localserver

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -61,7 +62,16 @@ struct FarmSlot {
   JSON_FIELDS(FarmSlot, plant, harvestAt, zombieFrom, zombieUntil, cutsByMoxa, cutsByAdvert, waterCost, trap)
 };
 
+/// One line of the farm's activity log: a raid by or on the player, as its owner reads it.
+struct FarmLogEntry {
+  Time at = 0;
+  std::string description;
+  JSON_FIELDS(FarmLogEntry, at, description)
+};
+
 inline constexpr int kMaxSpinTurns = 10;
+/// The activity log keeps this many of its newest lines.
+inline constexpr std::size_t kFarmLogLength = 50;
 inline constexpr Time kSpinTurnSeconds = 3600;
 
 /// A player's farm. The opened slots come first; the first slot is open from the start.
@@ -69,6 +79,8 @@ struct Farm {
   /// Gives a new spin turn for each hour since the last, up to the cap.
   void CatchUp(Time now);
   bool Holds(std::string_view plantId) const;
+  /// Adds a line to the activity log, dropping the oldest past its length.
+  void Log(Time now, std::string description);
 
   /// False until the farm is first visited, which fills it from the table.
   bool started = false;
@@ -81,7 +93,9 @@ struct Farm {
   Time spinFrom = 0;
   /// The plant that the tutorial lent, once it has.
   std::string tutorialPlant;
-  JSON_FIELDS(Farm, started, slots, water, shield, trap, spinTurns, spinFrom, tutorialPlant)
+  /// Oldest first.
+  std::vector<FarmLogEntry> log;
+  JSON_FIELDS(Farm, started, slots, water, shield, trap, spinTurns, spinFrom, tutorialPlant, log)
 };
 
 }  // namespace qm::localserver
