@@ -114,8 +114,11 @@ void FarmExchangePanelController::UpdateConfirmBtnStatus(int resource) {
   confirmBtn->SetInteractable(resource >= MIN_RESOURCE && User().gmoxa >= rate * static_cast<float>(resourceQuantity));
 }
 
-Task<> FarmExchangePanelController::OnExchangeResource() {
-  if (hasExchange) co_return;
+void FarmExchangePanelController::OnExchangeResource() {
+  if (!hasExchange) ExchangeResourceTask();
+}
+
+Task<> FarmExchangePanelController::ExchangeResourceTask() {
   const BusyScope busy(hasExchange);
   co_await Delay(kPurchaseDelayMilliseconds);
   // What the reward shows is what was asked for, whatever the field says by the time the answer comes.

@@ -54,9 +54,10 @@ class FarmExchangePanelController : public Popup {
   /// Enabled for at least the fewest, when the tokens cover them.
   void UpdateConfirmBtnStatus(int resource);
   /// Ignored while a purchase is under way.
-  Task<> OnExchangeResource();
+  void OnExchangeResource();
 
  private:
+  Task<> ExchangeResourceTask();
   void ShowTotal(float tokens);
   static void HandleAnswer(const std::string& type, int quantity, const std::string& answer);
 
