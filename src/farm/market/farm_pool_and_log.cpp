@@ -37,6 +37,27 @@ DateTime FarmActiveLogData::Date() const { return ServerDate(createdAt); }
 
 std::string PoolText(int moxa) { return Localize("Farming", "fm_pool", FormatN0(moxa)); }
 
+// The panels
+// -------------------------------------------------------------------------------------------------
+
+void FarmListPanel::Describe(Schema<FarmListPanel>& schema) {
+  schema.Base<Popup>().Field("scrollRect", &FarmListPanel::scrollRect).Field("content", &FarmListPanel::content);
+  schema.Field("itemTemplate", &FarmListPanel::itemTemplate).Field("loadingPanel", &FarmListPanel::loadingPanel);
+}
+
+Task<> FarmListPanel::Open() {
+  loadingPanel->SetActive(true);
+  co_await GetRewardLogs();
+  if (!HasData()) co_return;
+  loadingPanel->SetActive(false);
+  ShowData();
+}
+
+template <class Row>
+void FarmListPanel::ShowRows(std::size_t count, std::function<void(Row&, int)> fill) {
+  scrollRect->Bind<Row>(itemTemplate, count, std::move(fill));
+}
+
 // The reward pool
 // -------------------------------------------------------------------------------------------------
 
@@ -55,26 +76,19 @@ void FarmPoolRewardItemController::InitData(int stt, const std::string& activity
 }
 
 void FarmPoolRewardPanelController::Describe(Schema<FarmPoolRewardPanelController>& schema) {
-  using Self = FarmPoolRewardPanelController;
-  schema.Base<Popup>().Field("scrollRect", &Self::scrollRect).Field("content", &Self::content);
-  schema.Field("itemTemplate", &Self::itemTemplate).Field("poolText", &Self::poolText);
-  schema.Field("loadingPanel", &Self::loadingPanel);
+  schema.Base<FarmListPanel>().Field("poolText", &FarmPoolRewardPanelController::poolText);
 }
 
 Task<> FarmPoolRewardPanelController::GetRewardLogs() {
   rewardPoolData = co_await Fetch<FarmRewardPoolResponseData>(Subdirectory::FarmPool);
 }
 
-Task<> FarmPoolRewardPanelController::Open() {
-  loadingPanel->SetActive(true);
-  co_await GetRewardLogs();
-  if (!rewardPoolData) co_return;
+void FarmPoolRewardPanelController::ShowData() {
   poolText->SetText(PoolText(rewardPoolData->moxa));
-  loadingPanel->SetActive(false);
-  scrollRect->Bind<FarmPoolRewardItemController>(itemTemplate, rewardPoolData->actives.size(),
-                                                 [pool = rewardPoolData](FarmPoolRewardItemController& row, int index) {
-                                                   row.InitData(index, pool->actives.at(static_cast<size_t>(index)));
-                                                 });
+  ShowRows<FarmPoolRewardItemController>(rewardPoolData->actives.size(),
+                                         [pool = rewardPoolData](FarmPoolRewardItemController& row, int index) {
+                                           row.InitData(index, pool->actives.at(static_cast<size_t>(index)));
+                                         });
 }
 
 void FarmPoolRewardBtnController::Describe(Schema<FarmPoolRewardBtnController>& schema) {
@@ -103,24 +117,18 @@ void FarmActiveLogItemController::InitData(int stt, const FarmActiveLogData& dat
 }
 
 void FarmActiveLogPanelController::Describe(Schema<FarmActiveLogPanelController>& schema) {
-  using Self = FarmActiveLogPanelController;
-  schema.Base<Popup>().Field("scrollRect", &Self::scrollRect).Field("content", &Self::content);
-  schema.Field("itemTemplate", &Self::itemTemplate).Field("loadingPanel", &Self::loadingPanel);
+  schema.Base<FarmListPanel>();
 }
 
 Task<> FarmActiveLogPanelController::GetRewardLogs() {
   activeLogs = co_await Fetch<RecordList<FarmActiveLogData>>(Subdirectory::FarmLog);
 }
 
-Task<> FarmActiveLogPanelController::Open() {
-  loadingPanel->SetActive(true);
-  co_await GetRewardLogs();
-  if (!activeLogs) co_return;
-  loadingPanel->SetActive(false);
-  scrollRect->Bind<FarmActiveLogItemController>(itemTemplate, activeLogs->size(),
-                                                [logs = activeLogs](FarmActiveLogItemController& row, int index) {
-                                                  row.InitData(index, *logs->at(static_cast<size_t>(index)));
-                                                });
+void FarmActiveLogPanelController::ShowData() {
+  ShowRows<FarmActiveLogItemController>(activeLogs->size(),
+                                        [logs = activeLogs](FarmActiveLogItemController& row, int index) {
+                                          row.InitData(index, *logs->at(static_cast<size_t>(index)));
+                                        });
 }
 
 void FarmActiveLogBtnController::Describe(Schema<FarmActiveLogBtnController>& schema) {

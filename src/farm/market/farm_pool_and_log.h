@@ -40,22 +40,44 @@ class FarmPoolRewardItemController : public Component {
   Ref<Text> sttText, activityTxt;
 };
 
-/// The reward pool, fetched once when the panel opens. Without an answer it goes on loading until it is closed.
-class FarmPoolRewardPanelController : public Popup {
+/// A read-only list of the farm, fetched once when the panel opens. Without an answer it goes on loading until it is
+/// closed.
+class FarmListPanel : public Popup {
  public:
-  static void Describe(Schema<FarmPoolRewardPanelController>& schema);
+  static void Describe(Schema<FarmListPanel>& schema);
 
-  Task<> GetRewardLogs();
+  virtual Task<> GetRewardLogs() = 0;
+
+ protected:
+  /// Fills the list with `count` rows, of which `fill` gives row i its entry.
+  template <class Row>
+  void ShowRows(std::size_t count, std::function<void(Row&, int)> fill);
 
  private:
   void OnStart() override { Open(); }
   Task<> Open();
+  virtual bool HasData() const = 0;
+  /// Once the data has come.
+  virtual void ShowData() = 0;
 
   Ref<OptimizedScrollRect> scrollRect;
   Ref<Node> content;
   Template itemTemplate;
-  Ref<Text> poolText;
   Ref<Node> loadingPanel;
+};
+
+/// The reward pool.
+class FarmPoolRewardPanelController : public FarmListPanel {
+ public:
+  static void Describe(Schema<FarmPoolRewardPanelController>& schema);
+
+  Task<> GetRewardLogs() override;
+
+ private:
+  bool HasData() const override { return rewardPoolData != nullptr; }
+  void ShowData() override;
+
+  Ref<Text> poolText;
   std::shared_ptr<FarmRewardPoolResponseData> rewardPoolData;
 };
 
@@ -70,21 +92,17 @@ class FarmActiveLogItemController : public Component {
   Ref<Text> sttText, dateTxt, activityTxt;
 };
 
-/// The activity log, fetched once when the panel opens. Without an answer it goes on loading until it is closed.
-class FarmActiveLogPanelController : public Popup {
+/// The activity log.
+class FarmActiveLogPanelController : public FarmListPanel {
  public:
   static void Describe(Schema<FarmActiveLogPanelController>& schema);
 
-  Task<> GetRewardLogs();
+  Task<> GetRewardLogs() override;
 
  private:
-  void OnStart() override { Open(); }
-  Task<> Open();
+  bool HasData() const override { return activeLogs != nullptr; }
+  void ShowData() override;
 
-  Ref<OptimizedScrollRect> scrollRect;
-  Ref<Node> content;
-  Template itemTemplate;
-  Ref<Node> loadingPanel;
   std::shared_ptr<RecordList<FarmActiveLogData>> activeLogs;
 };
 
