@@ -15,7 +15,6 @@ namespace qm {
 namespace {
 
 using testing::HasSubstr;
-using testing::IsEmpty;
 using testing::SizeIs;
 
 /// The farm of a player with 75 gems and 300 tokens, whose log has three lines.
