@@ -226,5 +226,36 @@ TEST_F(FarmStartTest, AStartWithoutDataLiftsTheVeilAndTheReloadAsksForTheConfigu
   Play("expect \"x2\"\n expect \"150\"");
 }
 
+/// A first visit: the tutorial's scene loads while the server is still asked to begin it, and the plant it lends
+/// joins the cache when the answer comes.
+class FarmTutorialEntryTest : public ServicesTest {
+ protected:
+  void SetUp() override {
+    Launch("profile farmer");
+    LoadStartData();
+    const auto cached = Database().GetPlantArrayInMenu();
+    plants = cached.size();
+    firstId = cached.front()->id;
+    Play("scene Menu\n wait 2");
+  }
+
+  size_t plants = 0;
+  std::string firstId;
+};
+
+TEST_F(FarmTutorialEntryTest, TheSceneDoesNotWaitForTheAnswer) {
+  Play("fault /api/farm/beginFarmTutorial hang\n tap #farm/action\n wait-scene FarmingTutorial 3");
+  EXPECT_THAT(Sent("/api/farm/beginFarmTutorial"), SizeIs(1));
+  EXPECT_EQ(Database().GetPlantArrayInMenu().size(), plants);
+}
+
+TEST_F(FarmTutorialEntryTest, TheLentPlantJoinsTheCacheAtTheFront) {
+  Play("tap #farm/action\n wait-scene FarmingTutorial");
+  const auto cached = Database().GetPlantArrayInMenu();
+  ASSERT_EQ(cached.size(), plants + 1);
+  EXPECT_NE(cached.front()->id, firstId);
+  EXPECT_EQ(cached.at(1)->id, firstId);
+}
+
 }  // namespace
 }  // namespace qm
