@@ -153,9 +153,8 @@ void FarmingResourceController::UseSpinTurn(int value) {
 }
 
 void FarmingResourceController::CreateScaleFx(const Ref<Node>& icon) {
-  Tween::Scale(icon, {kPulseScale, kPulseScale}, kPulseSeconds, {.onEnd = [icon] {
-                 Tween::Scale(icon, {1, 1}, kPulseSeconds);
-               }});
+  Tween::Scale(icon, {kPulseScale, kPulseScale}, kPulseSeconds,
+               {.onEnd = [icon] { Tween::Scale(icon, {1, 1}, kPulseSeconds); }});
 }
 
 // Texts
