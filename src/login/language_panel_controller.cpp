@@ -4,6 +4,7 @@
 #include "core/scene_controller.h"
 #include "core/ui_controller.h"
 #include "data/data_controller.h"
+#include "data/game_client_database.h"
 #include "data/language_manager.h"
 #include "data/level_data_controller.h"
 #include "engine/scene/component_registry.h"
@@ -60,6 +61,9 @@ Task<> LanguagePanelController::OnClickConfirm() {
   co_await LanguageManager::UpdateLanguageAsync(LocaleAt(chosen), [&] {
     LanguageItemController::LocaleSelected(chosen);
     Close();
+    // The server names the orbs, pets and items in the player's language: the menu loads them all again.
+    Database().ClearData();
+    Loader().SetHasLoadStartData(false);
     Data().ClearCacheData();
     Levels().ClearCacheData();
     Loader().LoadScene(ConstantsData::MENU_SCENE);
