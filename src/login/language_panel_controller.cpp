@@ -58,16 +58,17 @@ Task<> LanguagePanelController::OnClickConfirm() {
   if (IsClosing()) co_return;
   const LoadingVeil veil;
   const int chosen = languageIndex;
-  co_await LanguageManager::UpdateLanguageAsync(LocaleAt(chosen), [&] {
-    LanguageItemController::LocaleSelected(chosen);
-    Close();
-    // The server names the orbs, pets and items in the player's language: the menu loads them all again.
-    Database().ClearData();
-    Loader().SetHasLoadStartData(false);
-    Data().ClearCacheData();
-    Levels().ClearCacheData();
-    Loader().LoadScene(ConstantsData::MENU_SCENE);
-  });
+  const Ref self(this);
+  bool accepted = false;
+  co_await LanguageManager::UpdateLanguageAsync(LocaleAt(chosen), [&] { accepted = true; });
+  if (!accepted) co_return;
+  LanguageItemController::LocaleSelected(chosen);
+  if (self) Close();
+  Data().ClearCacheData();
+  Levels().ClearCacheData();
+  // The server names the orbs, pets and items in the player's language: the menu shows them named anew.
+  co_await Database().ReloadNamedRecords();
+  Loader().LoadScene(ConstantsData::MENU_SCENE);
 }
 
 }  // namespace qm
