@@ -14,6 +14,7 @@
 namespace qm {
 namespace {
 
+constexpr int kBatteryTurns = 10;
 constexpr float kIconScale = 1.4f;
 constexpr float kIconTurn = 45;
 constexpr float kIconSeconds = 0.3f;
@@ -38,7 +39,7 @@ void BatteryProgressBarController::Describe(Schema<BatteryProgressBarController>
 void BatteryProgressBarController::UpdateSpinTurn(float current) {
   const float fill = BatteryFill(current);
   progressMask->SetInsets({.right = (1 - fill) * kBarWidth});
-  progressTxt->SetText(fmt::format("{}/10", current));
+  progressTxt->SetText(fmt::format("{}/{}", current, kBatteryTurns));
   const bool full = fill >= 1;
   fullBatterySkeleton->SetActive(full);
   if (full) fullBatterySkeleton->Loop("animation");
