@@ -174,9 +174,11 @@ void Log(PlayerCall& call, const LogLine& line, const Neighbour& neighbour, int 
   FarmOf(call).Log(call.now, Say(line, call.player.language, neighbour.name, first, second));
 }
 
-/// A ripe plant gives twice what a growing one does; a bed that has been picked twice gives nothing more.
+/// A ripe plant gives twice what a growing one does; a bed that has been picked twice gives nothing more. The answer
+/// shows the farm as the thief found it.
 Json Steal(PlayerCall& call) {
   const RaidTarget target = TakeRaid(call, "steal", "stolenUserId");
+  const Json found = BedsOf(target.neighbour);
   Json rewards = Json::array();
   if (target.bed.IsGrowing() && target.bed.stolen < kMostThefts) {
     ++target.bed.stolen;
@@ -184,13 +186,15 @@ Json Steal(PlayerCall& call) {
     rewards = Plunder(call, tokens);
     Log(call, kStole, target.neighbour, tokens, tokens * kGoldPerToken);
   }
-  return {{"rewards", rewards}, {"slots", BedsOf(target.neighbour)}};
+  return {{"rewards", rewards}, {"slots", found}};
 }
 
-/// A shield takes the attack whatever the bed holds; else a growing plant is spoilt and pays.
+/// A shield takes the attack whatever the bed holds; else a growing plant is spoilt and pays. The answer shows the
+/// farm as the attack found it, which the client then spoils on the board.
 Json Attack(PlayerCall& call) {
   const RaidTarget target = TakeRaid(call, "attack", "userId");
   Neighbour& neighbour = target.neighbour;
+  const Json found = BedsOf(neighbour);
   const bool hadShield = neighbour.shield > 0 && !target.guided;
   Json rewards = Json::array();
   if (hadShield) {
@@ -202,7 +206,7 @@ Json Attack(PlayerCall& call) {
     rewards = Plunder(call, tokens);
     Log(call, kAttacked, neighbour, tokens);
   }
-  return {{"rewards", rewards}, {"slots", BedsOf(neighbour)}, {"hadShield", hadShield}};
+  return {{"rewards", rewards}, {"slots", found}, {"hadShield", hadShield}};
 }
 
 }  // namespace
