@@ -62,8 +62,8 @@ TEST_F(FarmRaidTest, AStealRevealsTheBoardBySlotIndexChosenSlotLastAndAllowsNoSe
   EXPECT_THAT(Sent("/api/farm/steal"), SizeIs(1));
   EXPECT_EQ(Slot(1).Status(), "hidenSteal");  // Last of all.
   Play("wait 3");
-  for (const auto& [id, status] : std::map<int, std::string>{{0, "harvest"}, {1, "farming"}, {2, "farming"},
-                                                             {3, "active"}, {4, "unlock"}, {5, "locked"}}) {
+  for (const auto& [id, status] : std::map<int, std::string>{
+           {0, "harvest"}, {1, "farming"}, {2, "farming"}, {3, "active"}, {4, "unlock"}, {5, "locked"}}) {
     EXPECT_EQ(Slot(id).Status(), status) << id;
   }
   Play("wait-for \"Claim\"\n expect-not #blur");
@@ -74,8 +74,7 @@ TEST_F(FarmRaidTest, AnAttackSpoilsTheChosenPlantFoundByItsIndex) {
   AnswerData("/api/farm/attack", std::string(R"({"rewards":[],"hadShield":false,)") + kBoard + "}");
   Play("tap #slot2/hiddenAtk\n wait 4");
   EXPECT_EQ(Slot(2).Status(), "attacked");
-  EXPECT_EQ(Slot(2).GetNode().FindChild("attacked/plant")->Get<Skeleton>()->SkinName(),
-            PlantSkeleton("110_2").skin);
+  EXPECT_EQ(Slot(2).GetNode().FindChild("attacked/plant")->Get<Skeleton>()->SkinName(), PlantSkeleton("110_2").skin);
   EXPECT_EQ(Slot(1).Status(), "farming");
   Play("expect-not #blur\n expect-not \"Claim\"");
 }

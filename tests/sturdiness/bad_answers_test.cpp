@@ -109,8 +109,9 @@ const std::string kRaiderWheel = Steps({"profile raider", "wait-scene Menu", "wa
                                         "wait-scene Farming", "wait 1", "tap #spinButton/open", "wait-for #spinBtn"});
 const std::string kRaidPicker = kRaiderWheel + Steps({"hold #spinBtn 1", "wait-scene FarmLoading 30", "wait 1"});
 const std::string kStealBoard = kRaidPicker + Steps({"tap #card0/visit", "wait-scene FarmingSteal", "wait 1"});
-const std::string kAttackBoard = kRaidPicker + Steps({"tap #Picker/close", "wait-scene Farming", "wait-scene FarmLoading 30",
-                                                      "wait 1", "tap #card0/visit", "wait-scene FarmingAttack", "wait 1"});
+const std::string kAttackBoard =
+    kRaidPicker + Steps({"tap #Picker/close", "wait-scene Farming", "wait-scene FarmLoading 30", "wait 1",
+                         "tap #card0/visit", "wait-scene FarmingAttack", "wait 1"});
 /// After a raid that failed, a bed may be picked again where nothing was taken; the way home is open in any case.
 std::string RaidAgain(std::string_view bed) {
   return Steps({"tap? #notice/ok", "wait 1", fmt::format("tap? {}", bed), "wait 4", "tap? #rewardPanel/claim", "wait 1",

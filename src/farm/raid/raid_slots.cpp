@@ -32,8 +32,9 @@ struct RaidCall {
 };
 
 Task<> Send(const ServerPath& path, std::string body, RaidCall& call) {
-  co_await Api().PostDataToServer(path, std::move(body), [&call](const std::string& text) { call.answer = text; },
-                                  [&call](int) { call.refused = true; });
+  co_await Api().PostDataToServer(
+      path, std::move(body), [&call](const std::string& text) { call.answer = text; },
+      [&call](int) { call.refused = true; });
 }
 
 }  // namespace
@@ -79,7 +80,8 @@ std::shared_ptr<FarmStealSlotData> FindSlot(const RecordList<FarmStealSlotData>&
 
 void ShowRaidRewards(const std::vector<TypeAmountData>& rewards) {
   if (rewards.empty()) return;
-  if (const auto panel = FindFirst<FarmRewardPanelController>()) panel->InitData(ConvertTypeAmountData(rewards), {}, {});
+  if (const auto panel = FindFirst<FarmRewardPanelController>())
+    panel->InitData(ConvertTypeAmountData(rewards), {}, {});
 }
 
 // Attack

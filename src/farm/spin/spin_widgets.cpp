@@ -66,7 +66,7 @@ void SpinRewardFxController::InitData(std::string_view rewardType) {
   mover.SetScale(1);
   const int index = GetRewardSpriteIndex(rewardType);
   rewardImg->SetPicture(index >= 0 && index < std::ssize(rewardSprites) ? rewardSprites[static_cast<size_t>(index)]
-                                                                         : RewardIcon(rewardType));
+                                                                        : RewardIcon(rewardType));
 }
 
 void SpinRewardFxController::StartMoveToTarget(Vec2 pos, Action action) {

@@ -61,7 +61,8 @@ constexpr LogLine kSpoilt{"{0} attacked your farm and spoilt the plant in bed {1
                           "{0} atacó tu granja y estropeó la planta del bancal {1}."};
 constexpr LogLine kPicked{"{0} sneaked onto your farm and picked from the harvest in bed {1}.",
                           "{0} se coló en tu granja y cogió parte de la cosecha del bancal {1}."};
-constexpr LogLine kWaterTaken{"{0} raided your farm and took {1} water.", "{0} asaltó tu granja y se llevó {1} de agua."};
+constexpr LogLine kWaterTaken{"{0} raided your farm and took {1} water.",
+                              "{0} asaltó tu granja y se llevó {1} de agua."};
 
 /// What one neighbour did, or nothing when there was nothing to take.
 std::string Raid(const Neighbour& raider, Farm& farm, Dice& dice, std::string_view language) {

@@ -238,8 +238,7 @@ struct Player {
   JSON_FIELDS(Player, name, avatar, language, renames, linkedDevice, walletAddress, gold, gem, gmoxa, energy,
               refillFrom, doubleRewardUntil, frontier, wins, losses, tutorials, hadTutorialGift, hadTutorialFusion,
               claimedLevels, lineup, battle, arena, arenaMatch, plants, orbs, pets, boxes, items, crystals, chests,
-              farmItems, advertViews, day, advertViewing, lastId, rewardLog, round, farm,
-              neighbourhood)
+              farmItems, advertViews, day, advertViewing, lastId, rewardLog, round, farm, neighbourhood)
 };
 
 /// 0 for a key that was never counted.

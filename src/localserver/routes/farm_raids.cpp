@@ -95,7 +95,8 @@ Json Offer(PlayerCall& call, std::string_view type) {
   Neighbourhood& neighbourhood = call.player.neighbourhood;
   std::vector<const Neighbour*> offered;
   for (const Neighbour& neighbour : neighbourhood.neighbours) offered.push_back(&neighbour);
-  for (int i = std::ssize(offered) - 1; i > 0; --i) std::swap(offered[static_cast<size_t>(i)], offered[call.dice.Below(i + 1)]);
+  for (int i = std::ssize(offered) - 1; i > 0; --i)
+    std::swap(offered[static_cast<size_t>(i)], offered[call.dice.Below(i + 1)]);
   if (std::ssize(offered) > kOffered) offered.resize(kOffered);
 
   neighbourhood.raid = {};
@@ -115,7 +116,8 @@ Json Spin(PlayerCall& call) {
   --farm.spinTurns;
 
   const Outcome* outcome = &Draw(call);
-  if (outcome->type == "shield" && farm.shield >= kMostShields) outcome = &*std::ranges::find(kOutcomes, "gold", &Outcome::type);
+  if (outcome->type == "shield" && farm.shield >= kMostShields)
+    outcome = &*std::ranges::find(kOutcomes, "gold", &Outcome::type);
   const int amount = outcome->least + outcome->step * call.dice.Below(outcome->steps);
   Pay(call, farm, outcome->type, amount);
   return {{"result", {{"slots", ReelsFor(call, outcome->type)}, {"success", true}}},
@@ -159,8 +161,8 @@ Json BedsOf(const Neighbour& neighbour) {
 }
 
 Json Plunder(PlayerCall& call, int tokens) {
-  const Json rewards = Json::array(
-      {{{"type", "gmoxa"}, {"amount", tokens}}, {{"type", "gold"}, {"amount", tokens * kGoldPerToken}}});
+  const Json rewards =
+      Json::array({{{"type", "gmoxa"}, {"amount", tokens}}, {{"type", "gold"}, {"amount", tokens * kGoldPerToken}}});
   for (const Json& reward : rewards) Grant(call, reward.get<Reward>());
   return rewards;
 }
@@ -168,7 +170,8 @@ Json Plunder(PlayerCall& call, int tokens) {
 constexpr LogLine kStole{"You stole {1} tokens and {2} gold from {0}.", "Robaste {1} fichas y {2} de oro a {0}."};
 constexpr LogLine kShielded{"You attacked {0}'s farm, but a shield protected it.",
                             "Atacaste la granja de {0}, pero un escudo la protegió."};
-constexpr LogLine kAttacked{"You attacked {0}'s farm and won {1} tokens.", "Atacaste la granja de {0} y ganaste {1} fichas."};
+constexpr LogLine kAttacked{"You attacked {0}'s farm and won {1} tokens.",
+                            "Atacaste la granja de {0} y ganaste {1} fichas."};
 
 void Log(PlayerCall& call, const LogLine& line, const Neighbour& neighbour, int first = 0, int second = 0) {
   FarmOf(call).Log(call.now, Say(line, call.player.language, neighbour.name, first, second));
