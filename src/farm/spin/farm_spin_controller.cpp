@@ -94,12 +94,14 @@ Task<> FarmSpinController::OnClickClose() {
 // Spinning
 // -------------------------------------------------------------------------------------------------------------
 
+// A tap in the pause after a spin may start the next loop, whose flag this one leaves alone.
 Routine FarmSpinController::SpinLoop() {
   while (HasSpinLeft()) {
     co_await OneSpin();
+    const bool leftSpinning = isSpinning;
     co_await Seconds(kBetweenSpins);
     if (!isAutoSpin) {
-      isSpinning = false;
+      if (leftSpinning) isSpinning = false;
       co_return;
     }
   }
