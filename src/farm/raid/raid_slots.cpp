@@ -31,10 +31,12 @@ struct RaidCall {
   bool sent = Api().HasInternet(false) && !Api().IsMaintaining();
 };
 
-Task<> Send(const ServerPath& path, std::string body, RaidCall& call) {
+Task<RaidCall> Send(ServerPath path, std::string body) {
+  RaidCall call;
   co_await Api().PostDataToServer(
       path, std::move(body), [&call](const std::string& text) { call.answer = text; },
       [&call](int) { call.refused = true; });
+  co_return call;
 }
 
 }  // namespace
@@ -105,12 +107,11 @@ Task<> FarmAtkSlotController::Attack(bool tutorial) {
 
   const auto& neighbour = *Data().GetSelectedNeighbor();
   const FmAttackRequestData request{neighbour.userId, neighbour.name, slotID};
-  RaidCall call;
-  co_await Send(Subdirectory::FarmAttack, tutorial ? ToJson(FmAttackTutorialRequestData{request}) : ToJson(request),
-                call);
+  const RaidCall call = co_await Send(Subdirectory::FarmAttack,
+                                      tutorial ? ToJson(FmAttackTutorialRequestData{request}) : ToJson(request));
   if (call.refused || !call.sent) co_return manager.ResetAttackTurn();
   if (call.answer.empty()) co_return manager.CompleteAttack();  // The attack may have been made.
-  co_await HandleStealResponseData(std::move(call.answer));
+  co_await HandleStealResponseData(call.answer);
 }
 
 Task<> FarmAtkSlotController::HandleStealResponseData(std::string answer) {
@@ -161,12 +162,12 @@ Task<> FarmStealSlotController::Steal(bool tutorial) {
   RaidCall call;
   {
     const LoadingVeil veil;
-    co_await Send(Subdirectory::FarmSteal, tutorial ? ToJson(FmStealTutorialRequestData{request}) : ToJson(request),
-                  call);
+    call = co_await Send(Subdirectory::FarmSteal,
+                         tutorial ? ToJson(FmStealTutorialRequestData{request}) : ToJson(request));
   }
   if (call.refused || !call.sent) co_return manager.ResetStealTurn();
   if (call.answer.empty()) co_return manager.CompleteSteal();  // The theft may have been made.
-  co_await HandleStealResponseData(std::move(call.answer));
+  co_await HandleStealResponseData(call.answer);
 }
 
 Task<> FarmStealSlotController::HandleStealResponseData(std::string answer) {
