@@ -95,5 +95,34 @@ TEST_F(FarmRaidsTest, NeighboursRaidThePlayerNowAndThenButNeverOnTheFirstVisit) 
   EXPECT_GT(raids, 0);
 }
 
+TEST_F(FarmRaidsTest, ANeighboursTheftTakesAFifthOfTheHarvestAndASpoiltPlantCanOnlyBeDugUp) {
+  Become("veteran");
+  Farm();
+  for (const int slot : {0, 1}) {
+    Post("/api/farm/planting", {{"heroId", slot == 0 ? "plant-107" : "plant-105"}, {"slotIndex", slot}});
+  }
+  Json raided;
+  for (int visit = 0; visit < 60 && raided.is_null(); ++visit) {
+    now += 6 * 3600;
+    const Json farm = Farm();
+    for (const Json& slot : farm["slots"]) {
+      if (slot["stolen"] > 0 || slot["status"] == "attacked") raided = slot;
+    }
+  }
+  ASSERT_FALSE(raided.is_null()) << "no neighbour came in a fortnight";
+  const Json bed = {{"slotIndex", raided["index"]}};
+  if (raided["status"] == "attacked") {
+    ExpectRefused("/api/farm/harvest", bed);
+    EXPECT_EQ(Post("/api/farm/cancel", bed)["slot"]["status"], "active");
+  } else {
+    const int gold = User()["gold"];
+    const int tokens = Post("/api/farm/harvest", bed)["rewards"][0]["amount"];
+    EXPECT_EQ(User()["gold"], gold + tokens * 50);
+    // The Bog-cotton's 15, halved by the zombie that nobody fought off.
+    const int stolen = std::min(raided["stolen"].get<int>(), 2);
+    if (raided["index"] == 0) EXPECT_EQ(tokens, 8 - 8 * stolen / 5);
+  }
+}
+
 }  // namespace
 }  // namespace qm::localserver
