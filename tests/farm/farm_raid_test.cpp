@@ -92,6 +92,19 @@ TEST_F(FarmRaidTest, ARefusedRaidLetsThePlayerPickAgainAndAnEmptyAnswerDoesNot) 
   EXPECT_THAT(Sent("/api/farm/attack"), SizeIs(2));
 }
 
+TEST_F(FarmRaidTest, TheGuidedStealPointsAtItsBedAndSaysSoToTheServer) {
+  auto answer = std::make_shared<FarmSpinResponseData>();
+  answer->isTut = true;
+  Data().SaveFarmSpinResponseData(answer);
+  Play("scene FarmingSteal\n wait 1\n wait-for \"Tap this bed to sneak a share of its harvest.\"");
+  AnswerData("/api/farm/steal", std::string(R"({"rewards":[],)") + kBoard + "}");
+  Play("tap #tutorial/button\n wait 4\n expect-not #tutorial");
+  ASSERT_THAT(Sent("/api/farm/steal"), SizeIs(1));
+  EXPECT_EQ(*Sent("/api/farm/steal")[0].body,
+            R"({"stolenUserId":"neighbour-mira","stolenUserName":"Mira Thistledown","slotIndex":1,"isTutorial":true})");
+  EXPECT_EQ(Slot(1).Status(), "farming");
+}
+
 TEST_F(FarmRaidTest, ARaidThatCouldNotBeSentLeavesTheBoardOpen) {
   Play("scene FarmingSteal\n wait 1\n network off\n tap #slot0/hidenSteal\n wait 1\n tap \"Ok\"\n network on");
   EXPECT_THAT(Sent("/api/farm/steal"), SizeIs(0));
