@@ -41,8 +41,13 @@ void BookFarmReward(const TypeValueData& entry, int multiple) {
   const int whole = static_cast<int>(amount);
   const std::string_view type = entry.type;
   const bool farmKind = type == "gold" || type == "gem" || type == "gmoxa" || type == "water" || type == "spinTurn";
-  if (farmKind) {
-    if (!FarmingManager::Instance()) return;
+  if (farmKind && !FarmingManager::Instance()) {
+    // A raid's loot, claimed on a neighbour's farm: the wallet is booked as it stands, and the farm's own counts come
+    // with its next load.
+    if (type == "gold") User().SetGold(User().Gold() + whole);
+    if (type == "gem") User().gem += whole;
+    if (type == "gmoxa") User().gmoxa += amount;
+  } else if (farmKind) {
     if (type == "gold") Farm().AddGold(whole);
     if (type == "gem") Farm().AddGem(whole);
     if (type == "gmoxa") Farm().AddGMoxa(amount);

@@ -110,6 +110,19 @@ const std::string kFarmShopAgain = Steps({"tap? #notice/ok", "tap? #claim", "wai
                                           "wait-gone #tabs", "tap #shopButton", "wait 1"});
 const std::string kFarmhand =
     Steps({"profile farmhand", "wait-scene Menu", "wait 0.6", "tap #farm/action", "wait-scene Farming", "wait 1"});
+/// The raider's spin wheel, whose server gives water, a trap, a spin turn, a steal and then an attack.
+const std::string kRaiderWheel = Steps({"profile raider", "wait-scene Menu", "wait 0.6", "tap #farm/action",
+                                        "wait-scene Farming", "wait 1", "tap #spinButton/open", "wait-for #spinBtn"});
+const std::string kRaidPicker = kRaiderWheel + Steps({"hold #spinBtn 1", "wait-scene FarmLoading 30", "wait 1"});
+const std::string kStealBoard = kRaidPicker + Steps({"tap #card0/visit", "wait-scene FarmingSteal", "wait 1"});
+const std::string kAttackBoard =
+    kRaidPicker + Steps({"tap #Picker/close", "wait-scene Farming", "wait-scene FarmLoading 30", "wait 1",
+                         "tap #card0/visit", "wait-scene FarmingAttack", "wait 1"});
+/// After a raid that failed, a bed may be picked again where nothing was taken; the way home is open in any case.
+std::string RaidAgain(std::string_view bed) {
+  return Steps({"tap? #notice/ok", "wait 1", fmt::format("tap? {}", bed), "wait 4", "tap? #rewardPanel/claim", "wait 1",
+                "tap #topBar/back", "wait-scene Farming"});
+}
 const std::string kArena = kVeteranMenu + Steps({"tap #arena/action", "wait 0.4", "wait-gone #veil"});
 const std::string kFreeLobby = kArena + Steps({"tap #free/enter", R"(wait-for "1,450")"});
 
@@ -370,6 +383,10 @@ const Route kRoutes[] = {
      Steps({"tap? #notice/ok", "tap? #pool/close", "wait-gone #pool", "tap #poolButton", R"(wait-for "128,500")"})},
     {"/api/farm/log", kFarmhand, Steps({"tap #logButton", "wait 1"}),
      Steps({"tap? #notice/ok", "tap? #log/close", "wait-gone #log", "tap #logButton", R"(wait-for "thorny moss")"})},
+    {"/api/farm/spin", kRaiderWheel, "tap #spinBtn",
+     Steps({"tap? #notice/ok", "wait 1", "tap #spinBtn", "wait 5", R"(expect "75")"})},
+    {"/api/farm/steal", kStealBoard, "tap #slot0/hidenSteal", RaidAgain("#slot0/hidenSteal")},
+    {"/api/farm/attack", kAttackBoard, "tap #slot1/hiddenAtk", RaidAgain("#slot1/hiddenAtk")},
 
     // The arena.
     {"/api/pvp/beginPVPInfo", kArena, "tap #free/enter",

@@ -59,7 +59,12 @@ struct FarmSlot {
   int cutsByAdvert = 0;
   int waterCost = 0;
   bool trap = false;
-  JSON_FIELDS(FarmSlot, plant, harvestAt, zombieFrom, zombieUntil, cutsByMoxa, cutsByAdvert, waterCost, trap)
+  /// Neighbours' thefts from the plant, each of which takes a fifth of its harvest.
+  int stolen = 0;
+  /// A neighbour's attack spoilt the plant: it can only be dug up.
+  bool attacked = false;
+  JSON_FIELDS(FarmSlot, plant, harvestAt, zombieFrom, zombieUntil, cutsByMoxa, cutsByAdvert, waterCost, trap, stolen,
+              attacked)
 };
 
 /// One line of the farm's activity log: a raid by or on the player, as its owner reads it.

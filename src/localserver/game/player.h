@@ -13,6 +13,7 @@
 #include "localserver/base/json.h"
 #include "localserver/game/daily_round.h"
 #include "localserver/game/farm.h"
+#include "localserver/game/neighbours.h"
 
 namespace qm::localserver {
 
@@ -232,11 +233,12 @@ struct Player {
   std::vector<LoggedReward> rewardLog;
   DailyRound round;
   Farm farm;
+  Neighbourhood neighbourhood;
 
   JSON_FIELDS(Player, name, avatar, language, renames, linkedDevice, walletAddress, gold, gem, gmoxa, energy,
               refillFrom, doubleRewardUntil, frontier, wins, losses, tutorials, hadTutorialGift, hadTutorialFusion,
               claimedLevels, lineup, battle, arena, arenaMatch, plants, orbs, pets, boxes, items, crystals, chests,
-              farmItems, advertViews, day, advertViewing, lastId, rewardLog, round, farm)
+              farmItems, advertViews, day, advertViewing, lastId, rewardLog, round, farm, neighbourhood)
 };
 
 /// 0 for a key that was never counted.

@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "localserver/game/neighbours.h"
 #include "localserver/rewards.h"
 #include "localserver/routes/routes.h"
 #include "localserver/views.h"
@@ -13,6 +14,8 @@ namespace qm::localserver {
 namespace {
 
 constexpr int kGoldPerYield = 50;
+/// The fifth of a harvest that each theft takes.
+constexpr int kShareOfATheft = 5;
 
 const FarmTable& Table(const PlayerCall& call) { return call.tables.config.farm; }
 
@@ -25,6 +28,7 @@ std::string SlotStatus(const PlayerCall& call, int index) {
   if (index < std::ssize(farm.slots)) {
     const FarmSlot& slot = farm.slots[static_cast<size_t>(index)];
     if (!slot.IsGrowing()) return "active";
+    if (slot.attacked) return "attacked";
     return call.now >= slot.harvestAt ? "harvest" : "farming";
   }
   const bool forSale =
@@ -44,7 +48,7 @@ Json SlotView(const PlayerCall& call, int index) {
           {"zombieAttackEnd", TimeText(slot.zombieUntil)},
           {"reduceTimeByMoxaCount", slot.cutsByMoxa},
           {"reduceTimeByAdsCount", slot.cutsByAdvert},
-          {"stolen", 0},
+          {"stolen", slot.stolen},
           {"waterCost", slot.waterCost},
           {"trap", slot.trap}};
 }
@@ -138,6 +142,7 @@ constexpr int kFarmIntroLesson = 201;
 Json Load(PlayerCall& call) {
   call.player.tutorials.insert(kFarmIntroLesson);
   const Farm& farm = FarmOf(call);
+  SettleNeighbours(call);
   Json slots = Json::array();
   for (int i = 0; i < std::ssize(Table(call).slots); ++i) slots.push_back(SlotView(call, i));
   const Time remain = farm.spinTurns >= kMaxSpinTurns ? 0 : farm.spinFrom + kSpinTurnSeconds - call.now;
@@ -191,10 +196,12 @@ Json TutorialPlanting(PlayerCall& call) {
 Json Harvest(PlayerCall& call) {
   const int index = SlotIndex(call);
   FarmSlot& slot = GrowingSlot(call, index);
+  Require(!slot.attacked, "A neighbour spoilt this plant: it can only be dug up.");
   Require(call.now >= slot.harvestAt, "This plant has not finished growing.");
   const Plant& plant = call.player.GetPlant(slot.plant);
   int yield = Yield(call, plant);
   if (slot.HasZombie() && call.now > slot.zombieUntil) yield = (yield + 1) / 2;
+  yield -= yield * std::min(slot.stolen, kMostThefts) / kShareOfATheft;
 
   const Json rewards =
       Json::array({{{"type", "gmoxa"}, {"amount", yield}}, {{"type", "gold"}, {"amount", yield * kGoldPerYield}}});

@@ -15,6 +15,7 @@ Router MakeRouter() {
   AddEvolutionRoutes(router);
   AddFarmRoutes(router);
   AddFarmMarketRoutes(router);
+  AddFarmRaidRoutes(router);
   // Before the crafts, whose patterns would take the pets too.
   AddHatchingRoutes(router);
   AddCraftingRoutes(router);

@@ -20,6 +20,7 @@ void AddEquipmentRoutes(Router& router);
 void AddEvolutionRoutes(Router& router);
 void AddFarmRoutes(Router& router);
 void AddFarmMarketRoutes(Router& router);
+void AddFarmRaidRoutes(Router& router);
 void AddIdentityRoutes(Router& router);
 void AddItemRoutes(Router& router);
 void AddLabRoutes(Router& router);
@@ -37,6 +38,8 @@ void AddWheelRoutes(Router& router);
 struct Farm;
 /// The player's farm, filled from the table on the first visit and brought up to the present.
 Farm& FarmOf(PlayerCall& call);
+/// Lets the neighbours tend their farms, and settles the raids that they have made on the player's since.
+void SettleNeighbours(PlayerCall& call);
 
 /// The farm's reward for a watched video: a slot's growth cut short.
 Json CutGrowthByAdvert(PlayerCall& call);
