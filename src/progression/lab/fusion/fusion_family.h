@@ -30,6 +30,18 @@ namespace qm {
 template <class Kind>
 class FusionBench;
 
+/// A kind whose result shows what came back in full names its `Detail` panel, the panel's field and how it fills it.
+template <class Kind>
+concept HasFusionDetail = requires { typename Kind::Detail; };
+template <class Kind>
+struct FusionDetailPanel {
+  using type = Node;
+};
+template <HasFusionDetail Kind>
+struct FusionDetailPanel<Kind> {
+  using type = typename Kind::Detail;
+};
+
 /// A material's card in the list, in a slot and on the result. A tap reports on the bus.
 template <class Kind>
 class FusionCard : public Kind::CardBase, public IMessageHandle {
@@ -243,7 +255,8 @@ class FusionList : public Component {
   int currentRarity = 0;
 };
 
-/// The outcome: the fusion plays out, and at its "oncard" the material that came back rises on its card.
+/// The outcome: the fusion plays out, and at its "oncard" the material that came back rises on its card; OK lets the
+/// fusion's light go and shows the detail of what came back, where the kind has one.
 template <class Kind>
 class FusionResult : public Component {
  public:
@@ -259,6 +272,7 @@ class FusionResult : public Component {
         .Field("closeBtn", &FusionResult::closeBtn)
         .Handler("OnClickShowDetail", &FusionResult::OnClickShowDetail)
         .Handler("OnClickClose", &FusionResult::OnClickClose);
+    if constexpr (HasFusionDetail<Kind>) schema.Field(Kind::kDetailField, &FusionResult::detail);
   }
 
   void InitFxPanel(bool success, const typename Kind::Answer& data, Action callback) {
@@ -270,6 +284,9 @@ class FusionResult : public Component {
   void ShowFx(bool success, const std::shared_ptr<Record>& record) {
     if (record) {
       fusionCard->InitCard(record, {}, {});
+      if constexpr (HasFusionDetail<Kind>) {
+        if (detail) Kind::InitDetail(*detail, record);
+      }
       fusionCard->GetNode().Parent()->SetActive(true);
     }
     if (successTitle) successTitle->SetActive(success);
@@ -282,10 +299,15 @@ class FusionResult : public Component {
     if (fusionCard->Shown()) fusionCard->SetActive(true);
     OkBtn->SetActive(true);
   }
-  /// The card stays; the fusion's light goes, and the panel may be closed.
+  /// The fusion's light goes; the card stays, or the detail of what came back covers it. Then the panel may be closed.
   void OnClickShowDetail() {
-    skeletonGraphic->SetEnabled(false);
     OkBtn->SetActive(false);
+    if (detail && fusionCard->Shown()) {
+      skeletonGraphic->SetActive(false);
+      detail->SetActive(true);
+      return;
+    }
+    skeletonGraphic->SetEnabled(false);
     if (closeBtn) closeBtn->SetActive(true);
   }
   void OnClickClose() {
@@ -297,6 +319,7 @@ class FusionResult : public Component {
   Ref<FusionCard<Kind>> fusionCard;
   Ref<Skeleton> skeletonGraphic;
   Ref<Node> OkBtn, successTitle, failTitle, closeBtn;
+  Ref<typename FusionDetailPanel<Kind>::type> detail;
   Action fusionCallback;
   bool isSuccess = false;
 };
