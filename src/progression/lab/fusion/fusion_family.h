@@ -460,8 +460,10 @@ class FusionBench : public Component, public IMessageHandle {
     {
       const LoadingVeil veil;
       co_await Api().PostDataToServer(Kind::kPath, ToJson(request), [&](const std::string& text) {
+        // An answer without its record settled nothing that the game could show, and costs nothing.
         const auto data = ReadData<typename Kind::Answer>(text);
-        if (data && self) {
+        if (!data) return;
+        if (self) {
           fusionData = data;
           ShowFusionResult(data->success, *data);
         }

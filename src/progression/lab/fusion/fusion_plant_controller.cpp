@@ -211,8 +211,10 @@ Task<> FusionPlantController::FusionAsync() {
   {
     const LoadingVeil veil;
     co_await Api().PostDataToServer(Subdirectory::FusionPlant, ToJson(request), [&](const std::string& text) {
+      // An answer without its record settled nothing that the game could show, and costs nothing.
       const auto data = ReadData<FusionPlantData>(text);
-      if (data && self) {
+      if (!data) return;
+      if (self) {
         fusionData = data;
         rateDue = tutorial;
         ShowFusionResult(data->success, *data);
