@@ -3,9 +3,7 @@
 #include "engine/scene/component_registry.h"
 #include "menu/shell/left_menu.h"
 #include "menu/shell/mng_menu.h"
-#include "progression/lab/fusion/fusion_plant_cards.h"
 #include "progression/lab/fusion/fusion_plant_controller.h"
-#include "progression/lab/fusion/fusion_plant_list_controller.h"
 #include "progression/lab/laboratory_tab.h"
 #include "tutorial/framework/game_event.h"
 #include "tutorial/overlays/tutorial_overlay.h"
@@ -84,7 +82,7 @@ class FusionTutorialPanel final : public TutorialOverlay, public ReceivedPlantsO
     // While it is set, the fusion costs nothing.
     if ((FusionPlantTab = FindFirst<FusionPlantController>())) FusionPlantTab->SetTut(true);
     co_await Delay(kTutFlagMs);
-    FusionPlantList = FusionPlantTab ? FusionPlantTab->List() : nullptr;
+    FusionPlantList = FusionPlantTab ? FusionPlantTab->PlantList() : nullptr;
     if (FusionPlantList && !plantIds.empty()) FusionPlantList->ScrollToPlant(plantIds[0]);
     co_await Delay(kCardMs);
     plantCard1 = CardOf(0);

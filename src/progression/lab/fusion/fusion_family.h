@@ -200,6 +200,19 @@ class FusionList : public Component {
   }
   void InitList() { UpdateList(); }
   void DisableCardList() { this->SetActive(false); }
+  /// Scrolls the list to the material, when it lists it.
+  void ScrollTo(std::string_view id) {
+    const auto found = std::ranges::find_if(records, [&](const auto& each) { return Kind::Id(*each) == id; });
+    if (found != records.end()) scrollRect->SrollToCell(static_cast<int>(found - records.begin()), kSeekSpeed);
+  }
+  /// Scrolls to the material, and gives its card if that exists already.
+  Ref<FusionCard<Kind>> CardOf(std::string_view id) {
+    ScrollTo(id);
+    for (const Node& cell : content->Children()) {
+      if (const auto card = cell.Get<FusionCard<Kind>>(); card && card->Shows(id)) return card;
+    }
+    return nullptr;
+  }
 
   Ref<Node> OnInstantiate() {
     const Ref<Node> cell = Pools().SpawnUI(cardTemplate, content);
@@ -246,6 +259,9 @@ class FusionList : public Component {
       if (const auto card = cell.Get<FusionCard<Kind>>()) visit(*card);
     }
   }
+
+  /// Fast enough to arrive at once.
+  static constexpr float kSeekSpeed = 100000;
 
   Template cardTemplate;
   Ref<Node> content;
@@ -393,7 +409,9 @@ class FusionBench : public Component, public IMessageHandle {
     }
     return 0;
   }
+  /// Nothing in a tutorial fusion.
   int GetCost(int rarity) {
+    if (IsTutorial()) return 0;
     if (const auto& table = fusionRoom->ConditionData()) return Kind::Gold(*table, rarity + 1);
     fusionRoom->GetConditionData();
     return kUnknownFusionGold;
@@ -415,7 +433,7 @@ class FusionBench : public Component, public IMessageHandle {
     }
     if (resultCard->IsActive()) return;
     resultCard->SetActive(true);
-    for (const auto& image : {bgImg, topImg}) {
+    for (const auto& image : {bgImg, topImg, clasImg}) {
       if (image) image->SetSpriteWithRare(rarity + 1);
     }
     resultRarityTxt->SetText(TargetRarityName(rarity + 1));
@@ -426,11 +444,12 @@ class FusionBench : public Component, public IMessageHandle {
     resultCard->SetActive(false);
   }
 
-  /// Sends nothing until the fusion table has given the price.
+  /// Sends nothing until the fusion table has given the price, except in a tutorial fusion, where it is 0.
   Task<> OnClickFusion() {
     if (!clickStamp.Accept()) co_return;
     const Ref self(this);
-    if (!fusionRoom->ConditionData()) {
+    if (!IsTutorial() && !fusionRoom->ConditionData()) {
+      // The price shown is a placeholder until the table has come.
       if (!co_await fusionRoom->GetConditionData() || !self) co_return;
       price = GetCost(GetRarityBase());
       UpdateCost(price);
@@ -456,7 +475,9 @@ class FusionBench : public Component, public IMessageHandle {
     const Ref self(this);
     Audio().PlayFusionStartAudio();
     const FusionRequest request{fusionSlots[0]->GetId(), fusionSlots[1]->GetId(), fusionSlots[2]->GetId()};
+    // What the answer books, whatever the tab shows by then.
     const int spent = price;
+    const bool tutorial = IsTutorial();
     {
       const LoadingVeil veil;
       co_await Api().PostDataToServer(Kind::kPath, ToJson(request), [&](const std::string& text) {
@@ -465,6 +486,7 @@ class FusionBench : public Component, public IMessageHandle {
         if (!data) return;
         if (self) {
           fusionData = data;
+          tutorialDue = tutorial;
           ShowFusionResult(data->success, *data);
         }
         if (MngMenu::Instance) Menu().SpentGolds(spent, Kind::kSource);
@@ -496,12 +518,28 @@ class FusionBench : public Component, public IMessageHandle {
 
   Task<> UpdateMaterialList() {
     const Ref self(this);
-    const LoadingVeil veil;
-    co_await Kind::Reload();
-    if (self) fusionList->UpdateList();
+    {
+      const LoadingVeil veil;
+      co_await Kind::Reload();
+      if (!self) co_return;
+      fusionList->UpdateList();
+    }
+    if (std::exchange(tutorialDue, false)) OnTutorialFusionDone();
   }
 
   void OnClickGuide() { Menu().ShowPopup(guidePanel); }
+
+  int Price() const { return price; }
+  int Quantity() const { return quantity; }
+  const Ref<FusionList<Kind>>& List() const { return fusionList; }
+
+ protected:
+  /// A kind with a tutorial fuses for nothing while it runs, and hears when that fusion's materials are listed again.
+  virtual bool IsTutorial() const { return false; }
+  virtual void OnTutorialFusionDone() {}
+
+  /// The class's picture on the result, for a kind whose materials have a class.
+  Ref<DistributeImage> clasImg;
 
  private:
   void OnCreate() override {
@@ -538,6 +576,8 @@ class FusionBench : public Component, public IMessageHandle {
   int quantity = 0;
   TapGuard clickStamp;
   int price = 0;
+  /// The tutorial as it was when the last fusion was sent: its end follows that fusion's reload.
+  bool tutorialDue = false;
 };
 
 }  // namespace qm
