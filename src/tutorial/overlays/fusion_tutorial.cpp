@@ -82,7 +82,7 @@ class FusionTutorialPanel final : public TutorialOverlay, public ReceivedPlantsO
     // While it is set, the fusion costs nothing.
     if ((FusionPlantTab = FindFirst<FusionPlantController>())) FusionPlantTab->SetTut(true);
     co_await Delay(kTutFlagMs);
-    FusionPlantList = FusionPlantTab ? FusionPlantTab->PlantList() : nullptr;
+    FusionPlantList = FindFirst<FusionPlantListController>();
     if (FusionPlantList && !plantIds.empty()) FusionPlantList->ScrollToPlant(plantIds[0]);
     co_await Delay(kCardMs);
     plantCard1 = CardOf(0);
