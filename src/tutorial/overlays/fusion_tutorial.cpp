@@ -91,33 +91,17 @@ class FusionTutorialPanel final : public TutorialOverlay, public ReceivedPlantsO
   }
 
   Task<> OnClickPlant1() {
-    if (!clickTimeStamp.Accept()) co_return;
-    Select(plantCard1, 0);
-    co_await SelectPlant2TutPanel();
+    if (Select(plantCard1, 0)) co_await SelectPlant2TutPanel();
   }
-
-  Task<> SelectPlant2TutPanel() {
-    co_await Delay(kCardMs);
-    plantCard2 = CardOf(1);
-    co_await ShowPlantLayer(1);
-  }
+  Task<> SelectPlant2TutPanel() { co_await ShowNextPlant(1, plantCard2); }
 
   Task<> OnClickPlant2() {
-    if (!clickTimeStamp.Accept()) co_return;
-    Select(plantCard2, 1);
-    co_await SelectPlant3TutPanel();
+    if (Select(plantCard2, 1)) co_await SelectPlant3TutPanel();
   }
-
-  Task<> SelectPlant3TutPanel() {
-    co_await Delay(kCardMs);
-    plantCard3 = CardOf(2);
-    co_await ShowPlantLayer(2);
-  }
+  Task<> SelectPlant3TutPanel() { co_await ShowNextPlant(2, plantCard3); }
 
   Task<> OnClickPlant3() {
-    if (!clickTimeStamp.Accept()) co_return;
-    Select(plantCard3, 2);
-    co_await FusionBtnTutPanel();
+    if (Select(plantCard3, 2)) co_await FusionBtnTutPanel();
   }
 
   Task<> FusionBtnTutPanel() {
@@ -157,10 +141,18 @@ class FusionTutorialPanel final : public TutorialOverlay, public ReceivedPlantsO
     ShowHand(kHandOfFirstPlant + index);
   }
 
-  /// Puts the card into the fusion and hides its step.
-  void Select(const Ref<FusionPlantCardController>& card, size_t index) {
+  Task<> ShowNextPlant(size_t index, Ref<FusionPlantCardController>& card) {
+    co_await Delay(kCardMs);
+    card = CardOf(index);
+    co_await ShowPlantLayer(index);
+  }
+
+  /// Puts the card into the fusion and hides its step, unless the tap came too soon after the last one.
+  bool Select(const Ref<FusionPlantCardController>& card, size_t index) {
+    if (!clickTimeStamp.Accept()) return false;
     if (card) card->OnClickSelectCard();
     selectPlantLayer.at(index)->SetActive(false);
+    return true;
   }
 
   static constexpr size_t kHandOfFirstPlant = 3;

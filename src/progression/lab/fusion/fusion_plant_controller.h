@@ -79,7 +79,6 @@ class FusionPlantController : public FusionBench<PlantFusion> {
 
   void SetTut(bool value) { isTut = value; }
   bool IsTut() const { return isTut; }
-  Ref<FusionPlantListController> PlantList() const { return Ref<FusionPlantListController>::Cast(List().Get()); }
 
  private:
   bool IsTutorial() const override { return isTut; }
