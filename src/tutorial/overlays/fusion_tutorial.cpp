@@ -93,12 +93,12 @@ class FusionTutorialPanel final : public TutorialOverlay, public ReceivedPlantsO
   Task<> OnClickPlant1() {
     if (Select(plantCard1, 0)) co_await SelectPlant2TutPanel();
   }
-  Task<> SelectPlant2TutPanel() { co_await ShowNextPlant(1, plantCard2); }
+  Task<> SelectPlant2TutPanel() { co_await ShowNextPlant(1, &FusionTutorialPanel::plantCard2); }
 
   Task<> OnClickPlant2() {
     if (Select(plantCard2, 1)) co_await SelectPlant3TutPanel();
   }
-  Task<> SelectPlant3TutPanel() { co_await ShowNextPlant(2, plantCard3); }
+  Task<> SelectPlant3TutPanel() { co_await ShowNextPlant(2, &FusionTutorialPanel::plantCard3); }
 
   Task<> OnClickPlant3() {
     if (Select(plantCard3, 2)) co_await FusionBtnTutPanel();
@@ -141,9 +141,10 @@ class FusionTutorialPanel final : public TutorialOverlay, public ReceivedPlantsO
     ShowHand(kHandOfFirstPlant + index);
   }
 
-  Task<> ShowNextPlant(size_t index, Ref<FusionPlantCardController>& card) {
+  /// Waits, then finds the card of the plant at `index` and keeps it in `card`.
+  Task<> ShowNextPlant(size_t index, Ref<FusionPlantCardController> FusionTutorialPanel::* card) {
     co_await Delay(kCardMs);
-    card = CardOf(index);
+    this->*card = CardOf(index);
     co_await ShowPlantLayer(index);
   }
 
