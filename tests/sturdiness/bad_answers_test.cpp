@@ -97,6 +97,32 @@ const std::string kThistle =
 const std::string kBurdockAgain = Steps({"tap #leftBar/plants", R"(tap "Burdock")", R"*(wait-for "Level 40(MAX)")*"});
 const std::string kBurdock = kVeteranMenu + kBurdockAgain;
 
+const std::string kLab = kVeteranMenu + Steps({"tap #leftBar/laboratory", R"(wait-for "Fusion Room")", "wait 0.6"});
+const std::string kFusionRoom =
+    kLab + Steps({"tap #fusion/enter", R"(wait-for "Choose three of one rarity from the list.")", "wait 0.6"});
+/// Three of one rarity in the slots, at the table's price, are fused.
+const std::string kThreePlants =
+    Steps({"tap #listWell/select:2", "tap #listWell/select:3", "tap #listWell/select:4", R"(wait-for "20,000")"});
+const std::string kOrbFusion =
+    kFusionRoom + Steps({"tap #orbsTab", R"(wait-for "Choose three unworn orbs of one rarity.")"});
+const std::string kThreeOrbs =
+    Steps({"tap #listWell/select:2", "tap #listWell/select:3", "tap #listWell/select:4", R"(wait-for "2,000")"});
+const std::string kPetFusion =
+    kFusionRoom + Steps({"tap #petsTab", R"(wait-for "Choose three unworn pets of one rarity.")"});
+const std::string kThreePets =
+    Steps({"tap #listWell/select:3", "tap #listWell/select:4", "tap #listWell/select:5", R"(wait-for "3,000")"});
+const std::string kFusedAgain =
+    Steps({"tap #fuse", "wait-for #ok 5", "tap #ok", "tap #continue", "wait-for #rewardPanel/claim"});
+const std::string kCrafting = kLab + Steps({"tap #crafting/enter", R"(wait-for "80%")"});
+const std::string kCraftedAgain = Steps(
+    {"tap? #rewardPanel/claim", "tap #gradeD", R"(wait-for "80%")", "tap #chest/craft", "wait 4", "expect-not #veil"});
+const std::string kHatch = kLab + Steps({"tap #hatch/enter", R"(wait-for "Pet Hatch")", "wait 0.6"});
+const std::string kHatchedAgain =
+    Steps({"tap #actions/hatch", "wait-for #pet_reward/claim 6", "tap #pet_reward/claim"});
+const std::string kMoth =
+    kThistle + Steps({"tap #petSlot", R"(wait-for "Wren")", "tap #items/pet_cell_02", R"(wait-for "Moth")"});
+const std::string kWheel = kVeteranMenu + Steps({"tap #wheel", R"(wait-for "x12")"});
+
 const std::string kFarm = kVeteranMenu + Steps({"tap #farm/action", "wait-scene Farming", "wait 1"});
 /// A bog-cotton grows in the first bed.
 const std::string kPlanted = kFarm + Steps({"tap #slot0/active", R"(wait-for "Bed 1")", R"(tap "Bog-cotton")",
@@ -322,6 +348,32 @@ const Route kRoutes[] = {
      "tap #cost/evolve",
      Steps({R"(tap? "Carry on")", kThistleAgain, "tap #orbSlot:3", R"(wait-for "Ember Orb")", "tap #evolve",
             R"(wait-for "6/1")", R"(expect "24/3")", "tap #cost/evolve", R"(wait-for "Carry on")"})},
+
+    {"/api/evolution/hero/", kBurdock + Steps({"tap #growth/evolve", R"(wait-for "It takes")", "wait 1"}),
+     "tap #cost/evolve",
+     Steps({"tap? #evolve_plant/panel/close", "wait-gone #evolve_plant", "tap #growth/evolve", R"(wait-for "It takes")",
+            "tap #cost/evolve", R"(wait-for "Carry on")"})},
+    {"/api/evolution/pet/", kMoth + Steps({"tap #evolve", R"(wait-for "6/40")", "wait 1"}), "tap #cost/evolve",
+     Steps({"tap? #evolve_pet/panel/close", "wait-gone #evolve_pet", "tap #evolve", R"(wait-for "6/40")",
+            "tap #cost/evolve", R"(wait-for "Carry on")"})},
+
+    // The laboratory.
+    {"/api/lab/fusion/data", kLab, Steps({"tap #fusion/enter", "wait 1"}),
+     Steps({"tap? #fusion/enter", R"(wait-for "Choose three of one rarity from the list.")", kThreePlants, kFusedAgain})},
+    {"/api/lab/fusion/hero", kFusionRoom + kThreePlants, "tap #fuse", Steps({kThreePlants, kFusedAgain})},
+    {"/api/lab/fusion/orb", kOrbFusion + kThreeOrbs, "tap #fuse", Steps({kThreeOrbs, kFusedAgain})},
+    {"/api/lab/fusion/pet", kPetFusion + kThreePets, "tap #fuse", Steps({kThreePets, kFusedAgain})},
+    {"/api/crafting/config/chest", kLab, Steps({"tap #crafting/enter", "wait 1"}),
+     Steps({"tap #heading/back", "wait 0.6", "tap #crafting/enter", kCraftedAgain})},
+    {"/api/crafting/chest/", kCrafting + Steps({"tap #gradeD", R"(wait-for "80%")"}), "tap #chest/craft", kCraftedAgain},
+    {"/api/crafting/config/pet", kLab, Steps({"tap #hatch/enter", "wait 1"}),
+     Steps({"tap #heading/back", "wait 0.6", "tap #hatch/enter", R"(wait-for "Pet Hatch")", "wait 0.6", kHatchedAgain})},
+    {"/api/crafting/pet/", kHatch, "tap #actions/hatch", kHatchedAgain},
+
+    // The wheel.
+    {"/api/users/gacha/", kWheel, Steps({"tap #spinOne", "wait 1"}),
+     Steps({"tap? #rewardPanel/claim", R"(wait-for "x12")", "tap #spinOne", R"(wait-for "x11")",
+            "wait-for #rewardPanel/claim 8"})},
 
     // The farm.
     {"/api/farm/config", kVeteranMenu, Steps({"tap #farm/action", "wait 3"}), kFarmAgain},
@@ -596,15 +648,6 @@ bool IsBelow(std::string_view path, std::string_view endpoint) {
   return path == endpoint || (path.starts_with(endpoint) && path[endpoint.size()] == '/');
 }
 
-// The paths that are owed a row still: the laboratory's, and three whose bad answers leave a fault to mend first (a
-// second notice over the evolve panel once the network is back; the wheel's ticket count after a spin sent offline).
-// The list only shrinks: a path on it that gains a row fails the test until it is taken off.
-const std::set<std::string, std::less<>> kOwedARow = {
-    "/api/crafting/chest/", "/api/crafting/config/chest", "/api/crafting/config/pet", "/api/crafting/pet/",
-    "/api/evolution/hero/", "/api/evolution/pet/",        "/api/lab/fusion/data",     "/api/lab/fusion/hero",
-    "/api/lab/fusion/orb",  "/api/lab/fusion/pet",        "/api/users/gacha/",
-};
-
 // A new request belongs in the sweep: give it a row of kRoutes.
 TEST(BadAnswerSweep, KnowsEveryPathThatTheClientSends) {
   const std::set<std::string> paths = PathsThatTheClientSends();
@@ -622,13 +665,7 @@ TEST(BadAnswerSweep, KnowsEveryPathThatTheClientSends) {
     EXPECT_FALSE(best.empty()) << route.path << " is not a path that the client sends";
     swept.emplace(best);
   }
-  for (const std::string& path : paths) {
-    if (kOwedARow.contains(path)) {
-      EXPECT_FALSE(swept.contains(path)) << path << " has its row now: take it off kOwedARow";
-    } else {
-      EXPECT_TRUE(swept.contains(path)) << path << " has no row in the sweep";
-    }
-  }
+  for (const std::string& path : paths) EXPECT_TRUE(swept.contains(path)) << path << " has no row in the sweep";
 }
 
 }  // namespace

@@ -118,9 +118,11 @@ Task<> LuckyWheelController::OnClickSpin(int spins) {
   });
   if (started) co_return;
 
-  // Nothing turns: the wheel is given back, with the tickets that the server says are left.
+  // Nothing turns: the wheel is given back, with the tickets that the server says are left. Until it says so, or
+  // when it cannot be asked, the tickets spent on a spin that was not granted are counted back.
   isSpinning = false;
   ShowSpinButtons();
+  Data().AddLuckeyWheelTicket(spins);
   try {
     co_await Data().GetLuckyWheelDataAsync();
   } catch (const JsonError&) {

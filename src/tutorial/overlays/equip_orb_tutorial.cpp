@@ -38,6 +38,10 @@ class EquipOrbTutorialPanel final : public TutorialOverlay {
   Task<> OnClickBack() {
     backlayer->SetActive(false);
     Menu().BackPreviousState();
+    co_await ShowInventoryPanel();
+  }
+
+  Task<> ShowInventoryPanel() {
     co_await Delay(kStepMs);
     PlaceOnTab(*focusInventoryTabMask, *focusInventoryTabBtn, &LeftMenu::storageTab);
     inventoryTabLayer->SetActive(true);
@@ -46,6 +50,10 @@ class EquipOrbTutorialPanel final : public TutorialOverlay {
   Task<> OnClickInventoryTab() {
     inventoryTabLayer->SetActive(false);
     co_await Menu().OpenOrbBoxStorage();
+    co_await ShowOpenBoxTutPanel();
+  }
+
+  Task<> ShowOpenBoxTutPanel() {
     co_await Delay(kStorageMs);
     openBoxLayer->SetActive(true);
   }
@@ -53,12 +61,20 @@ class EquipOrbTutorialPanel final : public TutorialOverlay {
   Task<> OnClickOpenBox() {
     openBoxLayer->SetActive(false);
     if (const auto boxes = FindFirst<StorageOrbBoxTab>()) boxes->OnClickOpenBox();
+    co_await ShowOrbTabPanel();
+  }
+
+  Task<> ShowOrbTabPanel() {
     co_await Delay(kStepMs);
     EquipTabLayer->SetActive(true);
   }
 
   Task<> OnClickEquipmentTab() {
     EquipTabLayer->SetActive(false);
+    co_await ShowUseOrbPanel();
+  }
+
+  Task<> ShowUseOrbPanel() {
     co_await Delay(kShortMs);
     if (const auto storage = FindFirst<StorageUI>()) storage->OnClickEquipmentTab();
     co_await Delay(kShortMs);
@@ -79,6 +95,10 @@ class EquipOrbTutorialPanel final : public TutorialOverlay {
     } else {
       Menu().OnClickPlantTab();
     }
+    co_await ShowSelectPlantPanel1();
+  }
+
+  Task<> ShowSelectPlantPanel1() {
     co_await Delay(kShortMs);
     const auto list = FindFirst<IngamePlantTabController>();
     const auto card = list ? list->GetUnequipOrbPlant() : nullptr;
@@ -96,6 +116,10 @@ class EquipOrbTutorialPanel final : public TutorialOverlay {
   Task<> OnClickPlantCard() {
     selectPlantLayer->SetActive(false);
     Press(plantCard);
+    co_await ShowSelectOrbTutPanel();
+  }
+
+  Task<> ShowSelectOrbTutPanel() {
     co_await Delay(kStepMs);
     selectOrbLayer->SetActive(true);
   }
@@ -103,6 +127,10 @@ class EquipOrbTutorialPanel final : public TutorialOverlay {
   Task<> OnClickOrbSlot() {
     selectOrbLayer->SetActive(false);
     if (const auto slot = FindFirst<OrbSlot>()) slot->OnSelect();
+    co_await ShowEquipOrbPanel();
+  }
+
+  Task<> ShowEquipOrbPanel() {
     co_await Delay(kStepMs);
     equipOrbLayer->SetActive(true);
   }

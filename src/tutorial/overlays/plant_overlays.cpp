@@ -38,7 +38,9 @@ class RevivalPlantTutorialPanel final : public TutorialOverlay {
  private:
   static constexpr int kShortMs = 350, kPlantListMs = 820;
 
-  void OnStart() override { ShowHand(0); }
+  void OnStart() override { ShowBackPanel(); }
+
+  Task<> ShowBackPanel() { co_await ShowHand(0); }
 
   /// Shows a layer's hand a moment after the layer.
   Task<> ShowHand(size_t index) {
@@ -49,6 +51,10 @@ class RevivalPlantTutorialPanel final : public TutorialOverlay {
   Task<> OnClickBack() {
     backlayer->SetActive(false);
     Menu().BackPreviousState();
+    co_await ShowShopTabPanel();
+  }
+
+  Task<> ShowShopTabPanel() {
     co_await Delay(kStepMs);
     PlaceOnTab(*focusShopTabMask, *focusShopTabBtn, &LeftMenu::shopTab);
     shopTabLayer->SetActive(true);
@@ -58,6 +64,10 @@ class RevivalPlantTutorialPanel final : public TutorialOverlay {
   Task<> OnClickShopTab() {
     shopTabLayer->SetActive(false);
     Menu().OnClickShop(kShopItemsTab);
+    co_await ShowShopItemTutPanel();
+  }
+
+  Task<> ShowShopItemTutPanel() {
     co_await Delay(kStepMs);
     if ((freeItem = FindFirst<ShopFreeItemCard>())) {
       freeItem->ShowCard();
@@ -72,6 +82,10 @@ class RevivalPlantTutorialPanel final : public TutorialOverlay {
     shopItemLayer->SetActive(false);
     // A claim that fails lets the player go on all the same.
     if (freeItem) co_await freeItem->ClaimItemAsync();
+    co_await ShowBackLayer2();
+  }
+
+  Task<> ShowBackLayer2() {
     co_await Delay(kShortMs);
     backLayer2->SetActive(true);
     co_await ShowHand(3);
@@ -81,6 +95,10 @@ class RevivalPlantTutorialPanel final : public TutorialOverlay {
     backLayer2->SetActive(false);
     Menu().BackPreviousState();
     co_await Delay(kShortMs);
+    co_await ShowPlantTabTutPanel();
+  }
+
+  Task<> ShowPlantTabTutPanel() {
     co_await Delay(kStepMs);
     PlaceOnTab(*focusPlantTabMask, *focusPlantTabBtn, &LeftMenu::plantsTab);
     plantTabLayer->SetActive(true);
@@ -90,6 +108,10 @@ class RevivalPlantTutorialPanel final : public TutorialOverlay {
   Task<> OnClickPlantTab() {
     plantTabLayer->SetActive(false);
     Menu().OnClickPlantTab();
+    co_await ShowSelectPlantTutPanel();
+  }
+
+  Task<> ShowSelectPlantTutPanel() {
     co_await Delay(kPlantListMs);
     const auto list = FindFirst<IngamePlantTabController>();
     const auto card = list ? list->GetDeadPlant() : nullptr;
@@ -108,6 +130,10 @@ class RevivalPlantTutorialPanel final : public TutorialOverlay {
   Task<> OnClickPlantCard() {
     selectPlantCardLayer->SetActive(false);
     Press(plantCard);
+    co_await ShowRevivalTutPanel();
+  }
+
+  Task<> ShowRevivalTutPanel() {
     co_await Delay(kStepMs);
     revivalPlantLayer->SetActive(true);
     co_await ShowHand(6);
@@ -115,8 +141,10 @@ class RevivalPlantTutorialPanel final : public TutorialOverlay {
 
   void OnClickRevival() {
     if (const auto detail = FindFirst<PlantDetail>()) detail->OnClickRevialByItem();
-    Close();
+    OnClickClosePanel();
   }
+
+  void OnClickClosePanel() { Close(); }
 
   Ref<Node> backlayer, shopTabLayer, shopItemLayer, backLayer2, plantTabLayer, selectPlantCardLayer, revivalPlantLayer;
   std::vector<Ref<Node>> hands;

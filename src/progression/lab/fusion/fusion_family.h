@@ -30,6 +30,18 @@ namespace qm {
 template <class Kind>
 class FusionBench;
 
+/// A kind whose result shows what came back in full names its `Detail` panel, the panel's field and how it fills it.
+template <class Kind>
+concept HasFusionDetail = requires { typename Kind::Detail; };
+template <class Kind>
+struct FusionDetailPanel {
+  using type = Node;
+};
+template <HasFusionDetail Kind>
+struct FusionDetailPanel<Kind> {
+  using type = typename Kind::Detail;
+};
+
 /// A material's card in the list, in a slot and on the result. A tap reports on the bus.
 template <class Kind>
 class FusionCard : public Kind::CardBase, public IMessageHandle {
@@ -188,6 +200,19 @@ class FusionList : public Component {
   }
   void InitList() { UpdateList(); }
   void DisableCardList() { this->SetActive(false); }
+  /// Scrolls the list to the material, when it lists it.
+  void ScrollTo(std::string_view id) {
+    const auto found = std::ranges::find_if(records, [&](const auto& each) { return Kind::Id(*each) == id; });
+    if (found != records.end()) scrollRect->SrollToCell(static_cast<int>(found - records.begin()), kSeekSpeed);
+  }
+  /// Scrolls to the material, and gives its card if that exists already.
+  Ref<FusionCard<Kind>> CardOf(std::string_view id) {
+    ScrollTo(id);
+    for (const Node& cell : content->Children()) {
+      if (const auto card = cell.Get<FusionCard<Kind>>(); card && card->Shows(id)) return card;
+    }
+    return nullptr;
+  }
 
   Ref<Node> OnInstantiate() {
     const Ref<Node> cell = Pools().SpawnUI(cardTemplate, content);
@@ -235,6 +260,9 @@ class FusionList : public Component {
     }
   }
 
+  /// Fast enough to arrive at once.
+  static constexpr float kSeekSpeed = 100000;
+
   Template cardTemplate;
   Ref<Node> content;
   Ref<OptimizedScrollRect> scrollRect;
@@ -243,7 +271,8 @@ class FusionList : public Component {
   int currentRarity = 0;
 };
 
-/// The outcome: the fusion plays out, and at its "oncard" the material that came back rises on its card.
+/// The outcome: the fusion plays out, and at its "oncard" the material that came back rises on its card; OK lets the
+/// fusion's light go and shows the detail of what came back, where the kind has one.
 template <class Kind>
 class FusionResult : public Component {
  public:
@@ -259,6 +288,7 @@ class FusionResult : public Component {
         .Field("closeBtn", &FusionResult::closeBtn)
         .Handler("OnClickShowDetail", &FusionResult::OnClickShowDetail)
         .Handler("OnClickClose", &FusionResult::OnClickClose);
+    if constexpr (HasFusionDetail<Kind>) schema.Field(Kind::kDetailField, &FusionResult::detail);
   }
 
   void InitFxPanel(bool success, const typename Kind::Answer& data, Action callback) {
@@ -270,6 +300,9 @@ class FusionResult : public Component {
   void ShowFx(bool success, const std::shared_ptr<Record>& record) {
     if (record) {
       fusionCard->InitCard(record, {}, {});
+      if constexpr (HasFusionDetail<Kind>) {
+        if (detail) Kind::InitDetail(*detail, record);
+      }
       fusionCard->GetNode().Parent()->SetActive(true);
     }
     if (successTitle) successTitle->SetActive(success);
@@ -282,10 +315,15 @@ class FusionResult : public Component {
     if (fusionCard->Shown()) fusionCard->SetActive(true);
     OkBtn->SetActive(true);
   }
-  /// The card stays; the fusion's light goes, and the panel may be closed.
+  /// The fusion's light goes; the card stays, or the detail of what came back covers it. Then the panel may be closed.
   void OnClickShowDetail() {
-    skeletonGraphic->SetEnabled(false);
     OkBtn->SetActive(false);
+    if (detail && fusionCard->Shown()) {
+      skeletonGraphic->SetActive(false);
+      detail->SetActive(true);
+      return;
+    }
+    skeletonGraphic->SetEnabled(false);
     if (closeBtn) closeBtn->SetActive(true);
   }
   void OnClickClose() {
@@ -297,6 +335,7 @@ class FusionResult : public Component {
   Ref<FusionCard<Kind>> fusionCard;
   Ref<Skeleton> skeletonGraphic;
   Ref<Node> OkBtn, successTitle, failTitle, closeBtn;
+  Ref<typename FusionDetailPanel<Kind>::type> detail;
   Action fusionCallback;
   bool isSuccess = false;
 };
@@ -370,7 +409,9 @@ class FusionBench : public Component, public IMessageHandle {
     }
     return 0;
   }
+  /// Nothing in a tutorial fusion.
   int GetCost(int rarity) {
+    if (IsTutorial()) return 0;
     if (const auto& table = fusionRoom->ConditionData()) return Kind::Gold(*table, rarity + 1);
     fusionRoom->GetConditionData();
     return kUnknownFusionGold;
@@ -392,7 +433,7 @@ class FusionBench : public Component, public IMessageHandle {
     }
     if (resultCard->IsActive()) return;
     resultCard->SetActive(true);
-    for (const auto& image : {bgImg, topImg}) {
+    for (const auto& image : {bgImg, topImg, clasImg}) {
       if (image) image->SetSpriteWithRare(rarity + 1);
     }
     resultRarityTxt->SetText(TargetRarityName(rarity + 1));
@@ -403,11 +444,12 @@ class FusionBench : public Component, public IMessageHandle {
     resultCard->SetActive(false);
   }
 
-  /// Sends nothing until the fusion table has given the price.
+  /// Sends nothing until the fusion table has given the price, except in a tutorial fusion, where it is 0.
   Task<> OnClickFusion() {
     if (!clickStamp.Accept()) co_return;
     const Ref self(this);
-    if (!fusionRoom->ConditionData()) {
+    if (!IsTutorial() && !fusionRoom->ConditionData()) {
+      // The price shown is a placeholder until the table has come.
       if (!co_await fusionRoom->GetConditionData() || !self) co_return;
       price = GetCost(GetRarityBase());
       UpdateCost(price);
@@ -433,13 +475,18 @@ class FusionBench : public Component, public IMessageHandle {
     const Ref self(this);
     Audio().PlayFusionStartAudio();
     const FusionRequest request{fusionSlots[0]->GetId(), fusionSlots[1]->GetId(), fusionSlots[2]->GetId()};
+    // What the answer books, whatever the tab shows by then.
     const int spent = price;
+    const bool tutorial = IsTutorial();
     {
       const LoadingVeil veil;
       co_await Api().PostDataToServer(Kind::kPath, ToJson(request), [&](const std::string& text) {
+        // An answer without its record settled nothing that the game could show, and costs nothing.
         const auto data = ReadData<typename Kind::Answer>(text);
-        if (data && self) {
+        if (!data) return;
+        if (self) {
           fusionData = data;
+          tutorialDue = tutorial;
           ShowFusionResult(data->success, *data);
         }
         if (MngMenu::Instance) Menu().SpentGolds(spent, Kind::kSource);
@@ -471,12 +518,28 @@ class FusionBench : public Component, public IMessageHandle {
 
   Task<> UpdateMaterialList() {
     const Ref self(this);
-    const LoadingVeil veil;
-    co_await Kind::Reload();
-    if (self) fusionList->UpdateList();
+    {
+      const LoadingVeil veil;
+      co_await Kind::Reload();
+      if (!self) co_return;
+      fusionList->UpdateList();
+    }
+    if (std::exchange(tutorialDue, false)) OnTutorialFusionDone();
   }
 
   void OnClickGuide() { Menu().ShowPopup(guidePanel); }
+
+  int Price() const { return price; }
+  int Quantity() const { return quantity; }
+  const Ref<FusionList<Kind>>& List() const { return fusionList; }
+
+ protected:
+  /// A kind with a tutorial fuses for nothing while it runs, and hears when that fusion's materials are listed again.
+  virtual bool IsTutorial() const { return false; }
+  virtual void OnTutorialFusionDone() {}
+
+  /// The class's picture on the result, for a kind whose materials have a class.
+  Ref<DistributeImage> clasImg;
 
  private:
   void OnCreate() override {
@@ -513,6 +576,8 @@ class FusionBench : public Component, public IMessageHandle {
   int quantity = 0;
   TapGuard clickStamp;
   int price = 0;
+  /// The tutorial as it was when the last fusion was sent: its end follows that fusion's reload.
+  bool tutorialDue = false;
 };
 
 }  // namespace qm

@@ -3,6 +3,7 @@
 #include "cards/orb_cards.h"
 #include "progression/cards/storage_cards.h"
 #include "progression/lab/fusion/fusion_family.h"
+#include "progression/lab/hatching/pet_reward_panel.h"
 
 // The orb and the pet tabs of the fusion room.
 namespace qm {
@@ -31,6 +32,8 @@ struct PetFusion {
   using Record = PetData;
   using CardBase = PetCardInStorage;
   using Answer = FusionPetData;
+  using Detail = PetRewardPanel;
+  static constexpr std::string_view kDetailField = "petDetail";
   static constexpr ObserverMessageType kAdd = ObserverMessageType::Add_Fusion_Pet;
   static constexpr ObserverMessageType kRemove = ObserverMessageType::Remove_Fusion_Pet;
   static constexpr const Endpoint& kPath = Subdirectory::FusionPet;
@@ -44,6 +47,7 @@ struct PetFusion {
   static int Gold(const FusionConditionsData& table, int rarity) { return table.GetGoldToFusionPet(rarity); }
   static int Rate(const FusionConditionsData& table, int rarity) { return table.GetSuccessRateToFusionPet(rarity); }
   static const std::shared_ptr<PetData>& Made(const FusionPetData& answer) { return answer.pet; }
+  static void InitDetail(PetRewardPanel& panel, const std::shared_ptr<PetData>& pet) { panel.InitDetail(pet); }
 };
 
 using FusionOrbController = FusionBench<OrbFusion>;

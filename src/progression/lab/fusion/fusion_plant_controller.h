@@ -1,84 +1,93 @@
 #pragma once
 
-#include <array>
+#include "cards/plant_ui.h"
+#include "progression/lab/fusion/fusion_family.h"
+#include "progression/storage/claim_plant_detail_panel_controller.h"
 
-#include "core/message_manager.h"
-#include "engine/scene/template.h"
-#include "progression/lab/fusion/fusion_records.h"
-#include "ui/guards.h"
-
+// The plant tab of the fusion room: the fusion family for plants, with a tutorial mode in which the first fusion is
+// free, a class picture on the result, and the plant's full detail after it.
 namespace qm {
 
-class DistributeImage;
-class FusionPlantListController;
-class FusionPlantSlotController;
-class FusionRoom;
-class Text;
-
-/// The plant tab of the fusion room: three slots filled from the list, a preview of the rarity that the fusion aims at
-/// with its cost and chance, and the fusion itself, whose outcome the server alone decides. Cards and slots meet on the
-/// bus, so the tab hears its topics also while hidden.
-class FusionPlantController : public Component, public IMessageHandle {
+/// The plant card, as the fusion family's cards take theirs.
+class FusionPlantCardBase : public PlantUI {
  public:
-  static void Describe(Schema<FusionPlantController>& schema);
+  static void Describe(Schema<FusionPlantCardBase>& schema) { schema.Base<PlantUI>(); }
 
-  void Handle(const Message& message) override;
+  virtual void InitCard(std::shared_ptr<PlantData> plant, Action onSelect, Action onDeselect) {
+    PlantUI::Init(std::move(plant), std::move(onSelect), std::move(onDeselect));
+  }
+};
 
-  bool CanAddPlant() const;
-  bool HasExistPlantId(std::string_view plantId) const;
-  void AddPlant(const std::shared_ptr<PlantData>& plant);
-  void RemoveCardAtSlot(FusionPlantSlotController& slot);
-  void OnClickRemoveCard(FusionPlantSlotController& slot);
-  /// The rarity of the first filled slot; 0 with none.
-  int GetRarityBase() const;
-  int GetCost(int rarity);
-  int GetSuccessRate(int rarity);
-  void UpdateCost(int value);
-  void UpdateSuccessRateText(int rarity);
-  void UpdateTargetRarity(int rarity);
-  void UpdateFusionBtnStatus();
-  void ClearFusionMaterialCard();
+struct PlantFusion {
+  using Record = PlantData;
+  using CardBase = FusionPlantCardBase;
+  using Answer = FusionPlantData;
+  using Detail = ClaimPlantDetailPanelController;
+  static constexpr std::string_view kDetailField = "plantDetail";
+  static constexpr ObserverMessageType kAdd = ObserverMessageType::Add_Fusion_Plant;
+  static constexpr ObserverMessageType kRemove = ObserverMessageType::Remove_Fusion_Plant;
+  static constexpr const Endpoint& kPath = Subdirectory::FusionPlant;
+  static constexpr std::string_view kSource = "fusionPlant";
 
-  /// Sends nothing until the fusion table has given the price, except in the tutorial, where it is 0.
-  Task<> OnClickFusion();
-  void OnClickGuide();
+  static std::string_view Id(const PlantData& plant) { return plant.id; }
+  static int Rarity(const PlantData& plant) { return plant.rarity; }
+  static RecordList<PlantData> Offered() { return Database().GetPlantArrayCanFusion(); }
+  static const RecordList<PlantData>& Cached() { return *Database().heros; }
+  static Task<> Reload() { co_await Database().GetHeroAsync(); }
+  static int Gold(const FusionConditionsData& table, int rarity) { return table.GetGoldToFusionPlant(rarity); }
+  static int Rate(const FusionConditionsData& table, int rarity) { return table.GetSuccessRateToFusionPlant(rarity); }
+  static const std::shared_ptr<PlantData>& Made(const FusionPlantData& answer) { return answer.hero; }
+  static void InitDetail(ClaimPlantDetailPanelController& panel, const std::shared_ptr<PlantData>& plant) {
+    panel.InitPanel(plant);
+  }
+};
+
+/// A plant card of the fusion: in the list, in a slot and on the result. It shows no revival, only the health.
+class FusionPlantCardController : public FusionCard<PlantFusion> {
+ public:
+  static void Describe(Schema<FusionPlantCardController>& schema) { schema.Base<FusionCard<PlantFusion>>(); }
+
+  /// However the card is filled, it is filled as a fusion card.
+  void Init(std::shared_ptr<PlantData> plant, Action onSelect, Action onDeselect) override {
+    InitCard(std::move(plant), std::move(onSelect), std::move(onDeselect));
+  }
+  void UpdateRevivalStatus(const PlantData& /*plant*/) override { RefillHealBar(); }
+};
+
+using FusionPlantSlotController = FusionSlot<PlantFusion>;
+using FusionPlantResultPanelController = FusionResult<PlantFusion>;
+
+/// The plants that may be fused; the fusion lesson finds its plants here.
+class FusionPlantListController : public FusionList<PlantFusion> {
+ public:
+  static void Describe(Schema<FusionPlantListController>& schema) { schema.Base<FusionList<PlantFusion>>(); }
+
+  void ScrollToPlant(const std::string& id) { ScrollTo(id); }
+  /// Scrolls to the plant, and gives its card if that exists already.
+  Ref<FusionPlantCardController> GetPlant(const std::string& id) {
+    return Ref<FusionPlantCardController>::Cast(CardOf(id).Get());
+  }
+};
+
+/// The tab. While the fusion lesson runs (`isTut`) the fusion costs nothing and is sent without the table; the rating
+/// panel follows that fusion's reload.
+class FusionPlantController : public FusionBench<PlantFusion> {
+ public:
+  static void Describe(Schema<FusionPlantController>& schema) {
+    schema.Base<FusionBench<PlantFusion>>().Field("clasImg", &FusionPlantController::clasImg);
+  }
+
   void SetTut(bool value) { isTut = value; }
   bool IsTut() const { return isTut; }
 
-  Task<> FusionAsync();
-  void ShowFusionResult(bool success, const FusionPlantData& data);
-  void ReceiveCrystal();
-  Task<> UpdatePlantList();
-
-  int Price() const { return price; }
-  int PlantQuantity() const { return plantQuantity; }
-  const Ref<FusionPlantListController>& List() const { return fusionPlantList; }
-
  private:
-  void OnCreate() override;
-  void OnDestroy() override;
-  void OnEnable() override;
-  /// Names, cost and rate after a slot changed, for this rarity.
-  void ShowPreview(int rarity);
+  bool IsTutorial() const override { return isTut; }
+  void OnTutorialFusionDone() override {
+    isTut = false;
+    Menu().ShowRatePanel();
+  }
 
-  Ref<FusionRoom> fusionRoom;
-  std::vector<Ref<FusionPlantSlotController>> fusionSlots{3};
-  Ref<FusionPlantListController> fusionPlantList;
-  Ref<Node> fusionBtn;
-  Template fusionFxPanel;
-  Ref<Node> resultCard;
-  Ref<Text> successRateTxt, preDescriptionTxt, costTxt;
-  Template guidePanel;
-  Ref<Text> resultRarityTxt;
-  Ref<DistributeImage> bgImg, topImg, clasImg;
-
-  std::shared_ptr<FusionPlantData> fusionData;
-  int plantQuantity = 0;
-  TapGuard clickStamp;
-  int price = 0;
   bool isTut = false;
-  /// The tutorial flag as it was when the last fusion was sent: the rating panel follows that fusion's reload.
-  bool rateDue = false;
 };
 
 }  // namespace qm

@@ -119,8 +119,9 @@ Task<> PetHatchController::InitDataAsync(std::string type) {
       const auto before = Database().farmItems;
       co_await Database().GetFarmStorage();
       hasGotData = Database().farmItems != before;
-      co_await GetRateDataAsync();
     }
+    // Rates that did not come are asked for again at the next opening.
+    if (craftingPetRateDatas.empty()) co_await GetRateDataAsync();
   }
   if (!self) co_return;
   for (const auto& egg : eggs) {
