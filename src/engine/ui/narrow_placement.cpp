@@ -11,12 +11,16 @@ void NarrowPlacement::Describe(Schema<NarrowPlacement>& schema) {
   schema.Field("belowWidth", &NarrowPlacement::belowWidth)
       .Field("anchor", &NarrowPlacement::anchor)
       .Field("pivot", &NarrowPlacement::pivot)
-      .Field("position", &NarrowPlacement::position);
+      .Field("position", &NarrowPlacement::position)
+      .Field("size", &NarrowPlacement::size);
 }
 
 void NarrowPlacement::OnCreate() {
   const Node& node = GetNode();
-  wide = {.anchors = node.Anchors(), .pivot = node.Pivot(), .position = node.AnchoredPosition()};
+  wideAnchors = node.Anchors();
+  widePivot = node.Pivot();
+  widePosition = node.AnchoredPosition();
+  wideSizeDelta = node.SizeDelta();
 }
 
 void NarrowPlacement::Place() {
@@ -24,15 +28,19 @@ void NarrowPlacement::Place() {
   const bool nowNarrow = canvas && canvas->GetNode().Size().x < belowWidth;
   if (nowNarrow == narrow) return;
   narrow = nowNarrow;
-  Apply(GetNode(), narrow ? Placement{.anchors = {anchor, anchor}, .pivot = pivot, .position = position} : wide);
-}
-
-void NarrowPlacement::Apply(Node& node, const Placement& placement) {
-  const Vec2 size = node.Size();
-  node.SetAnchors(placement.anchors);
-  node.SetPivot(placement.pivot);
-  node.SetSize(size);
-  node.SetAnchoredPosition(placement.position);
+  Node& node = GetNode();
+  if (!narrow) {
+    node.SetAnchors(wideAnchors);
+    node.SetPivot(widePivot);
+    node.SetSizeDelta(wideSizeDelta);
+    node.SetAnchoredPosition(widePosition);
+    return;
+  }
+  const Vec2 sizeNow = node.Size();
+  if (anchor) node.SetAnchors({*anchor, *anchor});
+  if (pivot) node.SetPivot(*pivot);
+  node.SetSize(size.value_or(sizeNow));
+  if (position) node.SetAnchoredPosition(*position);
 }
 
 }  // namespace qm

@@ -14,10 +14,14 @@ class LayoutTest : public UiTest {
   Vec2 PlaceOf(std::string_view path) { return At(path).LocalPosition(); }
 };
 
-TEST_F(LayoutTest, ACanvasKeepsTheWholeDesignAreaOnAnyScreen) {
+TEST_F(LayoutTest, ACanvasKeepsTheDesignsHeightDownTo4By3AndThenItsWidth) {
   Show("");
   const Node& inWorld = Build(R"(<Node><Canvas mode="camera"/></Node>)");
-  for (const auto& [screen, size] : {std::pair<Vec2, Vec2>{{1200, 540}, {2400, 1080}}, {{960, 720}, {1920, 1440}}}) {
+  for (const auto& [screen, size] : {std::pair<Vec2, Vec2>{{1200, 540}, {2400, 1080}},
+                                     {{1280, 720}, {1920, 1080}},
+                                     {{960, 720}, {1440, 1080}},
+                                     {{720, 720}, {1440, 1440}},
+                                     {{540, 960}, {1440, 2560}}}) {
     Screen::SetSize(screen);
     Step();
     EXPECT_EQ(canvas->Size(), size);
