@@ -12,7 +12,8 @@ void NarrowPlacement::Describe(Schema<NarrowPlacement>& schema) {
       .Field("anchor", &NarrowPlacement::anchor)
       .Field("pivot", &NarrowPlacement::pivot)
       .Field("position", &NarrowPlacement::position)
-      .Field("size", &NarrowPlacement::size);
+      .Field("size", &NarrowPlacement::size)
+      .Field("scale", &NarrowPlacement::scale);
 }
 
 void NarrowPlacement::OnCreate() {
@@ -21,6 +22,7 @@ void NarrowPlacement::OnCreate() {
   widePivot = node.Pivot();
   widePosition = node.AnchoredPosition();
   wideSizeDelta = node.SizeDelta();
+  wideScale = node.Scale();
 }
 
 void NarrowPlacement::Place() {
@@ -34,6 +36,7 @@ void NarrowPlacement::Place() {
     node.SetPivot(widePivot);
     node.SetSizeDelta(wideSizeDelta);
     node.SetAnchoredPosition(widePosition);
+    node.SetScale(wideScale);
     return;
   }
   const Vec2 sizeNow = node.Size();
@@ -41,6 +44,7 @@ void NarrowPlacement::Place() {
   if (pivot) node.SetPivot(*pivot);
   node.SetSize(size.value_or(sizeNow));
   if (position) node.SetAnchoredPosition(*position);
+  if (scale) node.SetScale(*scale);
 }
 
 }  // namespace qm
