@@ -1,6 +1,7 @@
 // The menu's screens in a window at 16:9 and at 4:3, in both languages: every text that is drawn is at least the kit's
 // least size, 24 on a screen 1080 high, and lies within the window.
 #include "data/game_client_database.h"
+#include "data/language_manager.h"
 #include "engine/draw/draw_order.h"
 #include "engine/draw/screen.h"
 #include "engine/ui/text.h"
@@ -65,13 +66,15 @@ std::vector<std::string> Faults(std::string_view where) {
 class TextSizeTest : public ShellTest, public testing::WithParamInterface<const char*> {};
 
 TEST_P(TextSizeTest, EveryScreenKeepsItsTextsReadableAndInTheWindow) {
-  Launch(fmt::format("pref language_key \"{}\"\n profile veteran", GetParam()));
-  LoadStartData();
+  LogIn();
+  // In place of the server's language, which the start data brought.
+  LanguageManager::Instance()->ReloadLanguage(GetParam());
   // So that the energy's countdown shows.
   Database().energyData->SetEnergy(10);
   Database().energyData->recuperateEnergyTime = 7200;
   OpenMenu();
-  Play("wait 1\n expect #refillTime");
+  Play(fmt::format("wait 1\n expect #refillTime\n expect \"{}\"",
+                   GetParam() == std::string_view("es") ? "Historia" : "Story"));
   std::vector<std::string> faults;
   for (const char* window : {"1280 720", "960 720"}) {
     Play(fmt::format("window {}\n wait 0.5", window));
