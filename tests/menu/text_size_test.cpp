@@ -4,6 +4,7 @@
 #include "data/language_manager.h"
 #include "engine/draw/draw_order.h"
 #include "engine/draw/screen.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
 #include "tests/menu/shell_test.h"
 
@@ -94,6 +95,20 @@ TEST_P(TextSizeTest, EveryScreenKeepsItsTextsReadableAndInTheWindow) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, TextSizeTest, testing::Values("en", "es"));
+
+using NewsTicker = ShellTest;
+
+/// Some ten words at once, on a screen 1080 high, whatever its width.
+TEST_F(NewsTicker, KeepsAReadableWidthAtEveryShape) {
+  LogIn();
+  OpenMenu();
+  for (const char* window : {"1280 720", "1600 720", "960 720"}) {
+    SCOPED_TRACE(window);
+    Play(fmt::format("window {}\n wait 0.5\n expect #storyMode/ticker/news", window));
+    const Rect view = ScreenRect(Menu().GetNode().FindChild("storyMode/content/ticker/strip/view"));
+    EXPECT_GE(view.Width() * 1080 / Screen::Size().y, 900);
+  }
+}
 
 }  // namespace
 }  // namespace qm
