@@ -72,7 +72,7 @@ void PlantUI::RefillHealBar() {
   stateFill->SetActive(true);
   hpText->SetText(HealthText(*plantData));
   const float lostShare = plantData->GetLostHealPercent() / 100;
-  stateFill->SetInsets({.right = GetNode().Size().x * lostShare});
+  stateFill->SetInsets({.right = stateFill->GetNode().Size().x * lostShare});
 }
 
 void PlantUI::RedrawIfChanged(const Message& message) {

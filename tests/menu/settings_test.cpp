@@ -177,7 +177,6 @@ TEST_F(SettingsPanel, AProfilePictureComesOnlyFromTheWeb) {
   Play("expect \"Morwenna\"\n expect \"ID: 77\"");
 }
 
-/// Nothing opens the profile header, so scripts/look photographs it from here, into the folder of QUILLMOOR_LOOK.
 /// The kit's least size, in pixels of the design, for every text in view.
 void ExpectNoTextBelowTheKitsLeast(std::string_view when) {
   constexpr float kLeast = 24;
@@ -209,6 +208,7 @@ TEST_F(TextSizes, TheSettingsAndTheEnergyCountdownKeepToTheKitsLeast) {
   ExpectNoTextBelowTheKitsLeast("es");
 }
 
+/// Nothing opens the profile header, so scripts/look photographs it from here, into the folder of QUILLMOOR_LOOK.
 TEST_F(SettingsPanel, DISABLED_LookAtTheProfileHeader) {
   const char* folder = std::getenv("QUILLMOOR_LOOK");
   if (!folder) GTEST_SKIP() << "QUILLMOOR_LOOK names no folder";

@@ -35,7 +35,8 @@ Ref<Canvas> Canvas::RootOf(const Node& node) {
 
 float Canvas::ScaleFactor() const {
   const Vec2 ratio = Screen::Size() / kDesignSize;
-  return match ? ratio.x * std::pow(ratio.y / ratio.x, *match) : std::min(ratio.x, ratio.y);
+  if (match) return ratio.x * std::pow(ratio.y / ratio.x, *match);
+  return std::min(ratio.y, Screen::Size().x / kNarrowestWidth);
 }
 
 Affine Canvas::ToScreen() const { return mode == CanvasMode::Overlay ? Affine() : Camera::ToScreen(); }

@@ -15,6 +15,9 @@ enum class CanvasMode {
 class Canvas : public Component {
  public:
   static constexpr Vec2 kDesignSize{1920, 1080};
+  /// The least width that a canvas without a `match` gives its screens: that of 4:3. Down to it, a narrower window
+  /// keeps the design's height and loses width; below it the height grows instead.
+  static constexpr float kNarrowestWidth = 1440;
 
   static void Describe(Schema<Canvas>& schema);
   /// The outermost canvas around the node, if any.
@@ -39,7 +42,8 @@ class Canvas : public Component {
 
   CanvasMode mode = CanvasMode::Overlay;
   int sortOrder = 0;
-  /// 0 keeps the design's width and 1 its height. Unset, the whole design area is always on the screen.
+  /// 0 keeps the design's width and 1 its height. Unset, the height is kept while the width is at least
+  /// kNarrowestWidth, and that width is kept in a window narrower still.
   std::optional<float> match;
 };
 

@@ -89,7 +89,16 @@ void LineLayout::Place(const std::vector<Node*>& items, const Rect& area) const 
 }
 
 void Grid::Describe(Schema<Grid>& schema) {
-  schema.Base<LayoutGroup>().Field("columns", &Grid::columns).Field("cell", &Grid::cell);
+  schema.Base<LayoutGroup>()
+      .Field("columns", &Grid::columns)
+      .Field("fitColumns", &Grid::fitColumns)
+      .Field("cell", &Grid::cell);
+}
+
+int Grid::Columns() const {
+  if (!fitColumns) return std::max(columns, 1);
+  const float room = GetNode().Size().x - Padding().left - Padding().right + Spacing().x;
+  return std::clamp(static_cast<int>(room / (cell.x + Spacing().x)), 1, std::max(columns, 1));
 }
 
 Vec2 Grid::ContentSize(const std::vector<Node*>& items) const {

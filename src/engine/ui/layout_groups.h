@@ -80,13 +80,15 @@ class Grid final : public LayoutGroup {
   static void Describe(Schema<Grid>& schema);
   Grid() : LayoutGroup({0.5f, 1}) {}
 
-  int Columns() const { return std::max(columns, 1); }
+  /// With `fitColumns`, as many as its width holds, up to `columns`.
+  int Columns() const;
 
  private:
   Vec2 ContentSize(const std::vector<Node*>& items) const override;
   void Place(const std::vector<Node*>& items, const Rect& area) const override;
 
   int columns = 1;
+  bool fitColumns = false;
   Vec2 cell{100};
 };
 

@@ -11,12 +11,18 @@ void NarrowPlacement::Describe(Schema<NarrowPlacement>& schema) {
   schema.Field("belowWidth", &NarrowPlacement::belowWidth)
       .Field("anchor", &NarrowPlacement::anchor)
       .Field("pivot", &NarrowPlacement::pivot)
-      .Field("position", &NarrowPlacement::position);
+      .Field("position", &NarrowPlacement::position)
+      .Field("size", &NarrowPlacement::size)
+      .Field("scale", &NarrowPlacement::scale);
 }
 
 void NarrowPlacement::OnCreate() {
   const Node& node = GetNode();
-  wide = {.anchors = node.Anchors(), .pivot = node.Pivot(), .position = node.AnchoredPosition()};
+  wideAnchors = node.Anchors();
+  widePivot = node.Pivot();
+  widePosition = node.AnchoredPosition();
+  wideSizeDelta = node.SizeDelta();
+  wideScale = node.Scale();
 }
 
 void NarrowPlacement::Place() {
@@ -24,15 +30,21 @@ void NarrowPlacement::Place() {
   const bool nowNarrow = canvas && canvas->GetNode().Size().x < belowWidth;
   if (nowNarrow == narrow) return;
   narrow = nowNarrow;
-  Apply(GetNode(), narrow ? Placement{.anchors = {anchor, anchor}, .pivot = pivot, .position = position} : wide);
-}
-
-void NarrowPlacement::Apply(Node& node, const Placement& placement) {
-  const Vec2 size = node.Size();
-  node.SetAnchors(placement.anchors);
-  node.SetPivot(placement.pivot);
-  node.SetSize(size);
-  node.SetAnchoredPosition(placement.position);
+  Node& node = GetNode();
+  if (!narrow) {
+    node.SetAnchors(wideAnchors);
+    node.SetPivot(widePivot);
+    node.SetSizeDelta(wideSizeDelta);
+    node.SetAnchoredPosition(widePosition);
+    node.SetScale(wideScale);
+    return;
+  }
+  const Vec2 sizeNow = node.Size();
+  if (anchor) node.SetAnchors({*anchor, *anchor});
+  if (pivot) node.SetPivot(*pivot);
+  node.SetSize(size.value_or(sizeNow));
+  if (position) node.SetAnchoredPosition(*position);
+  if (scale) node.SetScale(*scale);
 }
 
 }  // namespace qm

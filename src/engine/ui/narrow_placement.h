@@ -4,30 +4,28 @@
 
 namespace qm {
 
-/// Places its node elsewhere while its canvas is narrower than `belowWidth`, in the canvas's own pixels: its `pivot`
-/// at the point `anchor` of its parent, moved by `position`. In a wider canvas it stands where its file put it.
+/// Places or sizes its node otherwise while its canvas is narrower than `belowWidth`, in the canvas's own pixels:
+/// its `pivot` at the point `anchor` of its parent, moved by `position`, at `size` and `scale`. What it leaves out
+/// stays as the file put it, so that a child of a row may change only its size. In a wider canvas it stands where its
+/// file put it.
 ///
 ///     <NarrowPlacement belowWidth="1900" anchor="1 1" pivot="1 1" position="-24 -220"/>
+///     <NarrowPlacement belowWidth="1900" size="300 80"/>
 class NarrowPlacement final : public Component {
  public:
   static void Describe(Schema<NarrowPlacement>& schema);
 
  private:
-  struct Placement {
-    Rect anchors;
-    Vec2 pivot{0.5f};
-    Vec2 position{0};
-  };
-
   void OnCreate() override;
   void OnEnable() override { Place(); }
   void LateUpdate() override { Place(); }
   void Place();
-  static void Apply(Node& node, const Placement& placement);
 
   float belowWidth = 0;
-  Vec2 anchor{0.5f}, pivot{0.5f}, position{0};
-  Placement wide;
+  std::optional<Vec2> anchor, pivot, position, size, scale;
+  /// As the file put it.
+  Rect wideAnchors;
+  Vec2 widePivot{0.5f}, widePosition{0}, wideSizeDelta{0}, wideScale{1};
   bool narrow = false;
 };
 

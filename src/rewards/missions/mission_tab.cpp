@@ -16,8 +16,6 @@
 namespace qm {
 namespace {
 
-/// The summary's bar is this wide; the mask leaves the rest of it empty.
-constexpr float kSummaryBarWidth = 941;
 constexpr double kFirstWaitSeconds = 0.1;
 constexpr double kTickSeconds = 60;
 
@@ -53,7 +51,8 @@ void MissionByLevelController::InitData(const DailyMissionData& missions) {
   poolTxt->SetText(fmt::format("x{}", pool));
   progressTxt->SetText(fmt::format("{}/{}", completed, dailyMissionData.size()));
   Insets insets = progressMask->GetInsets();
-  insets.right = (1 - static_cast<float>(completed) / static_cast<float>(dailyMissionData.size())) * kSummaryBarWidth;
+  const float barWidth = progressMask->GetNode().Size().x;  // It narrows with the window.
+  insets.right = (1 - static_cast<float>(completed) / static_cast<float>(dailyMissionData.size())) * barWidth;
   progressMask->SetInsets(insets);
 
   scrollRect->Bind<MissionElement>(

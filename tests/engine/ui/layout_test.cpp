@@ -3,6 +3,7 @@
 #include "engine/draw/screen.h"
 #include "engine/text/localization.h"
 #include "engine/ui/inspect.h"
+#include "engine/ui/layout_groups.h"
 #include "engine/ui/text.h"
 #include "tests/engine/ui/ui_test.h"
 
@@ -14,15 +15,44 @@ class LayoutTest : public UiTest {
   Vec2 PlaceOf(std::string_view path) { return At(path).LocalPosition(); }
 };
 
-TEST_F(LayoutTest, ACanvasKeepsTheWholeDesignAreaOnAnyScreen) {
+TEST_F(LayoutTest, ACanvasKeepsTheDesignsHeightDownTo4By3AndThenItsWidth) {
   Show("");
   const Node& inWorld = Build(R"(<Node><Canvas mode="camera"/></Node>)");
-  for (const auto& [screen, size] : {std::pair<Vec2, Vec2>{{1200, 540}, {2400, 1080}}, {{960, 720}, {1920, 1440}}}) {
+  for (const auto& [screen, size] : {std::pair<Vec2, Vec2>{{1200, 540}, {2400, 1080}},
+                                     {{1280, 720}, {1920, 1080}},
+                                     {{960, 720}, {1440, 1080}},
+                                     {{720, 720}, {1440, 1440}},
+                                     {{540, 960}, {1440, 2560}}}) {
     Screen::SetSize(screen);
     Step();
     EXPECT_EQ(canvas->Size(), size);
     EXPECT_EQ(ScreenRect(canvas), (Rect{Vec2(0), screen}));
     EXPECT_NEAR(inWorld.WorldRect().Width(), Camera::View().Width(), 1e-4);
+  }
+}
+
+TEST_F(LayoutTest, ANarrowWindowNarrowsWhatAsksItToAndGivesItBackWhenWideAgain) {
+  Show(R"(<Node name="panel" size="1800 600"><StayWithin margin="24"/>
+            <Node name="grid" anchor="stretch"><Grid columns="5" fitColumns="true" cell="300 100" spacing="20 0"/>
+              <Node/><Node/><Node/><Node/><Node/></Node>
+            <Node name="pill" anchor="top-left" pivot="top-left" position="10 -10" size="360 80">
+              <NarrowPlacement belowWidth="1900" size="300 80" scale="0.5"/></Node>
+            <Node name="tool" anchor="bottom-right" position="-40 30" size="96 96">
+              <NarrowPlacement belowWidth="1900" anchor="1 1" pivot="1 1" position="-8 -8"/></Node></Node>)");
+  const auto grid = At("panel/grid").Get<Grid>();
+  for (const bool narrow : {true, false, true}) {
+    SCOPED_TRACE(narrow ? "960x720" : "1280x720");
+    Screen::SetSize(narrow ? Vec2(960, 720) : Vec2(1280, 720));
+    Step();
+    EXPECT_EQ(At("panel").Size(), narrow ? Vec2(1392, 600) : Vec2(1800, 600));
+    EXPECT_EQ(grid->Columns(), narrow ? 4 : 5);
+    // What it leaves out stays as the file put it.
+    EXPECT_EQ(At("panel/pill").Size(), narrow ? Vec2(300, 80) : Vec2(360, 80));
+    EXPECT_EQ(At("panel/pill").Scale(), Vec2(narrow ? 0.5f : 1));
+    EXPECT_EQ(At("panel/pill").AnchoredPosition(), Vec2(10, -10));
+    EXPECT_EQ(At("panel/tool").Anchors().min, narrow ? Vec2(1) : Vec2(1, 0));
+    EXPECT_EQ(At("panel/tool").AnchoredPosition(), narrow ? Vec2(-8) : Vec2(-40, 30));
+    EXPECT_EQ(At("panel/tool").Size(), Vec2(96));
   }
 }
 
