@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -34,5 +35,10 @@ struct Memory {
   double resident = 0, heap = 0;
 };
 Memory MemoryInUse();
+
+/// The files that the process maps now.
+std::set<std::string> MappedFiles();
+/// In megabytes: what the process holds of the files that it maps but for those.
+double ResidentOfFilesBeyond(const std::set<std::string>& earlier);
 
 }  // namespace qm::bench

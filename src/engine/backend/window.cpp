@@ -17,15 +17,18 @@ namespace {
 
 constexpr Texels kSmallestSize{640, 360};
 constexpr SDL_Color kInk{0x24, 0x18, 0x30, 0xff};
-/// A backdrop's texture is given up after so many frames without it. Atlas pages stay: they are slow to fill again.
+/// A backdrop's texture is given up after so many frames without it, and sooner when the backdrops that were not drawn
+/// hold more than this, the longest unseen first. Atlas pages stay: they are slow to fill again.
 constexpr int kIdleFrames = 1800;
+constexpr std::size_t kIdleBytes = 12 << 20;
 /// How long a frame waits for the pixels of pictures that it shows for the first time.
 constexpr std::chrono::milliseconds kPixelWait{4};
-/// Blocks of this size or more, such as the driver's copies of textures, are mapped apart and given back to the system
-/// when freed.
-constexpr int kMappedBlock = 8 << 20;
-/// A texture's height grows by whole multiples of this.
-constexpr int kGrowthRows = 256;
+/// Blocks of this size or more, such as the driver's copies of textures, the smallest backdrop's among them, are mapped
+/// apart and given back to the system when freed.
+constexpr int kMappedBlock = 2 << 20;
+/// A texture's height grows by whole multiples of this: as many re-sendings of a page over a long game as growing by
+/// half each time would cost, and at most 8 MB of rows held in advance rather than half a page.
+constexpr int kGrowthRows = 512;
 
 // Graphics drivers never free what they allocate as they start and as they first draw.
 #if __has_feature(address_sanitizer)
@@ -86,11 +89,10 @@ struct Window::Native {
     if (!options.offscreen) SDL_SetWindowMinimumSize(window.get(), kSmallestSize.x, kSmallestSize.y);
   }
 
-  /// Makes room for rows down to `needed`, and a good deal more, so that it seldom has to grow. What the texture held
-  /// is sent again rather than copied: a texture that has been drawn into stays attached to the renderer for good.
+  /// Makes room for rows down to `needed`, and some more, so that it seldom has to grow. What the texture held is sent
+  /// again rather than copied: a texture that has been drawn into stays attached to the renderer for good.
   void Grow(Uploaded& uploaded, Texels size, int needed) const {
-    const int wanted = std::max(needed, uploaded.rows * 3 / 2);
-    uploaded.rows = std::min(size.y, (wanted + kGrowthRows - 1) / kGrowthRows * kGrowthRows);
+    uploaded.rows = std::min(size.y, (needed + kGrowthRows - 1) / kGrowthRows * kGrowthRows);
     uploaded.texture = CreateTexture({size.x, uploaded.rows}, SDL_TEXTUREACCESS_STATIC);
     uploaded.serial = 0;
   }
@@ -136,6 +138,25 @@ struct Window::Native {
     }
   }
 
+  void GiveUpIdleBackdrops() {
+    std::vector<std::pair<int, const Texture*>> idle;
+    for (const auto& [texture, uploaded] : textures) {
+      if (texture->Size().x < AtlasIndex::kSharedPageWidth && uploaded.lastFrame != frame) {
+        idle.emplace_back(uploaded.lastFrame, texture);
+      }
+    }
+    std::ranges::sort(idle, std::greater());
+    std::size_t kept = 0;
+    for (const auto& [lastFrame, texture] : idle) {
+      kept += Bytes(*texture, textures.at(texture));
+      if (kept > kIdleBytes || frame - lastFrame > kIdleFrames) textures.erase(texture);
+    }
+  }
+
+  static std::size_t Bytes(const Texture& texture, const Uploaded& uploaded) {
+    return static_cast<std::size_t>(texture.Size().x) * uploaded.rows * sizeof(Pixel);
+  }
+
   struct Call {
     SDL_Texture* texture;
     int firstVertex, vertexCount, firstIndex, indexCount;
@@ -144,9 +165,7 @@ struct Window::Native {
   void Render(const DrawList& list, float height, bool complete) {
     ++frame;
     Upload(list, complete);
-    std::erase_if(textures, [&](const auto& entry) {
-      return entry.first->Size().x < AtlasIndex::kSharedPageWidth && frame - entry.second.lastFrame > kIdleFrames;
-    });
+    GiveUpIdleBackdrops();
 
     vertices.clear();
     for (const auto& [position, uv, color] : list.Vertices()) {
@@ -233,6 +252,14 @@ void Window::ShowAgain() {
 void Window::Finish() { native->Finish(); }
 
 int Window::DrawCalls() const { return static_cast<int>(native->calls.size()); }
+
+std::size_t Window::TextureBytes() const {
+  std::size_t bytes = 0;
+  for (const auto& [texture, uploaded] : native->textures) {
+    bytes += Native::Bytes(*texture, uploaded);
+  }
+  return bytes;
+}
 
 void Window::SavePng(const DrawList& list, const std::filesystem::path& file) {
   const Texels size = Size();
