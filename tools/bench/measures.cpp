@@ -54,27 +54,34 @@ struct DrawingCost {
   int drawCalls = 0;
 };
 
+/// Every frame is drawn, from the launch on, so that what a scene draws first is drawn while it loads; the frames of
+/// play that follow are measured.
 DrawingCost DrawField(const Field& field) {
-  Session session({.skipShots = true});
-  field.enter(session);
   Window window({.size = {1280, 720}, .offscreen = true});
   DrawList list;
   DrawingCost cost;
+  bool measuring = false;
+  Session session({.skipShots = true, .frameWrapper = [&](const std::function<void()>& step) {
+                     const Stopwatch whole;
+                     step();
+                     const Stopwatch drawing;
+                     PaintScenes(list);
+                     window.Show(list);
+                     window.Finish();
+                     if (!measuring) return;
+                     cost.perFrame += drawing.Seconds();
+                     cost.longestFrame = std::max(cost.longestFrame, whole.Seconds());
+                     const Stopwatch again;
+                     window.ShowAgain();
+                     window.Finish();
+                     cost.rendererAlone += again.Seconds();
+                     cost.drawCalls = std::max(cost.drawCalls, window.DrawCalls());
+                   }});
+  field.enter(session);
+  measuring = true;
   for (int frame = 0; frame < kDrawnFrames; ++frame) {
     if (frame % kFramesPerSecond == 0) field.keep();
-    const Stopwatch whole;
     session.Frame();
-    const Stopwatch drawing;
-    PaintScenes(list);
-    window.Show(list);
-    window.Finish();
-    cost.perFrame += drawing.Seconds();
-    cost.longestFrame = std::max(cost.longestFrame, whole.Seconds());
-    const Stopwatch again;
-    window.ShowAgain();
-    window.Finish();
-    cost.rendererAlone += again.Seconds();
-    cost.drawCalls = std::max(cost.drawCalls, window.DrawCalls());
   }
   cost.perFrame /= kDrawnFrames;
   cost.rendererAlone /= kDrawnFrames;
