@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 #include <malloc.h>
+#include <time.h>
 
 #include <algorithm>
 #include <fstream>
@@ -9,6 +10,12 @@
 #include <sstream>
 
 namespace qm::bench {
+
+double ThreadSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
 
 void Print(const std::vector<Figure>& figures) {
   size_t what = 4, measured = 8, reference = 9;

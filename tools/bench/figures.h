@@ -16,6 +16,9 @@ class Stopwatch {
   std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
 };
 
+/// The processor time that the calling thread has used, in seconds.
+double ThreadSeconds();
+
 /// One measured figure, beside what it was measured against in the same run and the figure it is meant to reach.
 struct Figure {
   std::string what;

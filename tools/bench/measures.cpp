@@ -35,16 +35,22 @@ constexpr double kLongestFrame = 0.05, kLongestLoadFrame = 0.1;
 std::string Times(double value) { return fmt::format("{:.1f} x", value); }
 std::string Milliseconds(double seconds) { return fmt::format("{:.2f} ms", seconds * 1000); }
 
-/// Wall seconds for each second of play.
-double UndrawnCost(const Field& field) {
+/// Seconds for each second of play, on the wall's clock and on the game thread's own, which stands still while the
+/// system runs other work.
+struct PlayCost {
+  double wall = 0, thread = 0;
+};
+
+PlayCost UndrawnCost(const Field& field) {
   Session session({.skipShots = true});
   field.enter(session);
   const Stopwatch watch;
+  const double threadBefore = ThreadSeconds();
   for (int frame = 0; frame < kPlaySeconds * kFramesPerSecond; ++frame) {
     if (frame % kFramesPerSecond == 0) field.keep();
     session.Frame();
   }
-  return watch.Seconds() / kPlaySeconds;
+  return {watch.Seconds() / kPlaySeconds, (ThreadSeconds() - threadBefore) / kPlaySeconds};
 }
 
 struct DrawingCost {
@@ -88,9 +94,11 @@ DrawingCost DrawField(const Field& field) {
   return cost;
 }
 
-Figure SpeedFigure(std::string what, double cost) {
-  return {std::move(what), Times(1 / cost) + " real time", Milliseconds(cost / kFramesPerSecond) + " a frame",
-          "100 x real time or more", 1 / cost >= 100};
+Figure SpeedFigure(std::string what, const PlayCost& cost) {
+  return {std::move(what), Times(1 / cost.wall) + " real time",
+          fmt::format("{} a frame; {} on its thread's clock", Milliseconds(cost.wall / kFramesPerSecond),
+                      Times(1 / cost.thread)),
+          "100 x real time or more", 1 / cost.wall >= 100};
 }
 
 std::vector<Figure> DrawingFigures(const std::string& what, const DrawingCost& drawn) {
@@ -204,11 +212,12 @@ Figure MeasureLaunch(const Stopwatch& sinceStart) {
 }
 
 std::vector<Figure> MeasureBattle() {
-  const double sixty = UndrawnCost(BattleField(60)), sixHundred = UndrawnCost(BattleField(600));
+  const PlayCost sixty = UndrawnCost(BattleField(60)), sixHundred = UndrawnCost(BattleField(600));
+  const double ratio = sixHundred.wall / sixty.wall;
   return {
       SpeedFigure("undrawn battle, 4 plants, 60 enemies", sixty),
-      {"the same with 600 enemies", Times(sixHundred / sixty) + " the cost of 60",
-       Milliseconds(sixHundred / kFramesPerSecond) + " a frame", "at most 15 x", sixHundred / sixty <= 15},
+      {"the same with 600 enemies", Times(ratio) + " the cost of 60",
+       Milliseconds(sixHundred.wall / kFramesPerSecond) + " a frame", "at most 15 x", ratio <= 15},
   };
 }
 
@@ -228,18 +237,22 @@ Figure MeasureScrolling() {
 namespace {
 
 /// The longest of some frames, where it was, and how much of it the game's own step took, the rest being drawing.
+/// The game's step is also timed on its thread's own clock, which stands still while the system runs other work: on a
+/// busy machine a long step may be one that waited for a processor.
 struct LongestFrame {
-  double seconds = 0, stepped = 0;
+  double seconds = 0, stepped = 0, steppedOnThread = 0;
   std::string where;
 
-  void Offer(double frame, double step, std::string_view journey) {
+  void Offer(double frame, double step, double stepOnThread, std::string_view journey) {
     if (frame <= seconds) return;
     seconds = frame;
     stepped = step;
+    steppedOnThread = stepOnThread;
     where = journey;
   }
   std::string Detail() const {
-    return fmt::format("in {}: {} the game, {} drawing", where, Milliseconds(stepped), Milliseconds(seconds - stepped));
+    return fmt::format("in {}: {} the game ({} on its thread's clock), {} drawing", where, Milliseconds(stepped),
+                       Milliseconds(steppedOnThread), Milliseconds(seconds - stepped));
   }
 };
 
@@ -256,19 +269,16 @@ std::vector<Figure> MeasureLongestFrames(const std::vector<std::filesystem::path
     Session session({.skipShots = true, .frameWrapper = [&](const std::function<void()>& step) {
                        const bool launchingBefore = launching(), loadingBefore = loading();
                        const Stopwatch watch;
+                       const double threadBefore = ThreadSeconds();
                        step();
-                       const double stepped = watch.Seconds();
+                       const double stepped = watch.Seconds(), steppedOnThread = ThreadSeconds() - threadBefore;
                        PaintScenes(list);
                        window.Show(list);
                        const double seconds = watch.Seconds();
                        const std::string name = journey.stem().string();
-                       if (launchingBefore || launching()) {
-                         launch.Offer(seconds, stepped, name);
-                       } else if (loadingBefore || loading()) {
-                         inLoad.Offer(seconds, stepped, name);
-                       } else {
-                         outside.Offer(seconds, stepped, name);
-                       }
+                       LongestFrame& longest =
+                           launchingBefore || launching() ? launch : (loadingBefore || loading() ? inLoad : outside);
+                       longest.Offer(seconds, stepped, steppedOnThread, name);
                      }});
     std::ifstream script(journey);
     driver::PlayScript(session, script, journey.string());
