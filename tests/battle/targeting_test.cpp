@@ -44,6 +44,8 @@ TEST_F(TargetingTest, EnemyQueriesMeasureDepthAndSkipTheDead) {
   EXPECT_EQ(list.GetCentroid(), Vec3(4, 1, 0));
   EXPECT_THAT(list.GetNearEnemies({3, 0}, 3), ElementsAre(far, near));
   EXPECT_EQ(list.GetNearestEnemyInRange(Vec3(0), 3), near);
+  // The query leaves the list sorted by distance.
+  EXPECT_THAT(list.GetNearEnemies({3, 0}, 3), ElementsAre(near, far));
 
   near->GetEnemyData().isLive = false;
   EXPECT_FALSE(list.GetNearestEnemyInRange(Vec3(0), 3));

@@ -90,7 +90,7 @@ void LayOutPages(AtlasIndex& index) {
   }
 
   std::vector<PictureGroup> interfaceGroups = Grouped(interface), battleGroups = Grouped(battle);
-  FillSharedPage(index, interfaceGroups, kVariantRows + DynamicTexture::kUsualSize.y);
+  FillSharedPage(index, interfaceGroups, kVariantRows + DynamicTexture::kUsualBand.y);
   while (!interfaceGroups.empty()) FillSharedPage(index, interfaceGroups, kVariantRows);
   while (!battleGroups.empty()) FillSharedPage(index, battleGroups, kVariantRows);
   for (BakedPicture* picture : large) {

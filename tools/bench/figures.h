@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,9 @@ class Stopwatch {
  private:
   std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
 };
+
+/// The processor time that the calling thread has used, in seconds.
+double ThreadSeconds();
 
 /// One measured figure, beside what it was measured against in the same run and the figure it is meant to reach.
 struct Figure {
@@ -34,5 +38,10 @@ struct Memory {
   double resident = 0, heap = 0;
 };
 Memory MemoryInUse();
+
+/// The files that the process maps now.
+std::set<std::string> MappedFiles();
+/// In megabytes: what the process holds of the files that it maps but for those.
+double ResidentOfFilesBeyond(const std::set<std::string>& earlier);
 
 }  // namespace qm::bench

@@ -2,6 +2,7 @@
 // measured against in the same run. These are measurements, not tests: a missed figure is reported, not failed.
 //
 // Each measure runs in a process of its own, so that none inherits the memory, caches or graphics driver of another.
+#include <fmt/ranges.h>
 #include <CLI/CLI.hpp>
 #include <cstdio>
 #include <iostream>
@@ -17,14 +18,22 @@ namespace {
 const std::vector<std::filesystem::path> kJourneys = {
     "tests/journeys/plants.journey", "tests/journeys/shop.journey", "tests/journeys/settings.journey",
     "tests/journeys/chapters.journey", "tests/journeys/story-loop.journey"};
+const std::vector<std::filesystem::path> kModeJourneys = {"tests/journeys/arena-match.journey",
+                                                          "tests/journeys/farm.journey"};
+constexpr const char* kMeasures[] = {"launch", "battle",      "drawing", "arena",        "farm",        "scrolling",
+                                     "frames", "mode-frames", "memory",  "modes-memory", "drawn-memory"};
 
 std::vector<Figure> Measure(const std::string& name, const Stopwatch& sinceStart) {
   if (name == "launch") return {MeasureLaunch(sinceStart)};
   if (name == "battle") return MeasureBattle();
   if (name == "drawing") return MeasureDrawing();
   if (name == "scrolling") return {MeasureScrolling()};
-  if (name == "frames") return MeasureLongestFrames(kJourneys);
+  if (name == "arena") return MeasureArena();
+  if (name == "farm") return MeasureFarm();
+  if (name == "frames") return MeasureLongestFrames(kJourneys, "");
+  if (name == "mode-frames") return MeasureLongestFrames(kModeJourneys, " in the arena and the farm");
   if (name == "memory") return MeasureMemory();
+  if (name == "modes-memory") return MeasureModesMemory();
   if (name == "drawn-memory") return MeasureDrawnMemory();
   throw std::runtime_error("There is no measure " + name);
 }
@@ -62,8 +71,7 @@ int main(int argc, char** argv) {
   const bench::Stopwatch sinceStart;
   std::string measure;
   CLI::App commandLine("Measures the game.", "quillmoor-bench");
-  commandLine.add_option("--measure", measure,
-                         "Only this one: launch, battle, drawing, scrolling, frames, memory or drawn-memory");
+  commandLine.add_option("--measure", measure, fmt::format("Only this one: {}", fmt::join(bench::kMeasures, ", ")));
   return RunProgram(commandLine, argc, argv, [&] {
     Log::SetThreshold(LogLevel::Warning);
     if (!measure.empty()) {
@@ -74,7 +82,7 @@ int main(int argc, char** argv) {
       return;
     }
     std::vector<bench::Figure> figures;
-    for (const char* name : {"launch", "battle", "drawing", "scrolling", "frames", "memory", "drawn-memory"}) {
+    for (const char* name : bench::kMeasures) {
       for (bench::Figure& figure : bench::MeasureApart(name)) figures.push_back(std::move(figure));
     }
     bench::Print(figures);

@@ -5,17 +5,16 @@
 #include <fstream>
 
 #include "app/app.h"
-#include "battle/enemies/enemy_controller.h"
-#include "battle/game_play_controller.h"
-#include "battle/waves/enemies_factory.h"
 #include "core/constants_data.h"
 #include "core/scene_controller.h"
 #include "data/game_client_database.h"
-#include "data/level_data_controller.h"
+#include "data/pvp_level_data_controller.h"
 #include "engine/backend/window.h"
 #include "engine/draw/scene_painter.h"
 #include "engine/scene/scenes.h"
+#include "engine/serial/record.h"
 #include "menu/shell/mng_menu.h"
+#include "tools/bench/fields.h"
 #include "tools/driver/battle.h"
 #include "tools/driver/player.h"
 #include "ui/optimized_scroll_rect.h"
@@ -27,88 +26,99 @@ using driver::PlayLine;
 using driver::Session;
 
 constexpr int kFramesPerSecond = 60;
-constexpr double kBattleSeconds = 20;
+constexpr double kPlaySeconds = 20;
 constexpr int kDrawnFrames = 300;
 constexpr int kScrolledFrames = 600;
 constexpr int kRoundTrips = 20;
-/// Enemies stand on these lanes, between the plants and the spawn box, where every plant can reach them.
-constexpr float kLanes[] = {-0.6f, -1.2f, -1.8f, -2.4f, -3.0f};
-constexpr float kFirstColumn = 0, kColumnWidth = 0.75f;
-constexpr int kColumns = 12;
-constexpr const char* kEnemyKinds[] = {"1001", "1002", "1003", "1004", "1005", "1006"};
+constexpr double kLongestFrame = 0.05, kLongestLoadFrame = 0.1;
 
 std::string Times(double value) { return fmt::format("{:.1f} x", value); }
 std::string Milliseconds(double seconds) { return fmt::format("{:.2f} ms", seconds * 1000); }
 
-/// Keeps that many enemies on the field. They stand still, do no harm and do not die, but walk, are shot and shoot.
-void TopUpEnemies(int count) {
-  int live = static_cast<int>(std::ranges::count_if(FindAll<EnemyController>(), &EnemyController::IsLive));
-  for (; live < count; ++live) {
-    const Vec3 place(kFirstColumn + kColumnWidth * static_cast<float>(live / 5 % kColumns), kLanes[live % 5], 0);
-    Ref<EnemyController> enemy = EnemiesFactory::Instance()->SpawnEnemy(kEnemyKinds[live % 6], place);
-    enemy->InitData();
-    EnemyStats& stats = enemy->GetEnemyData().stats;
-    stats.currentHP = stats.maximumHP = 1e9f;
-    stats.atkDmg = 0;
-    stats.moveSpeed = 0;
-    GamePlayController::Instance()->AddEnemyToEnemiesList(enemy);
-  }
-}
+/// Seconds for each second of play, on the wall's clock and on the game thread's own, which stands still while the
+/// system runs other work.
+struct PlayCost {
+  double wall = 0, thread = 0;
+};
 
-/// A battle of level 1-1 whose waves never come, so that only the enemies placed in it, that many, are on the field.
-void EnterQuietBattle(Session& session, int enemies) {
-  PlayLine(session, "profile new");
-  driver::StartLevel(session, 1, 1);
-  for (std::vector<int>* times :
-       {&Levels().startPveData->levelInfo->waveTime, &Levels().startPveData->levelInfo->monsterTime}) {
-    std::ranges::fill(*times, 3600);
-  }
-  driver::EnterBattle(session);
-  session.Wait(1.5);
-  TopUpEnemies(enemies);
-  session.Wait(1);
-}
-
-/// Wall seconds for each second of the battle.
-double UndrawnBattleCost(int enemies) {
+PlayCost UndrawnCost(const Field& field) {
   Session session({.skipShots = true});
-  EnterQuietBattle(session, enemies);
+  field.enter(session);
   const Stopwatch watch;
-  for (int frame = 0; frame < kBattleSeconds * kFramesPerSecond; ++frame) {
-    if (frame % kFramesPerSecond == 0) TopUpEnemies(enemies);
+  const double threadBefore = ThreadSeconds();
+  for (int frame = 0; frame < kPlaySeconds * kFramesPerSecond; ++frame) {
+    if (frame % kFramesPerSecond == 0) field.keep();
     session.Frame();
   }
-  const double cost = watch.Seconds() / kBattleSeconds;
-  return cost;
+  return {watch.Seconds() / kPlaySeconds, (ThreadSeconds() - threadBefore) / kPlaySeconds};
 }
 
 struct DrawingCost {
   double perFrame = 0, rendererAlone = 0;
+  /// The whole of the longest frame: the game's step and its drawing.
+  double longestFrame = 0;
   int drawCalls = 0;
 };
 
-DrawingCost DrawBattle(int enemies) {
-  Session session({.skipShots = true});
-  EnterQuietBattle(session, enemies);
+/// Every frame is drawn, from the launch on, so that what a scene draws first is drawn while it loads; the frames of
+/// play that follow are measured.
+DrawingCost DrawField(const Field& field) {
   Window window({.size = {1280, 720}, .offscreen = true});
   DrawList list;
   DrawingCost cost;
+  bool measuring = false;
+  Session session({.skipShots = true, .frameWrapper = [&](const std::function<void()>& step) {
+                     const Stopwatch whole;
+                     step();
+                     const Stopwatch drawing;
+                     PaintScenes(list);
+                     window.Show(list);
+                     window.Finish();
+                     if (!measuring) return;
+                     cost.perFrame += drawing.Seconds();
+                     cost.longestFrame = std::max(cost.longestFrame, whole.Seconds());
+                     const Stopwatch again;
+                     window.ShowAgain();
+                     window.Finish();
+                     cost.rendererAlone += again.Seconds();
+                     cost.drawCalls = std::max(cost.drawCalls, window.DrawCalls());
+                   }});
+  field.enter(session);
+  measuring = true;
   for (int frame = 0; frame < kDrawnFrames; ++frame) {
+    if (frame % kFramesPerSecond == 0) field.keep();
     session.Frame();
-    const Stopwatch drawing;
-    PaintScenes(list);
-    window.Show(list);
-    window.Finish();
-    cost.perFrame += drawing.Seconds();
-    const Stopwatch again;
-    window.ShowAgain();
-    window.Finish();
-    cost.rendererAlone += again.Seconds();
-    cost.drawCalls = std::max(cost.drawCalls, window.DrawCalls());
   }
   cost.perFrame /= kDrawnFrames;
   cost.rendererAlone /= kDrawnFrames;
   return cost;
+}
+
+Figure SpeedFigure(std::string what, const PlayCost& cost) {
+  return {std::move(what), Times(1 / cost.wall) + " real time",
+          fmt::format("{} a frame; {} on its thread's clock", Milliseconds(cost.wall / kFramesPerSecond),
+                      Times(1 / cost.thread)),
+          "100 x real time or more", 1 / cost.wall >= 100};
+}
+
+std::vector<Figure> DrawingFigures(const std::string& what, const DrawingCost& drawn) {
+  return {
+      {fmt::format("drawing {}: draw calls", what), fmt::to_string(drawn.drawCalls), "", "at most 20",
+       drawn.drawCalls <= 20},
+      {fmt::format("drawing {}: cost against the renderer alone", what), Times(drawn.perFrame / drawn.rendererAlone),
+       fmt::format("{} against {}", Milliseconds(drawn.perFrame), Milliseconds(drawn.rendererAlone)), "at most 1.5 x",
+       drawn.perFrame / drawn.rendererAlone <= 1.5},
+  };
+}
+
+/// The mode's speed undrawn, and its drawing, with the longest of its drawn frames.
+std::vector<Figure> MeasureMode(const Field& field, const std::string& content) {
+  std::vector<Figure> figures = {SpeedFigure(fmt::format("undrawn {}, {}", field.name, content), UndrawnCost(field))};
+  const DrawingCost drawn = DrawField(field);
+  for (Figure& figure : DrawingFigures("it", drawn)) figures.push_back(std::move(figure));
+  figures.push_back({"its longest frame, drawn", Milliseconds(drawn.longestFrame),
+                     fmt::format("over {} frames", kDrawnFrames), "under 50 ms", drawn.longestFrame < kLongestFrame});
+  return figures;
 }
 
 /// The menu of the veteran, drawn, with the plants tab open on that many plants.
@@ -169,7 +179,20 @@ class DrawnGame {
 
   Session& Play() { return session; }
 
+  /// What the game holds while it draws, told from the code of the graphics driver: the files that opening the window
+  /// mapped. A software driver brings a compiler of its own, which is no memory of the game's.
+  Figure MemoryFigure(std::string what) const {
+    const Memory memory = MemoryInUse();
+    const double driverCode = ResidentOfFilesBeyond(filesBeforeWindow);
+    const double game = memory.resident - driverCode;
+    return {std::move(what), fmt::format("{:.0f} MB", game),
+            fmt::format("{:.0f} MB with the driver's code of {:.0f}; its textures {:.0f} MB", memory.resident,
+                        driverCode, static_cast<double>(window.TextureBytes()) / (1 << 20)),
+            "under 200 MB", game < 200};
+  }
+
  private:
+  std::set<std::string> filesBeforeWindow = MappedFiles();
   Window window{{.size = {1280, 720}, .offscreen = true}};
   DrawList list;
   Session session;
@@ -189,24 +212,20 @@ Figure MeasureLaunch(const Stopwatch& sinceStart) {
 }
 
 std::vector<Figure> MeasureBattle() {
-  const double sixty = UndrawnBattleCost(60), sixHundred = UndrawnBattleCost(600);
+  const PlayCost sixty = UndrawnCost(BattleField(60)), sixHundred = UndrawnCost(BattleField(600));
+  const double ratio = sixHundred.wall / sixty.wall;
   return {
-      {"undrawn battle, 4 plants, 60 enemies", Times(1 / sixty) + " real time",
-       Milliseconds(sixty / kFramesPerSecond) + " a frame", "100 x real time or more", 1 / sixty >= 100},
-      {"the same with 600 enemies", Times(sixHundred / sixty) + " the cost of 60",
-       Milliseconds(sixHundred / kFramesPerSecond) + " a frame", "at most 15 x", sixHundred / sixty <= 15},
+      SpeedFigure("undrawn battle, 4 plants, 60 enemies", sixty),
+      {"the same with 600 enemies", Times(ratio) + " the cost of 60",
+       Milliseconds(sixHundred.wall / kFramesPerSecond) + " a frame", "at most 15 x", ratio <= 15},
   };
 }
 
-std::vector<Figure> MeasureDrawing() {
-  const DrawingCost drawn = DrawBattle(60);
-  return {
-      {"drawing it with its hud: draw calls", fmt::to_string(drawn.drawCalls), "", "at most 20", drawn.drawCalls <= 20},
-      {"drawing it: cost against the renderer alone", Times(drawn.perFrame / drawn.rendererAlone),
-       fmt::format("{} against {}", Milliseconds(drawn.perFrame), Milliseconds(drawn.rendererAlone)), "at most 1.5 x",
-       drawn.perFrame / drawn.rendererAlone <= 1.5},
-  };
-}
+std::vector<Figure> MeasureDrawing() { return DrawingFigures("it with its hud", DrawField(BattleField(60))); }
+
+std::vector<Figure> MeasureArena() { return MeasureMode(ArenaField(60), "two sides of 4 plants and 60 enemies"); }
+
+std::vector<Figure> MeasureFarm() { return MeasureMode(FarmField(), "six slots growing and a zombie at each"); }
 
 Figure MeasureScrolling() {
   const double fifty = ScrollFrameCost(50), tenThousand = ScrollFrameCost(10'000);
@@ -218,24 +237,28 @@ Figure MeasureScrolling() {
 namespace {
 
 /// The longest of some frames, where it was, and how much of it the game's own step took, the rest being drawing.
+/// The game's step is also timed on its thread's own clock, which stands still while the system runs other work: on a
+/// busy machine a long step may be one that waited for a processor.
 struct LongestFrame {
-  double seconds = 0, stepped = 0;
+  double seconds = 0, stepped = 0, steppedOnThread = 0;
   std::string where;
 
-  void Offer(double frame, double step, std::string_view journey) {
+  void Offer(double frame, double step, double stepOnThread, std::string_view journey) {
     if (frame <= seconds) return;
     seconds = frame;
     stepped = step;
+    steppedOnThread = stepOnThread;
     where = journey;
   }
   std::string Detail() const {
-    return fmt::format("in {}: {} the game, {} drawing", where, Milliseconds(stepped), Milliseconds(seconds - stepped));
+    return fmt::format("in {}: {} the game ({} on its thread's clock), {} drawing", where, Milliseconds(stepped),
+                       Milliseconds(steppedOnThread), Milliseconds(seconds - stepped));
   }
 };
 
 }  // namespace
 
-std::vector<Figure> MeasureLongestFrames(const std::vector<std::filesystem::path>& journeys) {
+std::vector<Figure> MeasureLongestFrames(const std::vector<std::filesystem::path>& journeys, std::string_view where) {
   const auto loading = [] { return Loader().IsLoading(); };
   // The launch's first frames open the window and start the game: they are timed apart, and are no scene load.
   const auto launching = [] { return Scenes::Active() == App::kFirstScene; };
@@ -246,54 +269,90 @@ std::vector<Figure> MeasureLongestFrames(const std::vector<std::filesystem::path
     Session session({.skipShots = true, .frameWrapper = [&](const std::function<void()>& step) {
                        const bool launchingBefore = launching(), loadingBefore = loading();
                        const Stopwatch watch;
+                       const double threadBefore = ThreadSeconds();
                        step();
-                       const double stepped = watch.Seconds();
+                       const double stepped = watch.Seconds(), steppedOnThread = ThreadSeconds() - threadBefore;
                        PaintScenes(list);
                        window.Show(list);
                        const double seconds = watch.Seconds();
                        const std::string name = journey.stem().string();
-                       if (launchingBefore || launching()) {
-                         launch.Offer(seconds, stepped, name);
-                       } else if (loadingBefore || loading()) {
-                         inLoad.Offer(seconds, stepped, name);
-                       } else {
-                         outside.Offer(seconds, stepped, name);
-                       }
+                       LongestFrame& longest =
+                           launchingBefore || launching() ? launch : (loadingBefore || loading() ? inLoad : outside);
+                       longest.Offer(seconds, stepped, steppedOnThread, name);
                      }});
     std::ifstream script(journey);
     driver::PlayScript(session, script, journey.string());
   }
   return {
-      {"longest frame outside a scene load", Milliseconds(outside.seconds),
+      {fmt::format("longest frame{} outside a scene load", where), Milliseconds(outside.seconds),
        fmt::format("{}; the launch's {}", outside.Detail(), Milliseconds(launch.seconds)), "under 50 ms",
-       outside.seconds < 0.05},
-      {"longest frame of a scene load", Milliseconds(inLoad.seconds), inLoad.Detail(), "under 100 ms",
-       inLoad.seconds < 0.1},
+       outside.seconds < kLongestFrame},
+      {fmt::format("longest frame{} of a scene load", where), Milliseconds(inLoad.seconds), inLoad.Detail(),
+       "under 100 ms", inLoad.seconds < kLongestLoadFrame},
   };
 }
+
+namespace {
+
+/// The memory after the first trip and after the last.
+std::pair<double, double> MemoryOverTrips(const std::function<void()>& roundTrip) {
+  roundTrip();
+  const double first = ResidentMegabytes();
+  for (int trip = 1; trip < kRoundTrips; ++trip) roundTrip();
+  return {first, ResidentMegabytes()};
+}
+
+Figure GrowthFigure(std::string what, double first, double last) {
+  const double growth = (last - first) / first * 100;
+  return {std::move(what), fmt::format("{:.1f} %", growth),
+          fmt::format("{:.0f} MB after the first, {:.0f} MB at the end", first, last), "under 5 %", growth < 5};
+}
+
+void LoadScene(Session& session, const std::string& scene) {
+  Loader().LoadScene(scene);
+  PlayLine(session, "wait-scene " + scene);
+}
+
+}  // namespace
 
 std::vector<Figure> MeasureMemory() {
   Session session({.skipShots = true});
   PlayLine(session, "profile veteran");
   PlayLine(session, "wait-scene Menu");
-  const auto roundTrip = [&] {
+  const auto [first, last] = MemoryOverTrips([&] {
     driver::StartLevel(session, 1, 1);
     driver::EnterBattle(session);
     session.Wait(5);
-    Loader().LoadScene(ConstantsData::MENU_SCENE);
-    PlayLine(session, "wait-scene Menu");
+    LoadScene(session, ConstantsData::MENU_SCENE);
     session.Wait(1);
     session.Skip(3600);  // The energy fills up again.
-  };
-  roundTrip();
-  const double first = ResidentMegabytes();
-  for (int trip = 1; trip < kRoundTrips; ++trip) roundTrip();
-  const double last = ResidentMegabytes(), growth = (last - first) / first * 100;
+  });
   return {
       {"memory, undrawn", fmt::format("{:.0f} MB", first), "after the first trip", "under 120 MB", first < 120},
-      {fmt::format("its growth over {} trips", kRoundTrips - 1), fmt::format("{:.1f} %", growth),
-       fmt::format("{:.0f} MB at the end", last), "under 5 %", growth < 5},
+      GrowthFigure(fmt::format("its growth over {} trips", kRoundTrips - 1), first, last),
   };
+}
+
+std::vector<Figure> MeasureModesMemory() {
+  Session session({.skipShots = true});
+  PlayLine(session, "profile veteran");
+  PlayLine(session, "wait-scene Menu");
+  driver::FindArenaMatch(session, "pvp_free");
+  // Each trip plays the same match afresh, so that the tickets last.
+  const std::string match = ToJson(*PvpLevels().matchData);
+  const auto [first, last] = MemoryOverTrips([&] {
+    PvpLevels().SetMatchData(FromJson<PvpMatchData>(match));
+    driver::EnterMatch(session);
+    session.Wait(5);
+    LoadScene(session, ConstantsData::MENU_SCENE);
+    session.Wait(1);
+    LoadScene(session, "Farming");
+    session.Wait(5);
+    LoadScene(session, ConstantsData::MENU_SCENE);
+    session.Wait(1);
+  });
+  return {
+      GrowthFigure(fmt::format("memory over {} trips through the arena and the farm", kRoundTrips - 1), first, last)};
 }
 
 std::vector<Figure> MeasureDrawnMemory() {
@@ -303,7 +362,7 @@ std::vector<Figure> MeasureDrawnMemory() {
   for (const char* line : {"profile veteran", "pref token_login \"\"", "wait-scene Login", "wait 2"}) {
     PlayLine(session, line);
   }
-  const Memory atLogin = MemoryInUse();
+  Figure atLogin = game.MemoryFigure("memory, drawn at 1280x720: the login");
   for (const char* line : {"tap \"I have an account\"",
                            "tap #email",
                            "type \"veteran@example.com\"",
@@ -333,13 +392,7 @@ std::vector<Figure> MeasureDrawnMemory() {
   Loader().LoadScene(ConstantsData::MENU_SCENE);
   PlayLine(session, "wait-scene Menu");
   session.Wait(2);
-  const Memory afterTrip = MemoryInUse();
-  const auto figure = [](std::string what, const Memory& memory) {
-    return Figure{std::move(what), fmt::format("{:.0f} MB", memory.resident),
-                  fmt::format("{:.0f} MB of it heap", memory.heap), "under 200 MB", memory.resident < 200};
-  };
-  return {figure("memory, drawn at 1280x720: the login", atLogin),
-          figure("after the menu's screens and a battle", afterTrip)};
+  return {std::move(atLogin), game.MemoryFigure("after the menu's screens and a battle")};
 }
 
 }  // namespace qm::bench

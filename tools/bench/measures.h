@@ -16,10 +16,17 @@ std::vector<Figure> MeasureBattle();
 std::vector<Figure> MeasureDrawing();
 /// Gliding through the plants tab with 10,000 plants, against the same with 50.
 Figure MeasureScrolling();
-/// The slowest frame of the journeys, drawn, but for those in which a scene loads.
-std::vector<Figure> MeasureLongestFrames(const std::vector<std::filesystem::path>& journeys);
+/// An arena match of two sides with 60 enemies each, undrawn and drawn.
+std::vector<Figure> MeasureArena();
+/// The farm with its six slots growing and a zombie at each, undrawn and drawn.
+std::vector<Figure> MeasureFarm();
+/// The slowest frame of the journeys, drawn, apart from the slowest of those in which a scene loads. `where` ends the
+/// figures' names.
+std::vector<Figure> MeasureLongestFrames(const std::vector<std::filesystem::path>& journeys, std::string_view where);
 /// After the first trip from the menu into a battle and back, and its growth over the next ones.
 std::vector<Figure> MeasureMemory();
+/// The growth over trips from the menu into an arena match, back, onto the farm and back.
+std::vector<Figure> MeasureModesMemory();
 /// The same, drawn: at the login, and after a tour of the menu's screens and a battle.
 std::vector<Figure> MeasureDrawnMemory();
 

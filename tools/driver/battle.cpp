@@ -76,7 +76,7 @@ void FindMatch(Session& session, const std::string& mode) {
   session.Frame();
 }
 
-void StartMatch(Session& session, const std::string& mode) {
+void FindArenaMatch(Session& session, const std::string& mode) {
   PreparePlayer(session);
   OpenLobby(session, mode);
   PvpLevelDataController& arena = PvpLevels();
@@ -86,10 +86,17 @@ void StartMatch(Session& session, const std::string& mode) {
   Finish(session, Api().PostDataToServer(Subdirectory::FindMatchPvp_2, ToJson(*arena.pvpInfor->strategic), take));
   if (!arena.GetLevelData()) throw StepFailure("the server found no match");
   arena.UseTicket(mode);
+}
 
+void EnterMatch(Session& session) {
   Time::SetScale(1);
   Loader().LoadScene(ConstantsData::PVP_FAKE_SCENE);
   WaitForLoader(session);
+}
+
+void StartMatch(Session& session, const std::string& mode) {
+  FindArenaMatch(session, mode);
+  EnterMatch(session);
 }
 
 }  // namespace qm::driver

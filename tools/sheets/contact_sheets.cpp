@@ -125,7 +125,7 @@ void ContactSheets::Label(std::string_view text, Vec2 pen) {
     if (!glyphs.contains(letter)) {
       const GlyphBitmap glyph = RasteriseGlyph(Font::Body, letter, kLabelSize, 0);
       const Vec2 corner = glyph.corner - Texels(0, glyph.size.y);
-      glyphs[letter] = {letters.Add(Bitmap::FromCoverage(glyph.size, glyph.coverage)).value(),
+      glyphs[letter] = {letters.Add(Bitmap::FromCoverage(glyph.size, glyph.coverage)),
                         {corner, corner + Vec2(glyph.size)}};
     }
     const auto& [region, rect] = glyphs[letter];

@@ -41,9 +41,20 @@ Ref<EnemyController> EnemiestList::GetNearestEnemyInRange(Vec3 pos, float range)
   return NearestWhere(pos, [&](const EnemyController& enemy) { return glm::distance(enemy.Position(), pos) <= range; });
 }
 
+// The list is left sorted by distance, ties in their former order, as a stable sort would leave it; each distance is
+// worked out once, for a plant asks this of the whole list at every shot.
 Ref<EnemyController> EnemiestList::NearestWhere(Vec3 position,
                                                 const std::function<bool(const EnemyController&)>& accepts) {
-  std::ranges::stable_sort(list, {}, [&](const Entry& entry) { return DistanceTo(entry, position); });
+  thread_local std::vector<std::pair<float, size_t>> order;
+  order.clear();
+  for (size_t place = 0; place < list.size(); ++place) order.emplace_back(DistanceTo(list[place], position), place);
+  if (!std::ranges::is_sorted(order)) {
+    std::ranges::sort(order);
+    thread_local std::vector<Entry> sorted;
+    sorted.clear();
+    for (const auto& [distance, place] : order) sorted.push_back(std::move(list[place]));
+    list.swap(sorted);
+  }
   const auto found = std::ranges::find_if(list, [&](const Entry& entry) { return IsAlive(entry) && accepts(*entry); });
   return found == list.end() ? nullptr : found->Lock();
 }

@@ -17,15 +17,20 @@ namespace {
 
 constexpr Texels kSmallestSize{640, 360};
 constexpr SDL_Color kInk{0x24, 0x18, 0x30, 0xff};
-/// A backdrop's texture is given up after so many frames without it. Atlas pages stay: they are slow to fill again.
-constexpr int kIdleFrames = 1800;
-/// How long a frame waits for the pixels of pictures that it shows for the first time.
-constexpr std::chrono::milliseconds kPixelWait{4};
-/// Blocks of this size or more, such as the driver's copies of textures, are mapped apart and given back to the system
-/// when freed.
-constexpr int kMappedBlock = 8 << 20;
-/// A texture's height grows by whole multiples of this.
-constexpr int kGrowthRows = 256;
+/// A backdrop's texture is given up after so many frames without it, and after a few seconds when the backdrops that
+/// were not drawn hold more than this, the longest unseen first: a level map scrolled to and fro keeps its strips, a
+/// tour of the menu's screens does not keep them all. Atlas pages stay: they are slow to fill again.
+constexpr int kIdleFrames = 1800, kBriefIdleFrames = 180;
+constexpr std::size_t kIdleBytes = 12 << 20;
+/// How long a frame waits for the pixels of pictures that it shows for the first time, and how long it then spends at
+/// most sending what is made: a page that grows is sent again whole, over as many frames as that takes.
+constexpr std::chrono::milliseconds kPixelWait{4}, kSendingTime{4};
+/// Blocks of this size or more, such as the driver's copies of textures, the smallest backdrop's among them, are mapped
+/// apart and given back to the system when freed.
+constexpr int kMappedBlock = 2 << 20;
+/// A texture's height grows by whole multiples of this: as many re-sendings of a page over a long game as growing by
+/// half each time would cost, and at most 8 MB of rows held in advance rather than half a page.
+constexpr int kGrowthRows = 512;
 
 // Graphics drivers never free what they allocate as they start and as they first draw.
 #if __has_feature(address_sanitizer)
@@ -67,12 +72,19 @@ struct Window::Native {
   /// A texture as the driver holds it: its top rows alone, as many as what has been written on it needs. The
   /// renderer's copy of a tall atlas page is what the game's memory is made of, and most of a page is never drawn.
   struct Uploaded {
+    /// What is drawn: the texture that the patches go to, or the one that it grew out of while it catches up.
+    SDL_Texture* Shown() const { return previous ? previous.get() : texture.get(); }
+    int ShownRows() const { return previous ? previousRows : rows; }
+
     Owned<SDL_Texture> texture{nullptr, SDL_DestroyTexture};
     int rows = 0;
     int serial = 0;
     int lastFrame = 0;
     /// The pixels of the patches after `serial`, by their serials, while they are made.
     std::map<int, std::shared_future<Bitmap>> making;
+    /// The smaller texture, until the new one holds all that it held.
+    Owned<SDL_Texture> previous{nullptr, SDL_DestroyTexture};
+    int previousRows = 0, previousSerial = 0;
   };
 
   explicit Native(const Options& options)
@@ -86,11 +98,16 @@ struct Window::Native {
     if (!options.offscreen) SDL_SetWindowMinimumSize(window.get(), kSmallestSize.x, kSmallestSize.y);
   }
 
-  /// Makes room for rows down to `needed`, and a good deal more, so that it seldom has to grow. What the texture held
-  /// is sent again rather than copied: a texture that has been drawn into stays attached to the renderer for good.
+  /// Makes room for rows down to `needed`, and some more, so that it seldom has to grow. What the texture held is sent
+  /// again rather than copied, for a texture that has been drawn into stays attached to the renderer for good; until it
+  /// all has been, the old texture is drawn.
   void Grow(Uploaded& uploaded, Texels size, int needed) const {
-    const int wanted = std::max(needed, uploaded.rows * 3 / 2);
-    uploaded.rows = std::min(size.y, (wanted + kGrowthRows - 1) / kGrowthRows * kGrowthRows);
+    if (!uploaded.previous && uploaded.serial > 0) {
+      uploaded.previous = std::move(uploaded.texture);
+      uploaded.previousRows = uploaded.rows;
+      uploaded.previousSerial = uploaded.serial;
+    }
+    uploaded.rows = std::min(size.y, (needed + kGrowthRows - 1) / kGrowthRows * kGrowthRows);
     uploaded.texture = CreateTexture({size.x, uploaded.rows}, SDL_TEXTUREACCESS_STATIC);
     uploaded.serial = 0;
   }
@@ -121,19 +138,44 @@ struct Window::Native {
         if (!uploaded.making.contains(patch.serial)) uploaded.making[patch.serial] = MadeInBackground(patch.pixels);
       }
     }
-    const auto due = std::chrono::steady_clock::now() + kPixelWait;
+    const auto due = std::chrono::steady_clock::now() + kPixelWait, sent = due + kSendingTime;
     for (const DrawList::DrawCall& call : list.DrawCalls()) {
       Uploaded& uploaded = textures.at(call.texture);
       // In order, for a later patch may cover part of an earlier one.
       for (const Texture::Patch& patch : call.texture->PatchesAfter(uploaded.serial)) {
         const std::shared_future<Bitmap>& pixels = uploaded.making.at(patch.serial);
-        if (!complete && pixels.wait_until(due) != std::future_status::ready) break;
+        if (!complete &&
+            (pixels.wait_until(due) != std::future_status::ready || std::chrono::steady_clock::now() > sent)) {
+          break;
+        }
         const SDL_Rect area{patch.corner.x, patch.corner.y, patch.size.x, patch.size.y};
         SDL_UpdateTexture(uploaded.texture.get(), &area, pixels.get().pixels.data(), area.w * int{sizeof(Pixel)});
         uploaded.serial = patch.serial;
       }
       std::erase_if(uploaded.making, [&](const auto& made) { return made.first <= uploaded.serial; });
+      if (uploaded.previous && uploaded.serial >= uploaded.previousSerial) uploaded.previous.reset();
     }
+  }
+
+  void GiveUpIdleBackdrops() {
+    std::vector<std::pair<int, const Texture*>> idle;
+    for (const auto& [texture, uploaded] : textures) {
+      if (texture->Size().x < AtlasIndex::kSharedPageWidth && uploaded.lastFrame != frame) {
+        idle.emplace_back(uploaded.lastFrame, texture);
+      }
+    }
+    std::ranges::sort(idle, std::greater());
+    std::size_t kept = 0;
+    for (const auto& [lastFrame, texture] : idle) {
+      kept += Bytes(*texture, textures.at(texture));
+      const int unseen = frame - lastFrame;
+      if (unseen > kIdleFrames || (unseen > kBriefIdleFrames && kept > kIdleBytes)) textures.erase(texture);
+    }
+  }
+
+  static std::size_t Bytes(const Texture& texture, const Uploaded& uploaded) {
+    return static_cast<std::size_t>(texture.Size().x) * (uploaded.rows + uploaded.previousRows * !!uploaded.previous) *
+           sizeof(Pixel);
   }
 
   struct Call {
@@ -144,9 +186,7 @@ struct Window::Native {
   void Render(const DrawList& list, float height, bool complete) {
     ++frame;
     Upload(list, complete);
-    std::erase_if(textures, [&](const auto& entry) {
-      return entry.first->Size().x < AtlasIndex::kSharedPageWidth && frame - entry.second.lastFrame > kIdleFrames;
-    });
+    GiveUpIdleBackdrops();
 
     vertices.clear();
     for (const auto& [position, uv, color] : list.Vertices()) {
@@ -157,13 +197,15 @@ struct Window::Native {
     for (const DrawList::DrawCall& call : list.DrawCalls()) {
       const Uploaded& uploaded = textures.at(call.texture);
       // Texture coordinates are fractions of the whole texture, of which the driver holds the top rows.
-      const float rowScale = static_cast<float>(call.texture->Size().y) / static_cast<float>(uploaded.rows);
+      const float rowScale = static_cast<float>(call.texture->Size().y) / static_cast<float>(uploaded.ShownRows());
       if (rowScale != 1) {
         for (SDL_Vertex& vertex : std::span(vertices).subspan(call.firstVertex, call.vertexCount)) {
           vertex.tex_coord.y *= rowScale;
+          // What lies below the old texture of one that grows is drawn once the new one holds it.
+          if (uploaded.previous && vertex.tex_coord.y > 1) vertex.color = {0, 0, 0, 0};
         }
       }
-      calls.push_back({uploaded.texture.get(), call.firstVertex, call.vertexCount, call.firstIndex, call.indexCount});
+      calls.push_back({uploaded.Shown(), call.firstVertex, call.vertexCount, call.firstIndex, call.indexCount});
     }
     Replay();
   }
@@ -233,6 +275,14 @@ void Window::ShowAgain() {
 void Window::Finish() { native->Finish(); }
 
 int Window::DrawCalls() const { return static_cast<int>(native->calls.size()); }
+
+std::size_t Window::TextureBytes() const {
+  std::size_t bytes = 0;
+  for (const auto& [texture, uploaded] : native->textures) {
+    bytes += Native::Bytes(*texture, uploaded);
+  }
+  return bytes;
+}
 
 void Window::SavePng(const DrawList& list, const std::filesystem::path& file) {
   const Texels size = Size();

@@ -33,6 +33,8 @@ class Window {
   void Finish();
   /// The draw calls of the last list shown.
   int DrawCalls() const;
+  /// What the renderer holds of the textures that it has been given, in bytes.
+  std::size_t TextureBytes() const;
   /// Draws the list into a file, leaving the window as it is. Throws std::runtime_error when that cannot be written.
   void SavePng(const DrawList& list, const std::filesystem::path& file);
 

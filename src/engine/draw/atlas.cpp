@@ -9,8 +9,6 @@
 namespace qm {
 namespace {
 
-constexpr Texels kOverflowPageSize{2048, 2048};
-
 Bitmap Recolored(Bitmap bitmap, Picture::Variant variant) {
   if (variant == Picture::Variant::Plain) return bitmap;
   for (Pixel& pixel : bitmap.pixels) {
@@ -32,12 +30,21 @@ Atlas::Atlas(const std::filesystem::path& folder)
   const std::optional<std::string> bytes = ReadFile(folder / AtlasIndex::kIndexFile);
   if (!bytes || pixelFile < 0) throw std::runtime_error(fmt::format("{} holds no baked pictures", folder.string()));
   index = AtlasIndex::Decode(*bytes);
+  // The pictures of every shared page come to one texture, in the order in which they are drawn, so that whatever is
+  // drawn together goes out in one call and no page is left half filled. A texture costs nothing until its rows are
+  // used; when it is full the next one opens.
+  std::optional<int> shared;
   for (const AtlasIndex::Page& page : index.pages) {
-    // Pictures come to a shared page in the order in which they are drawn, which packs less tightly than the baker's
-    // order: the page may grow taller than baked, which costs nothing until its rows are used.
-    const bool shared = page.size.x == AtlasIndex::kSharedPageWidth;
-    AddPage(shared ? Texels(page.size.x, AtlasIndex::kTallestSharedPage) : page.size,
-            shared ? Texture::kWhiteCorner : page.usedHeight);
+    if (page.size.x != AtlasIndex::kSharedPageWidth) {
+      pageOf.push_back(static_cast<int>(pages.size()));
+      AddPage(page.size, page.usedHeight);
+    } else {
+      if (!shared) {
+        shared = static_cast<int>(pages.size());
+        AddSharedPage(Texels(0));
+      }
+      pageOf.push_back(*shared);
+    }
   }
 }
 
@@ -52,7 +59,7 @@ TextureRegion Atlas::Region(const BakedPicture& picture, Picture::Variant varian
   // the rows of what has been drawn. A large picture keeps the page that it fills.
   const bool shared = index.pages[picture.page].size.x == AtlasIndex::kSharedPageWidth;
   const Place place = variant == Picture::Variant::Plain && !shared
-                          ? Place{&pages[picture.page].texture, picture.corner}
+                          ? Place{&pages[static_cast<size_t>(pageOf[picture.page])].texture, picture.corner}
                           : Reserve(picture.page, picture.texels);
   place.texture->Write(place.corner, picture.texels,
                        [this, &picture, variant] { return Recolored(LoadPixels(picture), variant); });
@@ -60,15 +67,20 @@ TextureRegion Atlas::Region(const BakedPicture& picture, Picture::Variant varian
 }
 
 Atlas::Place Atlas::Reserve(int page, Texels size) {
-  for (Page* candidate : {&pages[page], &pages.back()}) {
+  for (Page* candidate : {&pages[static_cast<size_t>(pageOf[page])], &pages.back()}) {
     if (const std::optional<Texels> corner = candidate->spare.Place(size)) return {&candidate->texture, *corner};
   }
-  Page& added = AddPage(glm::max(kOverflowPageSize, size + Texels(0, Texture::kWhiteCorner)), Texture::kWhiteCorner);
+  Page& added = AddSharedPage(size);
   return {&added.texture, added.spare.Place(size).value()};
 }
 
 Atlas::Page& Atlas::AddPage(Texels size, int usedHeight) {
   return pages.emplace_back(Page{Texture(size), SkylinePacker(size, usedHeight)});
+}
+
+Atlas::Page& Atlas::AddSharedPage(Texels room) {
+  const Texels tallest(AtlasIndex::kSharedPageWidth, AtlasIndex::kTallestSharedPage);
+  return AddPage(glm::max(tallest, room + Texels(0, Texture::kWhiteCorner)), Texture::kWhiteCorner);
 }
 
 Bitmap Atlas::LoadPixels(const BakedPicture& picture) {

@@ -24,7 +24,7 @@ class Atlas {
 
   const AtlasIndex& Index() const { return index; }
   TextureRegion Region(const BakedPicture& picture, Picture::Variant variant);
-  /// Free room on that page, or else on another.
+  /// Free room on the texture of that baked page, or else on another.
   Place Reserve(int page, Texels size);
 
  private:
@@ -38,12 +38,16 @@ class Atlas {
   Atlas(const Atlas&) = delete;
   Atlas& operator=(const Atlas&) = delete;
   Page& AddPage(Texels size, int usedHeight);
+  /// A page as wide as the shared ones, with room for at least that much.
+  Page& AddSharedPage(Texels room);
   Bitmap LoadPixels(const BakedPicture& picture);
 
   AtlasIndex index;
   /// Read at an offset, which the window's helper threads do all at once.
   int pixelFile = -1;
   std::deque<Page> pages;
+  /// The page that holds each baked page's pictures.
+  std::vector<int> pageOf;
   /// By the offset of the pixels, which equal pictures share, and then by variant.
   std::unordered_map<std::uint32_t, std::array<TextureRegion, 3>> regions;
 };

@@ -4,29 +4,36 @@
 
 namespace qm {
 
-DynamicTexture::DynamicTexture(Texels size) : size(size), packer(size) {
-  const Atlas::Place place = Atlas::Baked().Reserve(AtlasIndex::kInterfacePage, size);
-  texture = place.texture;
-  corner = place.corner;
+DynamicTexture::DynamicTexture(Texels band) : bandSize(band) {}
+
+TextureRegion DynamicTexture::Add(Bitmap bitmap) {
+  const Texels inner = bitmap.size, framed = inner + 2;
+  std::optional<Texels> place;
+  size_t chosen = 0;
+  while (chosen < bands.size() && !(place = bands[chosen].packer.Place(framed))) ++chosen;
+  if (!place) place = AddBand(glm::max(bandSize, framed)).packer.Place(framed);
+  const Band& band = bands[chosen];
+  band.texture->Write(band.corner + *place, framed, [bitmap = std::move(bitmap)] {
+    Bitmap bordered(bitmap.size + 2);
+    for (int y = 0; y < bitmap.size.y; ++y) {
+      for (int x = 0; x < bitmap.size.x; ++x) bordered.At(x + 1, y + 1) = bitmap.At(x, y);
+    }
+    return bordered;
+  });
+  return band.texture->Region(band.corner + *place + 1, inner);
 }
 
-std::optional<TextureRegion> DynamicTexture::Add(Bitmap bitmap) {
-  const Texels inner = bitmap.size;
-  const std::optional<Texels> place = packer.Place(inner + 2);
-  if (!place) return std::nullopt;
-  texture->Write(corner + *place, inner + 2, [bitmap = std::move(bitmap)] {
-    Bitmap framed(bitmap.size + 2);
-    for (int y = 0; y < bitmap.size.y; ++y) {
-      for (int x = 0; x < bitmap.size.x; ++x) framed.At(x + 1, y + 1) = bitmap.At(x, y);
-    }
-    return framed;
-  });
-  return texture->Region(corner + *place + 1, inner);
+DynamicTexture::Band& DynamicTexture::AddBand(Texels size) {
+  const Atlas::Place place = Atlas::Baked().Reserve(AtlasIndex::kInterfacePage, size);
+  return bands.emplace_back(Band{place.texture, place.corner, size, ShelfPacker(size)});
 }
 
 void DynamicTexture::Clear() {
-  packer = ShelfPacker(size);
-  texture->Write(corner, size, [area = size] { return Bitmap(area); });
+  // The blank patch replaces those of the bitmaps, which the texture would otherwise keep.
+  for (Band& band : bands) {
+    band.packer = ShelfPacker(band.size);
+    band.texture->Write(band.corner, band.size, [area = band.size] { return Bitmap(area); });
+  }
 }
 
 }  // namespace qm

@@ -1,30 +1,40 @@
 #pragma once
 
-#include <optional>
+#include <vector>
 
 #include "engine/draw/shelf_packer.h"
 #include "engine/draw/texture.h"
 
 namespace qm {
 
-/// Room for bitmaps that are made while the game runs: the glyphs. It lies on the atlas page of the interface, so that
-/// texts and the panels behind them go out in one draw call. The room is never given back: make one and keep it.
+/// Room for bitmaps that are made while the game runs: the glyphs. It lies on the atlas's shared page, so that texts
+/// and the panels behind them go out in one draw call, and takes room there a small block at a time, as bitmaps come:
+/// the window holds every row down to the lowest one used, and blocks fill the gaps between pictures where a band as
+/// wide as the page would push them all further down. Its blocks are never given back: make one and keep it.
 class DynamicTexture {
  public:
-  /// As much as the page has to spare; a larger one gets a texture to itself.
-  static constexpr Texels kUsualSize{4096, 768};
+  /// Large enough for the largest glyph.
+  static constexpr Texels kUsualBand{256, 256};
 
-  explicit DynamicTexture(Texels size = kUsualSize);
+  explicit DynamicTexture(Texels band = kUsualBand);
 
-  /// Finds the bitmap a place, with a margin. Nothing when the texture is full.
-  std::optional<TextureRegion> Add(Bitmap bitmap);
-  /// Makes room again. The regions handed out so far are void.
+  /// Finds the bitmap a place, with a margin, in the first block with room, or else in a new one; a bitmap larger than
+  /// a block gets one of its own size.
+  TextureRegion Add(Bitmap bitmap);
+  /// Makes room again in the blocks it has. The regions handed out so far are void.
   void Clear();
 
  private:
-  Texture* texture;
-  Texels corner, size;
-  ShelfPacker packer;
+  struct Band {
+    Texture* texture;
+    Texels corner, size;
+    ShelfPacker packer;
+  };
+
+  Band& AddBand(Texels size);
+
+  Texels bandSize;
+  std::vector<Band> bands;
 };
 
 }  // namespace qm

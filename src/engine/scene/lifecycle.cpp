@@ -1,5 +1,7 @@
 #include "engine/scene/lifecycle.h"
 
+#include <malloc.h>
+
 #include "engine/async/scheduler.h"
 #include "engine/scene/guarded.h"
 #include "engine/scene/scenes.h"
@@ -97,7 +99,13 @@ void Lifecycle::Destroy(Node& node) {
   }
   node.MarkTreeDestroyed();
   node.RefreshActive();  // In case a callback switched it on again.
+  hasBuriedScene = hasBuriedScene || !node.parent;
   graveyard.push_back(node.parent ? node.Detach() : Engine::Get<Scenes>().Release(node));
+}
+
+void Lifecycle::FreeDestroyed() {
+  graveyard.clear();
+  if (std::exchange(hasBuriedScene, false)) malloc_trim(0);
 }
 
 void Lifecycle::Destroy(Component& component) {

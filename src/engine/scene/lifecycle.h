@@ -16,7 +16,9 @@ class Lifecycle final : public System {
   void Doom(Object& victim, float delay);
   /// Destroys what is due, and whatever its callbacks doom in turn.
   void DestroyDue();
-  void FreeDestroyed() { graveyard.clear(); }
+  /// When a whole scene was among what is freed, the allocator gives the memory that it has to spare back to the
+  /// system: a scene leaves the holes of its nodes, textures and pixels, which the next one seldom fills.
+  void FreeDestroyed();
 
   /// Tells every active component of a change of focus.
   static void NotifyFocus(bool focused);
@@ -39,6 +41,7 @@ class Lifecycle final : public System {
   std::vector<Doomed> doomed;
   /// What has been destroyed, kept in memory while a task of a destroyed owner may still touch it.
   std::vector<std::unique_ptr<Object>> graveyard;
+  bool hasBuriedScene = false;
 };
 
 }  // namespace qm

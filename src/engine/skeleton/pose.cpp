@@ -1,5 +1,7 @@
 #include "engine/skeleton/pose.h"
 
+#include <ranges>
+
 namespace qm {
 namespace {
 
@@ -41,8 +43,11 @@ struct Offset {
   Color tint = kWhite;
 };
 
-/// By bone.
-std::vector<Offset> OffsetsAt(const Rig& rig, std::span<const Pose::Moment> moments) {
+bool IsMirrored(const Pose::Moment& moment) { return moment.animation && moment.animation->mirrored; }
+
+/// By bone; only for the bones that `wanted` names, when it names any.
+std::vector<Offset> OffsetsAt(const Rig& rig, std::span<const Pose::Moment> moments,
+                              const std::vector<bool>& wanted = {}) {
   std::vector<Offset> offsets;
   offsets.reserve(rig.Bones().size());
   for (const Rig::Bone& bone : rig.Bones()) offsets.push_back({.opacity = bone.hidden ? 0.f : 1.f});
@@ -51,13 +56,24 @@ std::vector<Offset> OffsetsAt(const Rig& rig, std::span<const Pose::Moment> mome
     const std::vector<int>& bones = rig.TimelineBones(*animation);
     for (size_t i = 0; i < bones.size(); ++i) {
       const SkeletonAnimation::Timeline& timeline = animation->timelines[i];
-      if (bones[i] >= 0) offsets[bones[i]].Set(timeline.channel, timeline.keys.At(time));
+      if (bones[i] >= 0 && (wanted.empty() || wanted[bones[i]])) {
+        offsets[bones[i]].Set(timeline.channel, timeline.keys.At(time));
+      }
     }
   }
   return offsets;
 }
 
-bool IsMirrored(const Pose::Moment& moment) { return moment.animation && moment.animation->mirrored; }
+/// The bone's place in its parent's, as posed.
+Affine Posed(const Rig::Bone& rest, const Offset& offset) {
+  Affine local = Affine::From(rest.pivot + offset.move, offset.degrees, offset.scale);
+  local.origin -= local.Vector(rest.pivot);
+  return local;
+}
+
+Vec2 WholeScale(SkeletonAsset asset, std::span<const Pose::Moment> moments) {
+  return Vec2(std::ranges::any_of(moments, IsMirrored) ? -1 : 1, 1) * asset->file.scale;
+}
 
 }  // namespace
 
@@ -71,15 +87,14 @@ Pose::Pose(SkeletonAsset asset, const SkeletonSkin& skin, std::span<const Moment
     for (size_t i = 0; i < rest.size(); ++i) offsets[i].MixWith(faded[i], fadingShare);
   }
 
-  const Vec2 scale = Vec2(std::ranges::any_of(moments, IsMirrored) ? -1 : 1, 1) * asset->file.scale;
+  const Vec2 scale = WholeScale(asset, moments);
   const PosedBone whole{Affine::From(-rest.front().pivot * scale, 0, scale)};
   bones.reserve(rest.size());
   for (size_t i = 0; i < rest.size(); ++i) {
     const Offset& offset = offsets[i];
     const PosedBone& parent = rest[i].parent < 0 ? whole : bones[rest[i].parent];
-    Affine local = Affine::From(rest[i].pivot + offset.move, offset.degrees, offset.scale);
-    local.origin -= local.Vector(rest[i].pivot);
-    bones.push_back({parent.transform * local, parent.color * offset.tint * Color(1, 1, 1, offset.opacity)});
+    bones.push_back(
+        {parent.transform * Posed(rest[i], offset), parent.color * offset.tint * Color(1, 1, 1, offset.opacity)});
   }
 }
 
@@ -87,6 +102,25 @@ std::optional<Affine> Pose::Bone(std::string_view name) const {
   const std::optional<int> bone = skin.rig.Find(name);
   if (!bone) return std::nullopt;
   return bones[*bone].transform * Affine{.origin = skin.rig.Bones()[*bone].pivot};
+}
+
+std::optional<Affine> Pose::OneBone(SkeletonAsset asset, const SkeletonSkin& skin, std::span<const Moment> moments,
+                                    std::string_view name) {
+  const std::optional<int> bone = skin.rig.Find(name);
+  if (!bone) return std::nullopt;
+  const std::vector<Rig::Bone>& rest = skin.rig.Bones();
+  // The bone and its forebears, of which a parent always comes before its children.
+  std::vector<int> chain;
+  std::vector<bool> wanted(rest.size());
+  for (int link = *bone; link >= 0; link = rest[link].parent) {
+    chain.push_back(link);
+    wanted[link] = true;
+  }
+  const std::vector<Offset> offsets = OffsetsAt(skin.rig, moments, wanted);
+  const Vec2 scale = WholeScale(asset, moments);
+  Affine transform = Affine::From(-rest.front().pivot * scale, 0, scale);
+  for (const int link : chain | std::views::reverse) transform = transform * Posed(rest[link], offsets[link]);
+  return transform * Affine{.origin = rest[*bone].pivot};
 }
 
 Rect Pose::Bounds() const {

@@ -27,6 +27,9 @@ class Pose {
 
   /// The bone's axes, with the origin on its pivot. Nothing when the skin lacks it.
   std::optional<Affine> Bone(std::string_view name) const;
+  /// The same of the pose at those moments, working out that bone and its forebears alone.
+  static std::optional<Affine> OneBone(SkeletonAsset asset, const SkeletonSkin& skin, std::span<const Moment> moments,
+                                       std::string_view name);
   /// The rectangle around all that is visible.
   Rect Bounds() const;
   void Draw(DrawList& list, const SkeletonMaterial& material = {}) const;

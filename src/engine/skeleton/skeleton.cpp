@@ -73,7 +73,7 @@ void Skeleton::Play(std::string_view animation, PlayOptions options) {
 }
 
 std::optional<Affine> Skeleton::BoneToWorld(std::string_view bone) const {
-  std::optional<Affine> local = asset ? Pose(asset, *skin, Moments()).Bone(bone) : std::nullopt;
+  std::optional<Affine> local = asset ? Pose::OneBone(asset, *skin, Moments(), bone) : std::nullopt;
   if (!local) return std::nullopt;
   local->origin *= PixelSize();
   return GetNode().LocalToWorld() * *local;

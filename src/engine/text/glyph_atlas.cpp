@@ -12,7 +12,6 @@ namespace {
 constexpr std::array kRasterSizes{22, 33, 44, 67, 89, 133};
 /// Glyphs do not lie on whole pixels; shrinking them a little keeps their edges from blurring.
 constexpr float kOversampling = 1.2f;
-constexpr Texels kOverflowSize{2048, 1024};
 
 int RasterSize(float pixelSize) {
   const auto size = std::ranges::lower_bound(kRasterSizes, pixelSize * kOversampling, std::less{});
@@ -51,13 +50,9 @@ GlyphPicture Pack(const GlyphBitmap& glyph, int size) {
   const Bitmap bitmap = Bitmap::FromCoverage(padded.size, padded.coverage);
 
   static DynamicTexture texture;
-  auto region = texture.Add(bitmap);
-  if (!region) {
-    texture = DynamicTexture(kOverflowSize);
-    region = texture.Add(bitmap);
-  }
+  const TextureRegion region = texture.Add(bitmap);
   const Vec2 bottomLeft(padded.corner.x, padded.corner.y - padded.size.y);
-  return {region.value(), {bottomLeft / Vec2(size), (bottomLeft + Vec2(padded.size)) / Vec2(size)}};
+  return {region, {bottomLeft / Vec2(size), (bottomLeft + Vec2(padded.size)) / Vec2(size)}};
 }
 
 }  // namespace

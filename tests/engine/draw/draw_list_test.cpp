@@ -38,12 +38,15 @@ TEST(DrawList, StartsADrawCallOnlyForAnotherTexture) {
   EXPECT_EQ(list.DrawCalls().size(), 3);
 }
 
-TEST(DrawList, DrawsPanelsTheirGreyCopiesAndGlyphsInOneCall) {
+TEST(DrawList, DrawsPanelsTheirGreyCopiesGlyphsAndTheBattlesPicturesInOneCall) {
   DynamicTexture glyphs({64, 64});
   DrawList list;
   list.NineSlice(Picture("ui/button_primary"), kSquare);
-  list.Quad(glyphs.Add(Bitmap({8, 8})).value(), kSquare);
+  list.Quad(glyphs.Add(Bitmap({8, 8})), kSquare);
   list.Quad(Picture("ui/button_primary").Grey(), kSquare);
+  // Baked on a page of the battle's, and drawn on the same texture.
+  list.Quad(Picture("bullets/101"), kSquare);
+  list.Quad(Picture("ui/button_primary"), kSquare);
   EXPECT_EQ(list.DrawCalls().size(), 1);
 }
 
@@ -72,13 +75,32 @@ TEST(DrawList, NineSliceCoversItsRectangleOnceEvenWhenTheBordersDoNotFit) {
   }
 }
 
-TEST(DynamicTexture, HasRoomAgainOnceItIsCleared) {
+Rect Normalised(const TextureRegion& region) {
+  return {glm::min(region.uv.min, region.uv.max), glm::max(region.uv.min, region.uv.max)};
+}
+
+bool Overlap(const TextureRegion& one, const TextureRegion& other) {
+  const Rect a = Normalised(one), b = Normalised(other);
+  return one.texture == other.texture && glm::all(glm::lessThan(a.min, b.max)) && glm::all(glm::lessThan(b.min, a.max));
+}
+
+TEST(DynamicTexture, OpensAnotherBlockWhenItsBlocksAreFullAndReusesThemOnceCleared) {
   DynamicTexture texture({20, 12});
-  EXPECT_TRUE(texture.Add(Bitmap({8, 8})));
-  EXPECT_TRUE(texture.Add(Bitmap({8, 8})));
-  EXPECT_FALSE(texture.Add(Bitmap({8, 8})));
+  // Two fit side by side in a block, with their margins; the third and one larger than a block need blocks of their
+  // own.
+  const std::vector<TextureRegion> regions = {texture.Add(Bitmap({8, 8})), texture.Add(Bitmap({8, 8})),
+                                              texture.Add(Bitmap({8, 8})), texture.Add(Bitmap({30, 20}))};
+  for (size_t one = 0; one < regions.size(); ++one) {
+    for (size_t other = one + 1; other < regions.size(); ++other) {
+      EXPECT_FALSE(Overlap(regions[one], regions[other])) << one << " and " << other;
+    }
+  }
+  EXPECT_EQ(Normalised(regions[3]).Size() * Vec2(regions[3].texture->Size()), Vec2(30, 20));
+
   texture.Clear();
-  EXPECT_TRUE(texture.Add(Bitmap({8, 8})));
+  const TextureRegion again = texture.Add(Bitmap({8, 8}));
+  EXPECT_EQ(again.texture, regions[0].texture);
+  EXPECT_EQ(Normalised(again).min, Normalised(regions[0]).min);
 }
 
 }  // namespace
