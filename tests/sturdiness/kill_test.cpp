@@ -96,9 +96,11 @@ std::string Play(int run, const localserver::Player& player) {
                  wait 4)";
       break;
   }
+  // What opens by itself on a new day, such as the login calendar, is closed first.
   return fmt::format(R"(skip {}
                         wait-scene Menu
                         wait 1
+                        leave
                         {}
                         leave
                         wait 1)",
