@@ -7,6 +7,7 @@
 #include "engine/base/temporary_folder.h"
 #include "engine/base/time.h"
 #include "tests/sturdiness/driver_process.h"
+#include "tests/sturdiness/plays.h"
 #include "tests/sturdiness/stored_players.h"
 
 namespace qm {
@@ -42,13 +43,7 @@ std::string FarmWork(int run, const localserver::Player& player) {
   const localserver::FarmSlot& bed = player.farm.slots.at(0);
   const auto arrival =
       std::chrono::floor<std::chrono::seconds>(ManualClock().UtcNow()).time_since_epoch().count() + run * kRunSeconds;
-  if (!bed.IsGrowing()) {
-    return R"(tap #slot0/active
-              wait-for "Bed 1"
-              tap "Bog-cotton"
-              tap #summary/confirm
-              wait 2)";
-  }
+  if (!bed.IsGrowing()) return plays::kPlantFirstBed;
   if (bed.harvestAt > arrival) return "wait 3";
   return R"(wait 3
             tap #slot0/harvest
@@ -81,19 +76,7 @@ std::string Play(int run, const localserver::Player& player) {
                           FarmWork(run, player));
       break;
     case Activity::Laboratory:
-      steps = R"(tap #leftBar/storage
-                 wait-for #orbs/action
-                 wait 0.6
-                 tap #farmTab
-                 wait-for #farm_card_00
-                 tap #farm_card_00
-                 wait-for #farm/action
-                 tap #farm/action
-                 wait-for "80%"
-                 tap #gradeD
-                 wait-for "80%"
-                 tap #chest/craft
-                 wait 4)";
+      steps = plays::kCraftChest;
       break;
   }
   // What opens by itself on a new day, such as the login calendar, is closed first.

@@ -8,6 +8,7 @@
 #include "engine/draw/scene_painter.h"
 #include "engine/draw/screen.h"
 #include "engine/scene/scenes.h"
+#include "tests/sturdiness/plays.h"
 #include "tests/sturdiness/stored_players.h"
 #include "tools/driver/player.h"
 #include "tools/driver/targets.h"
@@ -18,9 +19,10 @@ namespace {
 using namespace testing;
 
 /// The whole game as a veteran plays it: each part ends where the screen is listed.
-constexpr const char* kTour[] = {
-    // The story.
-    R"(profile veteran
+std::vector<std::string> Tour() {
+  return {
+      // The story.
+      R"(profile veteran
        wait-scene Menu
        wait 1
        battle 1 1
@@ -29,24 +31,20 @@ constexpr const char* kTour[] = {
        wait-scene Menu
        wait 1
        leave)",
-    // The arena.
-    R"(arena pvp_free
+      // The arena.
+      R"(arena pvp_free
        wait-for #home 150
        wait 1)",
-    R"(tap #home
+      R"(tap #home
        wait-scene Menu 30
        wait 1
        leave)",
-    // The farm: a bed planted, and the zombie that comes for it from the left cut down.
-    R"(tap #farm/action
+      // The farm: a bed planted, and the zombie that comes for it from the left cut down.
+      R"(tap #farm/action
        wait-scene Farming
-       wait 1
-       tap #slot0/active
-       wait-for "Bed 1"
-       tap "Bog-cotton"
-       tap #summary/confirm
-       wait 2)",
-    R"(skip 800
+       wait 1)" +
+          std::string(plays::kPlantFirstBed),
+      R"(skip 800
        wait 25
        drag 60,250 280,250
        drag 280,230 60,230
@@ -55,23 +53,10 @@ constexpr const char* kTour[] = {
        drag 60,240 280,240
        drag 280,260 60,260
        wait 2)",
-    // The storage: a chest crafted from seeds.
-    R"(leave
-       tap #leftBar/storage
-       wait-for #orbs/action
-       wait 0.6
-       tap #farmTab
-       wait-for #farm_card_00
-       tap #farm_card_00
-       wait-for #farm/action
-       tap #farm/action
-       wait-for "80%"
-       tap #gradeD
-       wait-for "80%"
-       tap #chest/craft
-       wait 4)",
-    // The laboratory: three plants fused.
-    R"(leave
+      // The storage: a chest crafted from seeds.
+      "leave" + std::string(plays::kCraftChest),
+      // The laboratory: three plants fused.
+      R"(leave
        tap #leftBar/laboratory
        wait-for "Fusion Room"
        wait 1
@@ -83,8 +68,8 @@ constexpr const char* kTour[] = {
        wait 1
        tap #fuse
        wait 8)",
-    // The daily round: the wheel and the missions.
-    R"(leave
+      // The daily round: the wheel and the missions.
+      R"(leave
        tap #wheel
        wait-for "x12"
        tap #spinTen
@@ -92,20 +77,21 @@ constexpr const char* kTour[] = {
        tap #skip
        wait-for #rewardPanel/claim
        wait 1)",
-    R"(tap #rewardPanel/claim
+      R"(tap #rewardPanel/claim
        wait 1
        leave
        tap #missions
        wait-for "First steps"
        wait 1)",
-    R"(leave
+      R"(leave
        tap #leftBar/plants
        wait 1)",
-    R"(leave
+      R"(leave
        tap #leftBar/storage
        wait-for #farmTab
        wait 1)",
-};
+  };
+}
 
 /// What the screen lists after each part of the tour, and then what the server stores.
 std::vector<std::string> PlayTour(std::uint64_t seed) {
@@ -113,7 +99,7 @@ std::vector<std::string> PlayTour(std::uint64_t seed) {
   std::vector<std::string> seen;
   {
     driver::Session session({.dataFolder = data.Path(), .seed = seed, .skipShots = true});
-    for (const char* part : kTour) {
+    for (const std::string& part : Tour()) {
       for (const std::string& line : Split(part, '\n')) driver::PlayLine(session, line);
       seen.push_back(driver::DescribeScreen());
     }
@@ -124,7 +110,7 @@ std::vector<std::string> PlayTour(std::uint64_t seed) {
 
 TEST(OneSeedTest, ASeededTourOfTheWholeGameStoresAndListsTheSameTwice) {
   const std::vector<std::string> first = PlayTour(11);
-  ASSERT_THAT(first, SizeIs(std::size(kTour) + 1));
+  ASSERT_THAT(first, SizeIs(Tour().size() + 1));
   // The tour reached what it set out for.
   EXPECT_THAT(first[1], HasSubstr("#home"));
   EXPECT_THAT(first.back(), AllOf(HasSubstr(R"("settled": true)"), HasSubstr(R"("plant": "plant-)")));
@@ -146,7 +132,8 @@ std::string DefendTheFarm(bool drawn) {
            DrawList list;
            PaintScenes(list);
          }});
-    for (const char* part : {kTour[0], kTour[3], kTour[4]}) {
+    const std::vector<std::string> tour = Tour();
+    for (const std::string& part : {tour[0], tour[3], tour[4]}) {
       for (const std::string& line : Split(part, '\n')) driver::PlayLine(session, line);
     }
     for (const HttpRequest& kill : session.Network().SentTo("/api/farm/killZombie")) {
