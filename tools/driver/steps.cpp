@@ -130,9 +130,7 @@ const Step kSteps[] = {
     {"pref KEY VALUE", BeforeLaunch, SetPreference},
     {"profile NAME", BeforeLaunch, UseProfile},
     {"window WIDTH HEIGHT", Anytime,
-     [](Session& s, Arguments a) {
-       s.SetWindowSize({a[0].Integer(), a[1].Integer()});
-     }},
+     [](Session& s, Arguments a) { s.SetWindowSize({a[0].Integer(), a[1].Integer()}); }},
     {"frame-rate N", Anytime, [](Session& s, Arguments a) { s.SetFrameRate(a[0].Integer()); }},
     {"services", BeforeLaunch, [](Session& s, Arguments) { s.LaunchServices(); }},
     {"scene NAME", Anytime, OpenScene},
