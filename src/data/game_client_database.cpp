@@ -98,8 +98,15 @@ Task<> GameClientDatabase::GetHeroAsync() {
 }
 
 Task<> GameClientDatabase::GetListItem() {
-  if (!defaultItems->empty()) co_return;
+  if (defaultItems->empty()) co_await FetchListItem();
+}
+
+Task<> GameClientDatabase::FetchListItem() {
   ReplaceIfPresent(defaultItems, co_await GetRecord<RecordList<ItemData>>(Subdirectory::GetItemList));
+}
+
+Task<> GameClientDatabase::ReloadNamedRecords() {
+  co_await WhenAll({FetchListItem(), WithoutResult(GetOrbsTask()), WithoutResult(GetPetsData())});
 }
 
 Task<SharedList<ItemData>> GameClientDatabase::GetStorageItemsTask() {

@@ -38,6 +38,9 @@ class GameClientDatabase : public Singleton<GameClientDatabase> {
   Task<> GetHeroAsync();
   /// Asks only while the catalogue is empty.
   Task<> GetListItem();
+  /// What the server names in the player's language, asked again after a change of it: the catalogue, the orbs and the
+  /// pets. A list that cannot be fetched keeps its old names.
+  Task<> ReloadNamedRecords();
   /// Empties the catalogue, which belongs to one server.
   void ClearData() { defaultItems = MakeList<ItemData>(); }
   /// For a logout or a change of server.
@@ -150,6 +153,7 @@ class GameClientDatabase : public Singleton<GameClientDatabase> {
   /// The parts of an answer that a battle changes.
   void TakeProgress(const GameDataResponse& data);
   void MarkTester();
+  Task<> FetchListItem();
 
   Ref<AdvertQuotas> adverts;
   Ref<PlayerSegments> segments;

@@ -208,4 +208,15 @@ void FarmingManager::OnKilledEnemy() {
   if (enemyFactory->HasClearAllEnemy()) farmBlade->TurnBladeOff();
 }
 
+void PlaceOnFarm(Node& dialog) {
+  const Ref<Node>& canvas = Farm().cameraCanvas;
+  dialog.SetSiblingIndex(std::max(0, canvas->ChildCount() - 2));
+}
+
+Ref<Node> OpenOnFarm(const Template& dialog) {
+  const Ref<Node> copy = dialog.Instantiate(Farm().cameraCanvas);
+  PlaceOnFarm(*copy);
+  return copy;
+}
+
 }  // namespace qm

@@ -2,6 +2,7 @@
 
 #include "core/singleton.h"
 #include "data/records/modes/farming_data.h"
+#include "engine/scene/template.h"
 #include "engine/services/sound.h"
 
 namespace qm {
@@ -114,5 +115,14 @@ class FarmingManager : public Singleton<FarmingManager> {
 };
 
 inline FarmingManager& Farm() { return *FarmingManager::Instance(); }
+
+/// Places a dialog under the farm's camera canvas as its second-to-last child, below the veil that lies last.
+void PlaceOnFarm(Node& dialog);
+/// Makes the dialog and places it so.
+Ref<Node> OpenOnFarm(const Template& dialog);
+template <class T>
+Ref<T> OpenOnFarm(const Template& dialog) {
+  return OpenOnFarm(dialog)->Get<T>();
+}
 
 }  // namespace qm

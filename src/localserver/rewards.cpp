@@ -13,13 +13,14 @@ constexpr std::size_t kLoggedRewards = 100;
 
 /// The kind of the request that gave a reward, which the log names in the player's language when it is read.
 std::string_view ActivityOf(std::string_view route) {
-  static constexpr std::array<std::pair<std::string_view, std::string_view>, 8> kActivities{{
+  static constexpr std::array<std::pair<std::string_view, std::string_view>, 9> kActivities{{
       {"/api/pve/end", "battle"},
       {"/api/pve/openCard", "card"},
       {"/api/ads/finish/{viewing}/{type}", "advert"},
       {"/api/reward/level/claim", "chest"},
       {"/api/users/buyitem", "shop"},
       {"/api/users/buyGemFromGmoxa", "exchange"},
+      {"/api/farm/buyItemByMoxa", "exchange"},
       {"/api/tutorial/buyitem/{item}", "gift"},
       {"/api/users/syncGuestAccount", "sync"},
   }};
@@ -49,6 +50,9 @@ void Grant(PlayerCall& call, const Reward& reward) {
     player.gmoxa += amount;
   } else if (type == "energy") {
     player.energy = std::min(kMaxEnergy, player.energy + amount);
+  } else if (type == "water" || type == "spinTurn") {
+    Require(player.farm.started, "Visit your farm first.");
+    (type == "water" ? player.farm.water : player.farm.spinTurns) += amount;
   } else if (type == "gachaticket") {
     player.round.wheelTickets += amount;
   } else if (type.ends_with("Crystal") || type.ends_with("Shard") || type.ends_with("Holy")) {

@@ -4,6 +4,7 @@
 #include "core/scene_controller.h"
 #include "core/ui_controller.h"
 #include "data/data_controller.h"
+#include "data/game_client_database.h"
 #include "data/language_manager.h"
 #include "data/level_data_controller.h"
 #include "engine/scene/component_registry.h"
@@ -57,13 +58,17 @@ Task<> LanguagePanelController::OnClickConfirm() {
   if (IsClosing()) co_return;
   const LoadingVeil veil;
   const int chosen = languageIndex;
-  co_await LanguageManager::UpdateLanguageAsync(LocaleAt(chosen), [&] {
-    LanguageItemController::LocaleSelected(chosen);
-    Close();
-    Data().ClearCacheData();
-    Levels().ClearCacheData();
-    Loader().LoadScene(ConstantsData::MENU_SCENE);
-  });
+  const Ref self(this);
+  bool accepted = false;
+  co_await LanguageManager::UpdateLanguageAsync(LocaleAt(chosen), [&] { accepted = true; });
+  if (!accepted) co_return;
+  LanguageItemController::LocaleSelected(chosen);
+  if (self) Close();
+  Data().ClearCacheData();
+  Levels().ClearCacheData();
+  // The server names the orbs, pets and items in the player's language: the menu shows them named anew.
+  co_await Database().ReloadNamedRecords();
+  Loader().LoadScene(ConstantsData::MENU_SCENE);
 }
 
 }  // namespace qm

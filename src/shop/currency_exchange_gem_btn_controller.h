@@ -14,10 +14,10 @@ class CurrencyExchangeGemBtnController : public Component {
  public:
   static void Describe(Schema<CurrencyExchangeGemBtnController>& schema);
 
- private:
+ protected:
   void OnEnable() override;
   Task<> LoadRate();
-  void OnClickExchange();
+  virtual void OnClickExchange();
 
   Ref<Text> gMoxaTxt;
   /// Lies in the badge that a sale shows.

@@ -18,13 +18,9 @@ constexpr int kFewestGems = 100;
 constexpr int kTradeDelayMilliseconds = 100;
 constexpr char kTrackingName[] = "moxa_to_gem";
 
-struct ExchangeRateData {
-  static void Describe(Schema<ExchangeRateData>& schema) { schema.Field("gmoxa", &ExchangeRateData::gmoxa); }
-
-  float gmoxa = 0;
-};
-
 }  // namespace
+
+void ExchangeRateData::Describe(Schema<ExchangeRateData>& schema) { schema.Field("gmoxa", &ExchangeRateData::gmoxa); }
 
 void GMoxaToGemData::Describe(Schema<GMoxaToGemData>& schema) {
   schema.Field("gem", &GMoxaToGemData::gem).Field("gmoxa", &GMoxaToGemData::gmoxa);
@@ -32,6 +28,11 @@ void GMoxaToGemData::Describe(Schema<GMoxaToGemData>& schema) {
 
 void ExchangeGemData::Describe(Schema<ExchangeGemData>& schema) {
   schema.Field("result", &ExchangeGemData::result).Field("gem", &ExchangeGemData::gem);
+}
+
+void TrackTokenTrade(int gained, float tokens) {
+  PlayerAnalytics::EarnCurrency("gem", gained, kTrackingName);
+  PlayerAnalytics::SpendCurrency("moxa", static_cast<int>(tokens), kTrackingName);
 }
 
 Task<std::optional<float>> AskGemPrice(int gems) {
@@ -96,8 +97,7 @@ void CurrencyExchangePanel::HandleResponeData(const GMoxaToGemData& trade, const
     User().gem += gems;
   }
   User().gmoxa -= trade.gmoxa;
-  PlayerAnalytics::EarnCurrency("gem", gems, kTrackingName);
-  PlayerAnalytics::SpendCurrency("moxa", static_cast<int>(trade.gmoxa), kTrackingName);
+  TrackTokenTrade(gems, trade.gmoxa);
 }
 
 }  // namespace qm

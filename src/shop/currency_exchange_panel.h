@@ -7,6 +7,13 @@ namespace qm {
 class Button;
 class Text;
 
+/// A price in tokens, as the server names it.
+struct ExchangeRateData {
+  static void Describe(Schema<ExchangeRateData>& schema);
+
+  float gmoxa = 0;
+};
+
 /// A trade of tokens for gems, as it was sent.
 struct GMoxaToGemData {
   static void Describe(Schema<GMoxaToGemData>& schema);
@@ -22,6 +29,9 @@ struct ExchangeGemData {
   bool result = false;
   float gem = 0;
 };
+
+/// Tells the analytics of a trade of tokens: what it brought, under the name of gems, and the tokens that it took.
+void TrackTokenTrade(int gained, float tokens);
 
 /// What that many gems cost in tokens; nothing when the server does not say.
 Task<std::optional<float>> AskGemPrice(int gems);

@@ -5,6 +5,7 @@
 #include "data/game_client_database.h"
 #include "data/player_analytics.h"
 #include "data/records/items/rewards.h"
+#include "data/shared_list.h"
 #include "engine/serial/schema.h"
 #include "engine/text/localization.h"
 #include "engine/ui/text.h"
@@ -71,18 +72,32 @@ void ShopCard::InitItem(std::shared_ptr<ItemData> item) {
   if (shopTooltip) shopTooltip->InitData(itemData->description);
 }
 
+void BindShopCards(const Node& view, const RecordList<ItemData>& catalogue) {
+  for (const auto& card : view.GetAllInChildren<IShopItemCard>()) {
+    if (auto item = FirstWhere(catalogue, Is(&ItemData::img, card->GetId()))) card->InitItem(std::move(item));
+  }
+}
+
 void ShopCard::OnClickBuy() {
-  if (!itemData) return;
+  if (itemData && !AskToBuy(Menu().OverlayCanvas()) && currency == Currency::gold) Menu().OnClickShop(kShopGold);
+}
+
+Ref<PurchaseConfirmPanelController> ShopCard::AskToBuy(const Ref<Node>& canvas) {
+  if (!itemData) return {};
   const Price price = PriceIn(currency, itemData->price);
   if (!CanAfford(price)) {
     Ui().ShowTooltip(Localize("Common", currency == Currency::moxa ? "common_no_moxa" : "common_no_gem"));
-    if (currency == Currency::gold) Menu().OnClickShop(kShopGold);
-    return;
+    return {};
   }
-  confirmBuyPanel.Instantiate<PurchaseConfirmPanelController>(Menu().OverlayCanvas())
-      ->InitData(Localize("Menu", "menu_shop_cf_buy"), price, [card = Ref(this)] {
-        if (card) card->OnPurchaseConfirmed();
-      });
+  auto panel = confirmBuyPanel.Instantiate<PurchaseConfirmPanelController>(canvas);
+  panel->InitData(Localize("Menu", "menu_shop_cf_buy"), price, [card = Ref(this)] {
+    if (card) card->OnPurchaseConfirmed();
+  });
+  return panel;
+}
+
+std::shared_ptr<TypeValueData> ShopCard::Bought() const {
+  return std::make_shared<TypeValueData>(rewardType.empty() ? itemData->type : rewardType, (*itemData).*amount);
 }
 
 Task<> ShopCard::Buy() {
@@ -99,9 +114,7 @@ Task<> ShopCard::Buy() {
 }
 
 void ShopCard::OnPurchaseSuccess() {
-  const auto reward =
-      std::make_shared<TypeValueData>(rewardType.empty() ? itemData->type : rewardType, (*itemData).*amount);
-  Menu().QueueReward({reward}, [paidIn = currency, price = itemData->price] { Pay(paidIn, price); });
+  Menu().QueueReward({Bought()}, [paidIn = currency, price = itemData->price] { Pay(paidIn, price); });
   PlayerAnalytics::SpendCurrency(EnumName(currency), itemData->price, itemNameTracking);
 }
 

@@ -1,12 +1,15 @@
 #pragma once
 
 #include "data/records/items/item_data.h"
+#include "data/records/record_list.h"
 #include "engine/scene/template.h"
 
 namespace qm {
 
+class PurchaseConfirmPanelController;
 class ShopTooltipController;
 class Text;
+struct TypeValueData;
 
 /// What a shop asks of its cards.
 class IShopItemCard {
@@ -20,6 +23,16 @@ class IShopItemCard {
 
  protected:
   ~IShopItemCard() = default;
+};
+
+/// Gives each card below the view the first item of the catalogue whose `img` is the card's id. A card that none
+/// matches keeps what it shows.
+void BindShopCards(const Node& view, const RecordList<ItemData>& catalogue);
+
+/// A tab of gold packs, which the catalogue fills when it is told.
+class ShopGoldTab : public Component {
+ public:
+  void InitData(const RecordList<ItemData>& catalogue) const { BindShopCards(GetNode(), catalogue); }
 };
 
 /// Sells one catalogue item: it checks the balance, asks, buys, and hands the item to the reward panel, whose claim
@@ -43,6 +56,12 @@ class ShopCard : public Component, public IShopItemCard {
  protected:
   /// `amount` is the number of the item that a purchase grants. Without a `rewardType` the item's own holds.
   ShopCard(Currency currency, int ItemData::* amount, std::string rewardType, std::string itemNameTracking);
+
+  /// Asks under the canvas whether to buy, once the balance covers the price; null after telling the player that it
+  /// does not.
+  Ref<PurchaseConfirmPanelController> AskToBuy(const Ref<Node>& canvas);
+  /// What a purchase grants.
+  std::shared_ptr<TypeValueData> Bought() const;
 
   Template confirmBuyPanel;
   std::string cardId, rewardType, itemNameTracking;

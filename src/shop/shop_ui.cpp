@@ -11,6 +11,7 @@ namespace qm {
 
 QM_COMPONENT(ShopLabelTab);
 QM_COMPONENT(ShopUI);
+QM_COMPONENT(ShopGoldTab);
 
 void ShopLabelTab::Describe(Schema<ShopLabelTab>& schema) {
   schema.Base<TabStateMachine>().Field("tabBtnSprites", &ShopLabelTab::tabBtnSprites);
@@ -56,11 +57,7 @@ void ShopUI::OnEnable() {
 }
 
 void ShopUI::BindCards() const {
-  for (const Tab& tab : tabs) {
-    for (const auto& card : tab.view->GetAllInChildren<IShopItemCard>()) {
-      if (auto item = Database().GetItemWithImgId(card->GetId())) card->InitItem(std::move(item));
-    }
-  }
+  for (const Tab& tab : tabs) BindShopCards(*tab.view, *Database().defaultItems);
 }
 
 }  // namespace qm

@@ -1,6 +1,7 @@
 #include "core/ui_controller.h"
 #include "data/records/items/rewards.h"
 #include "engine/scene/scenes.h"
+#include "engine/text/localization.h"
 #include "engine/ui/text.h"
 #include "farm/farm_reward_panel_controller.h"
 #include "farm/farming_manager.h"
@@ -224,6 +225,55 @@ TEST_F(FarmStartTest, AStartWithoutDataLiftsTheVeilAndTheReloadAsksForTheConfigu
   EXPECT_THAT(Sent("/api/farm/config"), SizeIs(2));
   EXPECT_EQ(Farm().farmingSlots.at(2)->SlotData()->status, "unlock");
   Play("expect \"x2\"\n expect \"150\"");
+}
+
+/// A first visit: the tutorial's scene loads while the server is still asked to begin it, and the plant it lends
+/// joins the cache when the answer comes.
+class FarmTutorialEntryTest : public ServicesTest {
+ protected:
+  void SetUp() override {
+    Launch("profile farmer");
+    LoadStartData();
+    const auto cached = Database().GetPlantArrayInMenu();
+    plants = cached.size();
+    firstId = cached.front()->id;
+  }
+
+  void OpenMenu() { Play("scene Menu\n wait 2"); }
+
+  size_t plants = 0;
+  std::string firstId;
+};
+
+TEST_F(FarmTutorialEntryTest, TheSceneDoesNotWaitForTheAnswer) {
+  OpenMenu();
+  Play("fault /api/farm/beginFarmTutorial hang\n tap #farm/action\n wait-scene FarmingTutorial 3");
+  EXPECT_THAT(Sent("/api/farm/beginFarmTutorial"), SizeIs(1));
+  EXPECT_EQ(Database().GetPlantArrayInMenu().size(), plants);
+}
+
+TEST_F(FarmTutorialEntryTest, TheLentPlantJoinsTheCacheAtTheFront) {
+  OpenMenu();
+  Play("tap #farm/action\n wait-scene FarmingTutorial");
+  const auto cached = Database().GetPlantArrayInMenu();
+  ASSERT_EQ(cached.size(), plants + 1);
+  EXPECT_NE(cached.front()->id, firstId);
+  EXPECT_EQ(cached.at(1)->id, firstId);
+}
+
+// Below its level the farm stays shut, and while the server keeps it in maintenance that is what the player is told.
+TEST_F(FarmTutorialEntryTest, MaintenanceIsToldBeforeTheLock) {
+  User().nextChapter = 1;
+  User().nextLevel = 36;
+  Config().isFarmMaintenance = true;
+  OpenMenu();
+  const std::string maintenance = Localize("Farming", "fm_maintenance");
+  Play(fmt::format("tap #farm/action\n wait-for \"{}\"", maintenance));
+  Config().isFarmMaintenance = false;
+  Play(fmt::format("wait-gone \"{}\"\n wait 0.3\n tap #farm/action\n wait-for \"{}\"", maintenance,
+                   Localize("Farming", "fm_unlock_condition")));
+  EXPECT_THAT(Sent("/api/farm/beginFarmTutorial"), IsEmpty());
+  EXPECT_EQ(Scenes::Active(), "Menu");
 }
 
 }  // namespace

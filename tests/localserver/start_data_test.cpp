@@ -106,7 +106,8 @@ TEST_F(StartDataTest, EventsAndNewsSpeakThePlayersLanguageOrElseEnglish) {
   for (std::size_t i = 0; i < english.size(); ++i) EXPECT_NE(spanish[i], english[i]) << i;
   Get("/api/users/setLanguage/fr");
   EXPECT_EQ(texts(), english);
-  EXPECT_EQ(Get("/api/notifications/pvp_free"), Json::array());
+  EXPECT_EQ(Get("/api/notifications/pvp_free")[0], "Every arena ticket buys one match. Free tickets are spent first.");
+  EXPECT_EQ(Get("/api/notifications/farm"), Json::array());
 }
 
 TEST_F(StartDataTest, EverythingSurvivesARestart) {

@@ -25,9 +25,11 @@ TEST(CalendarRulesTest, DaysBeforeTodayAreClaimedAndTodayIsWhileItIsNotOpen) {
 }
 
 TEST(CalendarRulesTest, ChestsAndTicketsHaveFramesOfTheirOwn) {
-  EXPECT_EQ(LoginRewardRarity("chestB"), 2);
-  EXPECT_EQ(LoginRewardRarity("gachaticket"), 3);
-  EXPECT_EQ(LoginRewardRarity("chestSS"), 5);
+  EXPECT_EQ(LoginRewardRarity("chestB"), 1);
+  EXPECT_EQ(LoginRewardRarity("chestA"), 2);
+  EXPECT_EQ(LoginRewardRarity("gachaticket"), 2);
+  EXPECT_EQ(LoginRewardRarity("chestS"), 3);
+  EXPECT_EQ(LoginRewardRarity("chestSS"), 4);
   EXPECT_EQ(LoginRewardRarity("gold"), 0);
 }
 

@@ -104,6 +104,12 @@ const std::string kPlanted = kFarm + Steps({"tap #slot0/active", R"(wait-for "Be
 const std::string kFarmAgain =
     Steps({"tap? #notice/ok", "tap? #topBar/home", "wait-scene Menu", "wait 0.6", "tap #farm/action",
            "wait-scene Farming", "wait 1", "tap #slot0/active", R"(wait-for "Bed 1")"});
+/// The farm's shop, opened again where a failure may have left it open or closed it.
+const std::string kFarmShop = kFarm + Steps({"tap #shopButton", "wait 1"});
+const std::string kFarmShopAgain = Steps({"tap? #notice/ok", "tap? #claim", "wait 0.6", "tap? #panel/close",
+                                          "wait-gone #tabs", "tap #shopButton", "wait 1"});
+const std::string kFarmhand =
+    Steps({"profile farmhand", "wait-scene Menu", "wait 0.6", "tap #farm/action", "wait-scene Farming", "wait 1"});
 const std::string kArena = kVeteranMenu + Steps({"tap #arena/action", "wait 0.4", "wait-gone #veil"});
 const std::string kFreeLobby = kArena + Steps({"tap #free/enter", R"(wait-for "1,450")"});
 
@@ -344,6 +350,26 @@ const Route kRoutes[] = {
             "drag 980,240 1250,240", "drag 1250,260 980,260", "wait 2"}),
      Steps({"tap #topBar/home", "wait-scene Menu", "tap #farm/action", "wait-scene Farming", "wait 5",
             "expect #slot2/farming"})},
+
+    // The farm's market. A purchase that failed is made again, and the farm shows what the server settled.
+    {"/api/farm/getMoxaPrice", kFarm, Steps({"tap #shopButton", "wait 1"}),
+     Steps({kFarmShopAgain, R"(wait-for "0.35")", R"(wait-for "2.5")"})},
+    {"/api/farm/buyItemByMoxa", kFarmShop + Steps({"tap #buyWater/open", "wait 1"}), Steps({"tap #confirm", "wait 1"}),
+     Steps({"tap? #notice/ok", "tap? #claim", "wait 1", "tap #confirm", "wait 1", "tap #claim", "wait 1.5",
+            R"(expect "130")", R"(expect "4,996.5")"})},
+    {"/api/users/buyitem", kFarmShop, Steps({"tap #water_1/buy", "tap #confirm"}),
+     Steps({kFarmShopAgain, "tap #water_1/buy", "tap #confirm", "wait 1", "tap #claim", "wait 1.5",
+            R"(expect "220")", R"(expect "11,985")"}),
+     "", "farm"},
+    {"/api/users/buyGemFromGmoxa", kFarmShop + Steps({"tap #getGems/open", "tap #count", R"(type "100")", "wait 0.2"}),
+     Steps({"tap #confirm", "wait 1"}),
+     Steps({"tap? #notice/ok", "tap? #claim", "wait 1", "tap #confirm", "wait 1", "tap #claim", "wait 1.5",
+            R"(expect "12,100")", R"(expect "4,750")"}),
+     "", "farm"},
+    {"/api/farm/pool", kFarm, Steps({"tap #poolButton", "wait 1"}),
+     Steps({"tap? #notice/ok", "tap? #pool/close", "wait-gone #pool", "tap #poolButton", R"(wait-for "128,500")"})},
+    {"/api/farm/log", kFarmhand, Steps({"tap #logButton", "wait 1"}),
+     Steps({"tap? #notice/ok", "tap? #log/close", "wait-gone #log", "tap #logButton", R"(wait-for "thorny moss")"})},
 
     // The arena.
     {"/api/pvp/beginPVPInfo", kArena, "tap #free/enter",

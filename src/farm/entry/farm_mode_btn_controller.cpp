@@ -71,22 +71,21 @@ void FarmModeBtnController::OnClickFarmModeBtn() {
   if (!hasUnlock) return Ui().ShowTooltip(Localize("Farming", "fm_unlock_condition"));
   if (!Data().HasCompleteTutorial(kFarmTutorial)) {
     OnStartFarmTutorial();
+    Loader().LoadScene(kFarmTutorialScene);
   } else {
     Loader().LoadScene(kFarmScene);
   }
   Data().isPvP = false;
 }
 
-// The tutorial's scene waits for the answer, which lends it its plant; a refusal does not keep it away.
+// Runs while the tutorial's scene loads: the plant it lends joins the cache when it comes, and a refusal keeps nobody
+// out of the tutorial.
 Task<> FarmModeBtnController::OnStartFarmTutorial() {
-  {
-    const LoadingVeil veil;
-    co_await Api().GetDataFromServer(Subdirectory::FarmStartTutorial, "", [](const std::string& text) {
-      const auto data = ReadData<FarmStartTutorialResponseData>(text);
-      if (data && data->hero) Database().AddPlantToTopList(data->hero);
-    });
-  }
-  Loader().LoadScene(kFarmTutorialScene);
+  const LoadingVeil veil;
+  co_await Api().GetDataFromServer(Subdirectory::FarmStartTutorial, "", [](const std::string& text) {
+    const auto data = ReadData<FarmStartTutorialResponseData>(text);
+    if (data && data->hero) Database().AddPlantToTopList(data->hero);
+  });
 }
 
 // The way out

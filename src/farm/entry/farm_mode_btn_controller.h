@@ -8,7 +8,7 @@ namespace qm {
 class Skeleton;
 
 /// The home screen's way onto the farm. It opens from chapter 1, level 37, refuses while the server has the farm in
-/// maintenance, and takes a first visit into the farm's tutorial, after asking the server to begin it.
+/// maintenance, and takes a first visit into the farm's tutorial, while it asks the server to begin it.
 class FarmModeBtnController : public Component, public FarmEntrance {
  public:
   static void Describe(Schema<FarmModeBtnController>& schema);

@@ -29,14 +29,6 @@ constexpr Color kAttackedColor{0.61f, 0.375f, 0.19f, 1};
 
 std::string CountText(int stolen) { return fmt::format("x{}", stolen); }
 
-/// Places a dialog under the farm's camera canvas as its second-to-last child, below the veil that lies last.
-Ref<Node> OpenOnFarm(const Template& panel) {
-  const Ref<Node>& canvas = Farm().cameraCanvas;
-  const Ref<Node> copy = panel.Instantiate(canvas);
-  copy->SetSiblingIndex(std::max(0, canvas->ChildCount() - 2));
-  return copy;
-}
-
 }  // namespace
 
 QM_COMPONENT(FmLockedState);

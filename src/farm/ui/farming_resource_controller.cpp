@@ -2,31 +2,24 @@
 
 #include "core/constants_data.h"
 #include "core/scene_controller.h"
-#include "core/smart_pool.h"
 #include "data/data_controller.h"
 #include "data/game_client_database.h"
 #include "engine/animation/tween.h"
-#include "engine/base/random.h"
 #include "engine/scene/component_registry.h"
 #include "engine/text/format.h"
 #include "engine/ui/text.h"
 #include "farm/farming_manager.h"
+#include "ui/balance_fx.h"
 
 namespace qm {
 namespace {
 
-constexpr float kRollSeconds = 0.5f;
-constexpr float kRollDelay = 0.2f;
-
 constexpr float kPulseScale = 1.4f;
 constexpr float kPulseSeconds = 0.3f;
 
-constexpr int kCoinPictures = 5;
-constexpr float kScatter = 0.5f;
+/// Gold and gems scatter and drift up to the left; water and spin turns rise straight up.
 constexpr Vec3 kCoinFlight{-1, 4, 0};
 constexpr Vec3 kRise{0, 4, 0};
-constexpr float kFlightSeconds = 0.5f;
-constexpr float kFlightStagger = 0.04f;
 
 constexpr float kCountdownPause = 0.1f;
 /// The countdown stops at once above this many turns; with fewer it runs, even past the battery's ten.
@@ -70,8 +63,8 @@ void FarmingResourceController::InitData(const FarmingData& data) {
 template <class Number>
 void FarmingResourceController::Roll(Number from, Number change, void (FarmingResourceController::*show)(Number),
                                      Action onStart, Action onEnd) {
-  Tween::Value(this, from, from + change, kRollSeconds, std::function<void(Number)>(std::bind_front(show, this)),
-               {.delay = kRollDelay, .onStart = std::move(onStart), .onEnd = std::move(onEnd)});
+  BalanceFx::Roll(this, from, change, std::function<void(Number)>(std::bind_front(show, this)), std::move(onStart),
+                  std::move(onEnd));
 }
 
 void FarmingResourceController::AddGold(int value) {
@@ -83,7 +76,7 @@ void FarmingResourceController::AddGold(int value) {
 }
 
 void FarmingResourceController::UseGolds(int value) {
-  FlyOff(goldTemplate, *goldIcon, kCoinPictures);
+  BalanceFx::FlyOff(this, goldTemplate, *goldIcon, kCoinFlight, BalanceFx::kCoinPictures);
   Roll(User().Gold(), -value, &FarmingResourceController::UpdateGoldText, {}, [this, value] {
     User().SetGold(User().Gold() - value);
     UpdateGoldText(User().Gold());
@@ -101,7 +94,7 @@ void FarmingResourceController::AddGem(int value) {
 }
 
 void FarmingResourceController::UseGems(int value) {
-  FlyOff(gemTemplate, *gemIcon, kCoinPictures);
+  BalanceFx::FlyOff(this, gemTemplate, *gemIcon, kCoinFlight, BalanceFx::kCoinPictures);
   Roll(User().gem, -value, &FarmingResourceController::UpdateGemText,
        [this, value] {
          User().gem -= value;
@@ -136,7 +129,7 @@ void FarmingResourceController::AddWater(int value) {
 }
 
 void FarmingResourceController::UseWater(int value) {
-  FlyOff(waterTemplate, *waterIcon, 1);
+  BalanceFx::FlyOff(this, waterTemplate, *waterIcon, kRise, 1);
   if (const auto farm = CurrentFarm()) Roll(farm->water, -value, &FarmingResourceController::UpdateWaterText, {}, {});
 }
 
@@ -153,23 +146,9 @@ void FarmingResourceController::AddSpinTurn(int value) {
 }
 
 void FarmingResourceController::UseSpinTurn(int value) {
-  FlyOff(spinTurnTemplate, *batteryIcon, 1);
+  BalanceFx::FlyOff(this, spinTurnTemplate, *batteryIcon, kRise, 1);
   if (const auto farm = CurrentFarm()) {
     Roll(farm->spinTurn, -value, &FarmingResourceController::UpdateSpinTurnText, {}, {});
-  }
-}
-
-// Gold and gems scatter and drift up to the left; water and spin turns rise straight up.
-void FarmingResourceController::FlyOff(const Template& picture, const Node& icon, int count) {
-  const Vec3 start = icon.Position();
-  const bool scatter = count > 1;
-  for (int i = 0; i < count; ++i) {
-    const Vec3 offset =
-        scatter ? Vec3{Random::Range(-kScatter, kScatter), Random::Range(-kScatter, kScatter), 0} : Vec3{0};
-    const Ref<Node> flyer = Pools().Spawn(picture, start + offset, 0, this);
-    const float delay = scatter ? static_cast<float>(i) * kFlightStagger : kFlightStagger;
-    Tween::Position(flyer, start + (scatter ? kCoinFlight : kRise), kFlightSeconds,
-                    {.delay = delay, .clock = Clock::Real, .onEnd = [flyer] { Pools().Despawn(flyer); }});
   }
 }
 

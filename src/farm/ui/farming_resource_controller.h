@@ -48,7 +48,6 @@ class FarmingResourceController : public Component {
  private:
   template <class Number>
   void Roll(Number from, Number change, void (FarmingResourceController::*show)(Number), Action onStart, Action onEnd);
-  void FlyOff(const Template& picture, const Node& icon, int count);
   Routine SpinTurnCountdown();
 
   Ref<Text> batteryTxt, spinTimeTxt, waterTxt, goldText, gemText, moxaText;

@@ -10,6 +10,7 @@
 #include "localserver/base/json.h"
 #include "localserver/game/daily_tables.h"
 #include "localserver/game/farm.h"
+#include "localserver/game/farm_market.h"
 
 namespace qm::localserver {
 
@@ -55,9 +56,10 @@ struct Config {
   /// Lines by language and channel. There is always English.
   std::map<std::string, std::map<std::string, std::vector<std::string>>> news;
   FarmTable farm;
+  FarmMarketTable farmMarket;
   JSON_FIELDS(Config, dataVersion, specialMonsterScaleRate, revivalTime, revivalTimeForAds, revivalTimeForGem,
               revivalPriceForGem, renamePrice, bonusSyncData, gmoxaPerGem, pvpPowerLevelX, arenaModes, adverts,
-              boosterData, specialEvent, bossEvent, news, farm)
+              boosterData, specialEvent, bossEvent, news, farm, farmMarket)
 };
 
 struct Growth {

@@ -16,21 +16,6 @@ constexpr int kGoldPerYield = 50;
 
 const FarmTable& Table(const PlayerCall& call) { return call.tables.config.farm; }
 
-/// The farm, filled from the table on the first visit and brought up to the present.
-Farm& FarmOf(PlayerCall& call) {
-  Farm& farm = call.player.farm;
-  if (!std::exchange(farm.started, true)) {
-    const FarmTable& table = Table(call);
-    farm.slots.assign(1, FarmSlot{});
-    farm.water = table.startWater;
-    farm.trap = table.startTraps;
-    farm.shield = table.startShields;
-    farm.spinFrom = call.now;
-  }
-  farm.CatchUp(call.now);
-  return farm;
-}
-
 bool HasReached(const Player& player, const FarmSlotRule& rule) {
   return !(player.frontier < LevelId{rule.chapter, rule.level});
 }
@@ -286,6 +271,20 @@ Json BeginTutorial(PlayerCall& call) {
 }
 
 }  // namespace
+
+Farm& FarmOf(PlayerCall& call) {
+  Farm& farm = call.player.farm;
+  if (!std::exchange(farm.started, true)) {
+    const FarmTable& table = Table(call);
+    farm.slots.assign(1, FarmSlot{});
+    farm.water = table.startWater;
+    farm.trap = table.startTraps;
+    farm.shield = table.startShields;
+    farm.spinFrom = call.now;
+  }
+  farm.CatchUp(call.now);
+  return farm;
+}
 
 Json CutGrowthByAdvert(PlayerCall& call) {
   const int index = SlotIndex(call);

@@ -14,6 +14,7 @@ Router MakeRouter() {
   AddEquipmentRoutes(router);
   AddEvolutionRoutes(router);
   AddFarmRoutes(router);
+  AddFarmMarketRoutes(router);
   // Before the crafts, whose patterns would take the pets too.
   AddHatchingRoutes(router);
   AddCraftingRoutes(router);

@@ -19,6 +19,7 @@ void AddCalendarRoutes(Router& router);
 void AddEquipmentRoutes(Router& router);
 void AddEvolutionRoutes(Router& router);
 void AddFarmRoutes(Router& router);
+void AddFarmMarketRoutes(Router& router);
 void AddIdentityRoutes(Router& router);
 void AddItemRoutes(Router& router);
 void AddLabRoutes(Router& router);
@@ -32,6 +33,10 @@ void AddShopRoutes(Router& router);
 void AddStartRoutes(Router& router);
 void AddStorageRoutes(Router& router);
 void AddWheelRoutes(Router& router);
+
+struct Farm;
+/// The player's farm, filled from the table on the first visit and brought up to the present.
+Farm& FarmOf(PlayerCall& call);
 
 /// The farm's reward for a watched video: a slot's growth cut short.
 Json CutGrowthByAdvert(PlayerCall& call);

@@ -8,8 +8,6 @@
 #include "data/pvp_level_data_controller.h"
 #include "data/records/pictures.h"
 #include "engine/animation/animator.h"
-#include "engine/animation/tween.h"
-#include "engine/base/random.h"
 #include "engine/scene/component_registry.h"
 #include "engine/text/format.h"
 #include "engine/text/rich_text.h"
@@ -20,18 +18,12 @@
 #include "menu/settings/rename_popup_controller.h"
 #include "menu/settings/setting_panel_controller.h"
 #include "menu/shell/mng_menu.h"
+#include "ui/balance_fx.h"
 
 namespace qm {
 namespace {
 
-constexpr float kCountSeconds = 0.5f;
-constexpr float kCountDelay = 0.2f;
-
-constexpr int kFlyingIcons = 5;
-constexpr float kIconScatter = 0.5f;
 constexpr Vec3 kIconRise{0, 4, 0};
-constexpr float kFlightSeconds = 0.5f;
-constexpr float kFlightStagger = 0.04f;
 
 constexpr float kCountdownPause = 0.1f;
 constexpr int kEnergyPerRefill = 2;
@@ -93,8 +85,7 @@ void TopMenu::SetTabName(std::string name) { tabName->SetText(std::move(name)); 
 
 template <class Number>
 void TopMenu::Count(Number from, Number change, void (TopMenu::*show)(Number), Action onEnd) {
-  Tween::Value(this, from, from + change, kCountSeconds, std::function<void(Number)>(std::bind_front(show, this)),
-               {.delay = kCountDelay, .onEnd = std::move(onEnd)});
+  BalanceFx::Roll(this, from, change, std::function<void(Number)>(std::bind_front(show, this)), {}, std::move(onEnd));
 }
 
 void TopMenu::SpentGolds(int value) {
@@ -134,15 +125,7 @@ void TopMenu::DecreaseGMoxa(float value) {
 }
 
 void TopMenu::FlyIcons(const Template& icon, const Node& origin) {
-  const Vec3 start = origin.Position();
-  for (int i = 0; i < kFlyingIcons; ++i) {
-    const Vec3 scatter{Random::Range(-kIconScatter, kIconScatter), Random::Range(-kIconScatter, kIconScatter), 0};
-    const Ref<Node> flyer = Pools().Spawn(icon, start + scatter, 0, this);
-    Tween::Position(flyer, start + kIconRise, kFlightSeconds,
-                    {.delay = static_cast<float>(i) * kFlightStagger, .clock = Clock::Real, .onEnd = [flyer] {
-                       Pools().Despawn(flyer);
-                     }});
-  }
+  BalanceFx::FlyOff(this, icon, origin, kIconRise, BalanceFx::kCoinPictures);
 }
 
 void TopMenu::PlayGoldSfx() { Audio().PlayCoins(increaseGoldAudio); }

@@ -22,24 +22,12 @@ QM_COMPONENT(OrbCardInStorage);
 QM_COMPONENT(PetCardInStorage);
 
 void OrbCardInStorage::Describe(Schema<OrbCardInStorage>& schema) {
-  using Self = OrbCardInStorage;
-  schema.Field("icon", &Self::icon).Field("bgImg", &Self::bgImg).Field("topCardImg", &Self::topCardImg);
-  schema.Field("orbNameTxt", &Self::orbNameTxt).Field("equipmentTag", &Self::equipmentTag);
-  schema.Field("stars", &Self::stars);
-  schema.Handler("OnClickSelectCard", &Self::OnClickSelectCard)
-      .Handler("OnClickDeselectCard", &Self::OnClickDeselectCard);
+  schema.Base<OrbCardIngame>().Field("topCardImg", &OrbCardInStorage::topCardImg);
 }
 
 void OrbCardInStorage::InitCard(std::shared_ptr<OrbData> orb, Action onSelect, Action onDeselect) {
-  orbData = std::move(orb);
-  ShowIcon(*icon, OrbIcon(orbData->skinId));
-  bgImg->SetSpriteWithRare(orbData->rarity);
+  OrbCardIngame::InitCard(std::move(orb), std::move(onSelect), std::move(onDeselect));
   topCardImg->SetSpriteWithRare(orbData->rarity);
-  orbNameTxt->SetText(EscapeMarkup(orbData->name));
-  ShowStars(stars, orbData->star);
-  if (equipmentTag) equipmentTag->SetActive(orbData->status == EnumName(OrbStatus::used));
-  OnSelect = std::move(onSelect);
-  OnDeselect = std::move(onDeselect);
 }
 
 void PetCardInStorage::Describe(Schema<PetCardInStorage>& schema) {

@@ -1,6 +1,7 @@
 // The cards of the storage's orb and pet tabs, which the evolution panels draw too.
 #pragma once
 
+#include "cards/orb_cards.h"
 #include "data/records/plants/equipment.h"
 #include "engine/base/signal.h"
 #include "engine/scene/component.h"
@@ -11,28 +12,16 @@ class DistributeImage;
 class Image;
 class Text;
 
-/// An orb as the storage lists it: the template progression/cards/orb_card. Only draws; taps are its list's.
-class OrbCardInStorage : public Component {
+/// An orb as the storage lists it: the template progression/cards/orb_card, the card of an orb with a rim in its
+/// rarity's colour. Only draws; taps are its list's.
+class OrbCardInStorage : public OrbCardIngame {
  public:
   static void Describe(Schema<OrbCardInStorage>& schema);
 
-  /// The two actions are kept for the kinds of card that can be selected.
-  virtual void InitCard(std::shared_ptr<OrbData> orb, Action onSelect, Action onDeselect);
-  virtual void OnClickSelectCard() {}
-  virtual void OnClickDeselectCard() {}
-  const std::shared_ptr<OrbData>& GetOrbData() const { return orbData; }
-
- protected:
-  std::shared_ptr<OrbData> orbData;
-  Action OnSelect, OnDeselect;
+  void InitCard(std::shared_ptr<OrbData> orb, Action onSelect, Action onDeselect) override;
 
  private:
-  Ref<Image> icon;
-  Ref<DistributeImage> bgImg, topCardImg;
-  Ref<Text> orbNameTxt;
-  std::vector<Ref<Node>> stars;
-  /// A card may lack it.
-  Ref<Node> equipmentTag;
+  Ref<DistributeImage> topCardImg;
 };
 
 /// A pet as the storage lists it: the template progression/cards/pet_card. The fusion card derives from it.

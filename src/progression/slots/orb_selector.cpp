@@ -17,7 +17,6 @@
 namespace qm {
 namespace {
 
-constexpr int kMarkDelayMilliseconds = 220;
 constexpr int kRedrawDelayMilliseconds = 200;
 constexpr int kTopRarityToEvolve = 4;
 constexpr int kTopStarsToEvolve = 4;
@@ -85,49 +84,25 @@ void OrbDetailController::OnClickEvol() {
 
 void OrbSelector::Describe(Schema<OrbSelector>& schema) {
   using Self = OrbSelector;
-  schema.Field("orbCardTemplate", &Self::orbCardTemplate).Field("orbDetaiPanel", &Self::orbDetaiPanel);
-  schema.Field("selectedOrbIcon", &Self::selectedOrbIcon).Field("scrollRect", &Self::scrollRect);
+  schema.Field("orbCardTemplate", &Self::cardTemplate).Field("orbDetaiPanel", &Self::detailPanel);
+  schema.Field("selectedOrbIcon", &Self::selectedIcon).Field("scrollRect", &Self::scrollRect);
   schema.Field("orbSlotIndexTxt", &Self::orbSlotIndexTxt);
   schema.Handler("OnClickClose", &Self::OnClickClose);
 }
 
 void OrbSelector::InitPanel(std::shared_ptr<OrbData> slotOrb, OrbAction onEquipOrb, Action onUnEquipOrb,
                             Action onCancel, OrbAction onSuccessEvolveOrb, int orbIndex) {
-  crrOrbData = std::move(slotOrb);
-  onEquipOrbCallback = std::move(onEquipOrb);
-  onUnEquipOrbCallback = std::move(onUnEquipOrb);
-  onCancelCallback = std::move(onCancel);
-  onSuccessEvolOrbCallback = std::move(onSuccessEvolveOrb);
   orbSlotIndexTxt->SetText(Localize("Menu", "orb_slot_title", orbIndex + 1));
-  SetActive(true);
-
-  orbDatas = SelectableOrbs(crrOrbData, Database().GetOrbUnused());
-  ++openings;
-  scrollRect->Bind<OrbCardIngame>(orbCardTemplate, orbDatas.size(),
-                                  [this](OrbCardIngame& card, int index) { OnUpdateItemInfo(card, index); });
-
-  if (orbDatas.empty()) {
-    orbDetaiPanel->SetActive(false);
-    selectedOrbIcon->SetActive(false);
-    return;
-  }
-  ShowDetail(0);
-  MarkFirstCell();
-}
-
-Task<> OrbSelector::MarkFirstCell() {
-  const Ref<OrbSelector> self = this;
-  const int opening = openings;
-  co_await Delay(kMarkDelayMilliseconds);
-  if (!self || opening != openings || !IsActive()) co_return;
-  if (const auto cell = scrollRect->CellOf(0)) selectedOrbIcon->OnSelect(cell, 0);
+  RecordList<OrbData> listed = SelectableOrbs(slotOrb, Database().GetOrbUnused());
+  Open(std::move(slotOrb), std::move(listed), std::move(onEquipOrb), std::move(onUnEquipOrb), std::move(onCancel),
+       std::move(onSuccessEvolveOrb));
 }
 
 void OrbSelector::ShowDetail(int index) {
-  const auto orb = orbDatas.at(index);
+  const auto orb = records.at(index);
   const Ref<OrbSelector> self = this;
-  orbDetaiPanel->SetupData(
-      crrOrbData, orb,
+  detailPanel->SetupData(
+      slotRecord, orb,
       [self, orb] {
         if (self) self->OnEquipOrb(orb);
       },
@@ -139,36 +114,11 @@ void OrbSelector::ShowDetail(int index) {
       });
 }
 
-void OrbSelector::OnUpdateItemInfo(OrbCardIngame& card, int index) {
-  card.InitCard(orbDatas.at(index), {}, {});
-  if (const auto button = card.GetNode().GetInChildren<Button>()) {
-    button->onClick.Clear();
-    button->onClick.Connect(this, [this, index, cell = Ref<Node>(card.GetNode())] {
-      ShowDetail(index);
-      if (cell) selectedOrbIcon->OnSelect(cell, index);
-    });
-  }
-  selectedOrbIcon->SetPosition(card.GetNode(), index);
-}
-
-void OrbSelector::OnEquipOrb(std::shared_ptr<OrbData> orb) {
-  if (onEquipOrbCallback) onEquipOrbCallback(std::move(orb));
-  SetActive(false);
-}
-
-void OrbSelector::OnUnEquipOrb() {
-  if (onUnEquipOrbCallback) onUnEquipOrbCallback();
-  SetActive(false);
-}
-
-void OrbSelector::OnClickClose() {
-  if (onCancelCallback) onCancelCallback();
-  SetActive(false);
-}
+void OrbSelector::DrawCard(OrbCardIngame& card, const std::shared_ptr<OrbData>& orb) { card.InitCard(orb, {}, {}); }
 
 Task<> OrbSelector::OnSuccessEvolOrb(std::shared_ptr<EvolveOrbResponseData> answer) {
   const Ref<OrbSelector> self = this;
-  if (onSuccessEvolOrbCallback) onSuccessEvolOrbCallback(answer->orb);
+  if (onSuccessEvolveCallback) onSuccessEvolveCallback(answer->orb);
   co_await Delay(kRedrawDelayMilliseconds);
   if (!self) co_return;
   if (const auto detail = FindFirst<PlantDetail>(); detail && detail->GetSelectedPlantData()) {
@@ -179,11 +129,6 @@ Task<> OrbSelector::OnSuccessEvolOrb(std::shared_ptr<EvolveOrbResponseData> answ
     if (plant) detail->ShowByPlantDetail(plant);
   }
   OnClickClose();
-}
-
-void OrbSelector::OnDisable() {
-  scrollRect->ClearCells();
-  selectedOrbIcon->SetActive(false);
 }
 
 }  // namespace qm

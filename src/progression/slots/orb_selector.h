@@ -3,14 +3,13 @@
 #include "data/records/plants/equipment.h"
 #include "engine/async/task.h"
 #include "engine/scene/template.h"
+#include "progression/slots/slot_selector.h"
 
 namespace qm {
 
 class Button;
-class OptimizedScrollRect;
 class OrbCardIngame;
 class OrbStatsUI;
-class SelectPlantIcon;
 class Text;
 struct EvolveOrbResponseData;
 
@@ -41,40 +40,25 @@ class OrbDetailController : public Component {
   EvolveOrbAction onEvolOrbCallback;
 };
 
-/// The list of orbs that a slot may take: its own first, then every orb that no plant wears. It lives in the plant
-/// detail screen, hidden until a slot opens it, and hides itself after each outcome.
-class OrbSelector : public Component {
+/// The list of orbs that a slot may take: its own first, then every orb that no plant wears.
+class OrbSelector : public SlotSelector<OrbData, OrbCardIngame, OrbDetailController> {
  public:
   static void Describe(Schema<OrbSelector>& schema);
 
   /// `orbIndex` counts from 0.
   void InitPanel(std::shared_ptr<OrbData> crrOrbData, OrbAction onEquipOrb, Action onUnEquipOrb, Action onCancel,
                  OrbAction onSuccessEvolveOrb, int orbIndex);
-  void OnEquipOrb(std::shared_ptr<OrbData> orb);
-  void OnUnEquipOrb();
+  void OnEquipOrb(std::shared_ptr<OrbData> orb) { Equip(std::move(orb)); }
+  void OnUnEquipOrb() { UnEquip(); }
   Task<> OnSuccessEvolOrb(std::shared_ptr<EvolveOrbResponseData> answer);
-  void OnClickClose();
 
-  const RecordList<OrbData>& GetOrbDatas() const { return orbDatas; }
+  const RecordList<OrbData>& GetOrbDatas() const { return records; }
 
  private:
-  void OnDisable() override;
-  void OnUpdateItemInfo(OrbCardIngame& card, int index);
-  void ShowDetail(int index);
-  Task<> MarkFirstCell();
+  void ShowDetail(int index) override;
+  void DrawCard(OrbCardIngame& card, const std::shared_ptr<OrbData>& orb) override;
 
-  Template orbCardTemplate;
-  Ref<OrbDetailController> orbDetaiPanel;
-  Ref<SelectPlantIcon> selectedOrbIcon;
-  Ref<OptimizedScrollRect> scrollRect;
   Ref<Text> orbSlotIndexTxt;
-
-  RecordList<OrbData> orbDatas;
-  std::shared_ptr<OrbData> crrOrbData;
-  OrbAction onEquipOrbCallback, onSuccessEvolOrbCallback;
-  Action onUnEquipOrbCallback, onCancelCallback;
-  /// Counts the openings, so that a late mark does not land in a list that was refilled since.
-  int openings = 0;
 };
 
 /// The orbs that a slot may take: its own, when it has one, and then those that lie in the storage.

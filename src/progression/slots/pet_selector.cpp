@@ -16,7 +16,6 @@
 namespace qm {
 namespace {
 
-constexpr int kMarkDelayMilliseconds = 220;
 constexpr int kTopStarsToEvolve = 4;
 
 }  // namespace
@@ -84,47 +83,24 @@ void PetSelectorDetailController::OnClickEvol() {
 
 void PetSelectorController::Describe(Schema<PetSelectorController>& schema) {
   using Self = PetSelectorController;
-  schema.Field("petCardTemplate", &Self::petCardTemplate).Field("petDetaiPanel", &Self::petDetaiPanel);
-  schema.Field("selectedPetIcon", &Self::selectedPetIcon).Field("scrollRect", &Self::scrollRect);
+  schema.Field("petCardTemplate", &Self::cardTemplate).Field("petDetaiPanel", &Self::detailPanel);
+  schema.Field("selectedPetIcon", &Self::selectedIcon).Field("scrollRect", &Self::scrollRect);
   schema.Handler("OnClickClose", &Self::OnClickClose);
 }
 
 void PetSelectorController::InitPanel(std::shared_ptr<PetData> slotPet, PetAction onEquipPet, Action onUnEquipPet,
                                       Action onCancel, PetAction onSuccessEvolvePet) {
-  crrPetData = std::move(slotPet);
-  onEquipPetCallback = std::move(onEquipPet);
-  onUnEquipPetCallback = std::move(onUnEquipPet);
-  onCancelCallback = std::move(onCancel);
-  onSuccessEvolPetCallback = std::move(onSuccessEvolvePet);
-  SetActive(true);
-
-  petDatas = SelectablePets(crrPetData, Database().GetPetUnused());
-  ++openings;
-  scrollRect->Bind<PetMiniCard>(petCardTemplate, petDatas.size(),
-                                [this](PetMiniCard& card, int index) { OnUpdateItemInfo(card, index); });
-  if (petDatas.empty()) {
-    petDetaiPanel->SetActive(false);
-    selectedPetIcon->SetActive(false);
-    return;
-  }
-  ShowDetail(0);
-  MarkFirstCell();
-}
-
-Task<> PetSelectorController::MarkFirstCell() {
-  const Ref<PetSelectorController> self = this;
-  const int opening = openings;
-  co_await Delay(kMarkDelayMilliseconds);
-  if (!self || opening != openings || !IsActive()) co_return;
-  if (const auto cell = scrollRect->CellOf(0)) selectedPetIcon->OnSelect(cell, 0);
+  RecordList<PetData> listed = SelectablePets(slotPet, Database().GetPetUnused());
+  Open(std::move(slotPet), std::move(listed), std::move(onEquipPet), std::move(onUnEquipPet), std::move(onCancel),
+       std::move(onSuccessEvolvePet));
 }
 
 void PetSelectorController::ShowDetail(int index) {
-  const auto pet = petDatas.at(index);
+  const auto pet = records.at(index);
   const Ref<PetSelectorController> self = this;
-  const bool hasSlotPet = crrPetData && !crrPetData->id.empty();
-  petDetaiPanel->SetupData(
-      hasSlotPet ? crrPetData : nullptr, pet,
+  const bool hasSlotPet = slotRecord && !slotRecord->id.empty();
+  detailPanel->SetupData(
+      hasSlotPet ? slotRecord : nullptr, pet,
       [self, pet] {
         if (self) self->OnEquipPet(pet);
       },
@@ -136,41 +112,11 @@ void PetSelectorController::ShowDetail(int index) {
       });
 }
 
-void PetSelectorController::OnUpdateItemInfo(PetMiniCard& card, int index) {
-  card.InitData(*petDatas.at(index));
-  if (const auto button = card.GetNode().GetInChildren<Button>()) {
-    button->onClick.Clear();
-    button->onClick.Connect(this, [this, index, cell = Ref<Node>(card.GetNode())] {
-      ShowDetail(index);
-      if (cell) selectedPetIcon->OnSelect(cell, index);
-    });
-  }
-  selectedPetIcon->SetPosition(card.GetNode(), index);
-}
-
-void PetSelectorController::OnEquipPet(std::shared_ptr<PetData> pet) {
-  if (onEquipPetCallback) onEquipPetCallback(std::move(pet));
-  SetActive(false);
-}
-
-void PetSelectorController::OnUnEquipPet() {
-  if (onUnEquipPetCallback) onUnEquipPetCallback();
-  SetActive(false);
-}
-
-void PetSelectorController::OnClickClose() {
-  if (onCancelCallback) onCancelCallback();
-  SetActive(false);
-}
+void PetSelectorController::DrawCard(PetMiniCard& card, const std::shared_ptr<PetData>& pet) { card.InitData(*pet); }
 
 void PetSelectorController::OnSuccessEvolOrb(std::shared_ptr<PetData> pet) {
-  if (onSuccessEvolPetCallback) onSuccessEvolPetCallback(std::move(pet));
+  if (onSuccessEvolveCallback) onSuccessEvolveCallback(std::move(pet));
   OnClickClose();
-}
-
-void PetSelectorController::OnDisable() {
-  scrollRect->ClearCells();
-  selectedPetIcon->SetActive(false);
 }
 
 }  // namespace qm

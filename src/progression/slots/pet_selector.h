@@ -3,15 +3,14 @@
 #include "data/records/plants/equipment.h"
 #include "engine/async/task.h"
 #include "engine/scene/template.h"
+#include "progression/slots/slot_selector.h"
 
 namespace qm {
 
 class ActivePetSkillUI;
 class Button;
-class OptimizedScrollRect;
 class PassivePetSkillUI;
 class PetMiniCard;
-class SelectPlantIcon;
 class Text;
 
 using PetAction = std::function<void(std::shared_ptr<PetData>)>;
@@ -41,38 +40,23 @@ class PetSelectorDetailController : public Component {
   PetAction onEvolPetCallback;
 };
 
-/// The list of pets that the slot may take: its own first, then every pet that no plant carries. It lives in the plant
-/// detail screen, hidden until the slot opens it, and hides itself after each outcome.
-class PetSelectorController : public Component {
+/// The list of pets that the slot may take: its own first, then every pet that no plant carries.
+class PetSelectorController : public SlotSelector<PetData, PetMiniCard, PetSelectorDetailController> {
  public:
   static void Describe(Schema<PetSelectorController>& schema);
 
   void InitPanel(std::shared_ptr<PetData> crrPetData, PetAction onEquipPet, Action onUnEquipPet, Action onCancel,
                  PetAction onSuccessEvolvePet);
-  void OnEquipPet(std::shared_ptr<PetData> pet);
-  void OnUnEquipPet();
+  void OnEquipPet(std::shared_ptr<PetData> pet) { Equip(std::move(pet)); }
+  void OnUnEquipPet() { UnEquip(); }
   /// The pet evolution's callback; unlike the orb selector's, it closes at once.
   void OnSuccessEvolOrb(std::shared_ptr<PetData> pet);
-  void OnClickClose();
 
-  const RecordList<PetData>& GetPetDatas() const { return petDatas; }
+  const RecordList<PetData>& GetPetDatas() const { return records; }
 
  private:
-  void OnDisable() override;
-  void OnUpdateItemInfo(PetMiniCard& card, int index);
-  void ShowDetail(int index);
-  Task<> MarkFirstCell();
-
-  Template petCardTemplate;
-  Ref<PetSelectorDetailController> petDetaiPanel;
-  Ref<SelectPlantIcon> selectedPetIcon;
-  Ref<OptimizedScrollRect> scrollRect;
-
-  RecordList<PetData> petDatas;
-  std::shared_ptr<PetData> crrPetData;
-  PetAction onEquipPetCallback, onSuccessEvolPetCallback;
-  Action onUnEquipPetCallback, onCancelCallback;
-  int openings = 0;
+  void ShowDetail(int index) override;
+  void DrawCard(PetMiniCard& card, const std::shared_ptr<PetData>& pet) override;
 };
 
 /// The pets that the slot may take: its own, when it has one with an id, and then those that no plant carries.

@@ -98,7 +98,7 @@ void StorageChestTab::OnClickOpenChest() {
   panel->InitData(selectedChest, [tab = Ref(this)] {
     if (tab) tab->InitTab();
   });
-  Database().OpenChest(selectedChest->type);
+  // The panel books the chest as spent once the server has answered; without an answer it stays listed.
   InitTab();
 }
 

@@ -10,10 +10,10 @@ std::string NextDayText(std::chrono::seconds left) {
 }
 
 int LoginRewardRarity(std::string_view type) {
-  if (type == "chestB") return 2;
-  if (type == "chestA" || type == "gachaticket") return 3;
-  if (type == "chestS") return 4;
-  if (type == "chestSS") return 5;
+  if (type == "chestB") return 1;
+  if (type == "chestA" || type == "gachaticket") return 2;
+  if (type == "chestS") return 3;
+  if (type == "chestSS") return 4;
   return 0;
 }
 

@@ -56,5 +56,37 @@ TEST_F(EquipmentStorageTest, AnOrbWithFourStarsIsRefusedAndAnEmptyCacheShowsNoth
   EXPECT_EQ(TextOf("orbs", "held"), "Quantity: 0");
 }
 
+TEST_F(EquipmentStorageTest, AfterAChangeOfLanguageTheCachedOrbsAndPetsAreNamedInIt) {
+  const auto names = [] {
+    std::vector<std::string> listed;
+    for (const auto& orb : *Database().orbs) listed.push_back(orb->name);
+    for (const auto& pet : *Database().pets) listed.push_back(pet->name);
+    return listed;
+  };
+  // Played as a player does, so that the menu's first load is that of the start.
+  Play("profile veteran\n wait-scene Menu\n wait 1");
+  Menu().OnClickStorage(0);
+  Play("wait 0.8");
+  const std::vector<std::string> english = names();
+  const std::string shownInEnglish = TextOf("orbs", "name");
+  Play(R"(leave
+          tap #profile
+          tap #language
+          tap #spanish
+          tap #confirm
+          wait-scene Loading
+          wait-scene Menu
+          wait 1)");
+  const std::vector<std::string> cached = names();
+  Database().GetOrbsTask();
+  Database().GetPetsData();
+  Play("wait 0.2");
+  EXPECT_EQ(cached, names());
+  EXPECT_NE(cached, english);
+  Menu().OnClickStorage(0);
+  Play("wait 0.8");
+  EXPECT_NE(TextOf("orbs", "name"), shownInEnglish);
+}
+
 }  // namespace
 }  // namespace qm

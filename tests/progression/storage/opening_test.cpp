@@ -82,6 +82,22 @@ TEST_F(OpeningTest, TheChestPanelClosesOnlyOnceTheServerHasAnsweredAndAFailureEn
   EXPECT_EQ(Chests("chestB"), 2);
 }
 
+TEST_F(OpeningTest, WithoutTheNetworkAChestStaysListedAndCounted) {
+  Open("veteran", 4);
+  const int cells = Cells("chests");
+  Play(R"(tap #chest_card_01
+          network off
+          tap #chests/action
+          wait-for #notice/ok
+          tap #notice/ok
+          tap #open_chest_panel/close
+          wait-gone #open_chest_panel/close
+          wait 1)");
+  // The golden chest was the only one of its kind: booked as spent, it would have left the list.
+  EXPECT_EQ(Chests("chestA"), 1);
+  EXPECT_EQ(Cells("chests"), cells);
+}
+
 TEST_F(OpeningTest, AnAnswerWithoutAPlantIsToldAndLeavesThePanelToBeClosed) {
   Open("veteran", 4);
   const size_t plants = Database().heros->size();
