@@ -18,7 +18,7 @@ namespace {
 
 using namespace testing;
 
-/// The whole game as a veteran plays it: each part ends where the screen is listed.
+/// The whole game as a veteran plays it: each leg ends where the screen is listed.
 std::vector<std::string> Tour() {
   return {
       // The story.
@@ -93,14 +93,14 @@ std::vector<std::string> Tour() {
   };
 }
 
-/// What the screen lists after each part of the tour, and then what the server stores.
+/// What the screen lists after each leg of the tour, and then what the server stores.
 std::vector<std::string> PlayTour(std::uint64_t seed) {
   const TemporaryFolder data;
   std::vector<std::string> seen;
   {
     driver::Session session({.dataFolder = data.Path(), .seed = seed, .skipShots = true});
-    for (const std::string& part : Tour()) {
-      for (const std::string& line : Split(part, '\n')) driver::PlayLine(session, line);
+    for (const std::string& leg : Tour()) {
+      for (const std::string& line : Split(leg, '\n')) driver::PlayLine(session, line);
       seen.push_back(driver::DescribeScreen());
     }
   }
@@ -116,7 +116,7 @@ TEST(OneSeedTest, ASeededTourOfTheWholeGameStoresAndListsTheSameTwice) {
   EXPECT_THAT(first.back(), AllOf(HasSubstr(R"("settled": true)"), HasSubstr(R"("plant": "plant-)")));
   const std::vector<std::string> second = PlayTour(11);
   ASSERT_THAT(second, SizeIs(first.size()));
-  for (size_t part = 0; part < first.size(); ++part) EXPECT_EQ(second[part], first[part]) << "after part " << part;
+  for (size_t leg = 0; leg < first.size(); ++leg) EXPECT_EQ(second[leg], first[leg]) << "after leg " << leg;
 }
 
 /// The farm's zombie cut down by the blade, drawn or undrawn: what was reported to the server, at which frames, and
@@ -133,8 +133,8 @@ std::string DefendTheFarm(bool drawn) {
            PaintScenes(list);
          }});
     const std::vector<std::string> tour = Tour();
-    for (const std::string& part : {tour[0], tour[3], tour[4]}) {
-      for (const std::string& line : Split(part, '\n')) driver::PlayLine(session, line);
+    for (const std::string& leg : {tour[0], tour[3], tour[4]}) {
+      for (const std::string& line : Split(leg, '\n')) driver::PlayLine(session, line);
     }
     for (const HttpRequest& kill : session.Network().SentTo("/api/farm/killZombie")) {
       ending += kill.body.value_or("") + "\n";
