@@ -19,7 +19,7 @@ test: build/test/build.ninja
 	cmake --build --preset test -j $(JOBS)
 	ctest --preset test -j $(JOBS)
 
-# The monkey over 20 seeds and both prepared profiles, under the sanitizers, three runs at a time.
+# The monkey over 20 seeds and four prepared profiles, under the sanitizers, three runs at a time.
 soak: build/test/build.ninja
 	cmake --build --preset test -j $(JOBS) --target quillmoor-drive
 	scripts/soak --jobs 3

@@ -1,9 +1,11 @@
 #include <sstream>
 
+#include "data/game_client_database.h"
 #include "engine/base/files.h"
 #include "engine/scene/blueprint_library.h"
 #include "engine/scene/component_registry.h"
 #include "engine/ui/text.h"
+#include "menu/shell/top_menu.h"
 #include "tests/support/game_test.h"
 #include "tools/driver/player.h"
 #include "tools/driver/script.h"
@@ -79,6 +81,32 @@ TEST_F(DriverTest, AFailureNamesItsLineAndItsCause) {
   for (const auto& [steps, failure] : cases) EXPECT_THAT(FailureOf(steps), HasSubstr(failure));
   EXPECT_EQ(FailureOf("allow-error \"focus\"\nfocus off"), "");
   EXPECT_THAT(TakeLoggedErrors(), SizeIs(2));
+}
+
+TEST_F(DriverTest, TheBooksCheckNamesEachFigureThatTheGameShowsWrong) {
+  Play("profile veteran\nwait-scene Menu\ntap #leftBar/storage\nwait 1\nleave\nexpect-books");
+  const auto failure = [&] {
+    try {
+      driver::PlayLine(session, "expect-books 1");
+    } catch (const driver::StepFailure& failure) {
+      return std::string(failure.what());
+    }
+    return std::string();
+  };
+  ASSERT_THAT(*Database().storageItems, Not(IsEmpty()));
+  const std::shared_ptr<ItemData> item = Database().storageItems->front();
+  const std::shared_ptr<PlantData> plant = Database().heros->front();
+  ++item->quantity;
+  plant->level += 2;
+  FindFirst<TopMenu>()->UpdateGemText(11999);
+  EXPECT_THAT(failure(), AllOf(HasSubstr("gem: the game shows 11,999, the server holds 12,000"),
+                               HasSubstr(fmt::format("item {}: the game shows {}", item->type, item->quantity)),
+                               HasSubstr(fmt::format("{}: the game shows code {}", plant->id, plant->code)),
+                               HasSubstr(fmt::format("level {} exp", plant->level - 2)), HasSubstr("/api/")));
+  --item->quantity;
+  plant->level -= 2;
+  FindFirst<TopMenu>()->UpdateGemText(12000);
+  EXPECT_EQ(failure(), "");
 }
 
 TEST_F(DriverTest, GesturesGoThroughTheRealInput) {

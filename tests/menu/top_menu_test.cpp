@@ -36,6 +36,16 @@ TEST_F(TopBar, AShortfallOfGoldIsPaidInGems) {
   EXPECT_EQ(Logged("level_up"), 5);
 }
 
+TEST_F(TopBar, ABarOnItsWayOutTakesNoTaps) {
+  LogIn();
+  OpenMenu();
+  Play("expect #gem/plus");
+  Menu().GetTopMenu().TurnOff();
+  Play("tap 1016,45\n wait 1\n expect-not \"Get gems\"");
+  Menu().GetTopMenu().TurnOn();
+  Play("wait 0.5\n tap #gem/plus\n wait-for \"Get gems\"");
+}
+
 TEST_F(TopBar, TheOtherOperationsOnlyAnimate) {
   LogIn();
   Database().energyData->SetEnergy(55);

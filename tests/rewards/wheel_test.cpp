@@ -62,5 +62,14 @@ TEST_F(WheelTest, AFailedSpinGivesTheWheelBackWithTheServersCount) {
   Play("wait-gone \"Lucky wheel\"");
 }
 
+TEST_F(WheelTest, AWheelThatIsClosingTakesNoSpinWhosePrizeItCouldNotShow) {
+  const Ref<LuckyWheelController> wheel = FindFirst<LuckyWheelController>();
+  wheel->OnClickClose();
+  wheel->OnClickSpin(1);
+  Play("wait-gone \"Lucky wheel\"");
+  EXPECT_THAT(Sent("/api/users/gacha/1"), testing::IsEmpty());
+  EXPECT_EQ(Data().GetLuckyWheelTicket(), 12);
+}
+
 }  // namespace
 }  // namespace qm

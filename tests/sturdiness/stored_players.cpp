@@ -3,22 +3,42 @@
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <fmt/format.h>
 
-#include "localserver/game/player.h"
+#include "localserver/database.h"
 
 namespace qm {
 
-std::map<std::string, double> StoredHoldings(const std::filesystem::path& dataFolder) {
-  const std::filesystem::path file = dataFolder / "server/server.db";
-  std::map<std::string, double> held;
-  if (!std::filesystem::exists(file)) return held;
+namespace {
 
-  SQLite::Database database(file.string(), SQLite::OPEN_READONLY);
-  SQLite::Statement rows(database, "SELECT id, state FROM players");
+std::filesystem::path DatabaseFile(const std::filesystem::path& dataFolder) { return dataFolder / "server/server.db"; }
+
+}  // namespace
+
+std::vector<localserver::Player> StoredPlayers(const std::filesystem::path& dataFolder) {
+  std::vector<localserver::Player> players;
+  if (!std::filesystem::exists(DatabaseFile(dataFolder))) return players;
+  SQLite::Database database(DatabaseFile(dataFolder).string(), SQLite::OPEN_READONLY);
+  SQLite::Statement rows(database, "SELECT id, state FROM players ORDER BY id");
   while (rows.executeStep()) {
-    const auto player = localserver::Json::parse(rows.getColumn(1).getString()).get<localserver::Player>();
-    const auto put = [&, id = rows.getColumn(0).getInt64()](std::string_view name, double value) {
-      held[fmt::format("{} {}", id, name)] = value;
-    };
+    players.push_back(localserver::Json::parse(rows.getColumn(1).getString()).get<localserver::Player>());
+    players.back().id = rows.getColumn(0).getInt64();
+  }
+  return players;
+}
+
+void ChangeStoredPlayers(const std::filesystem::path& dataFolder,
+                         const std::function<void(localserver::Player&)>& change) {
+  std::vector<localserver::Player> players = StoredPlayers(dataFolder);
+  localserver::Database database(DatabaseFile(dataFolder));
+  for (localserver::Player& player : players) {
+    change(player);
+    database.SavePlayer(player);
+  }
+}
+
+std::map<std::string, double> StoredHoldings(const std::filesystem::path& dataFolder) {
+  std::map<std::string, double> held;
+  for (const localserver::Player& player : StoredPlayers(dataFolder)) {
+    const auto put = [&](std::string_view name, double value) { held[fmt::format("{} {}", player.id, name)] = value; };
     put("gold", player.gold);
     put("gem", player.gem);
     put("gmoxa", player.gmoxa);
@@ -38,6 +58,12 @@ std::map<std::string, double> StoredHoldings(const std::filesystem::path& dataFo
       put(plant.id + " exp", plant.exp);
       put(plant.id + " health", plant.health);
     }
+    for (const auto& [mode, standing] : player.arena.standings) {
+      put(mode + " wins", standing.wins);
+      put(mode + " losses", standing.losses);
+    }
+    put("farm water", player.farm.water);
+    put("farm seeds", localserver::CountOf(player.farmItems, "seed"));
   }
   return held;
 }

@@ -8,6 +8,7 @@
 #include "engine/serial/markup_codec.h"
 #include "engine/ui/input.h"
 #include "tools/driver/battle.h"
+#include "tools/driver/books.h"
 #include "tools/driver/gestures.h"
 #include "tools/driver/targets.h"
 #include "tools/driver/way_out.h"
@@ -33,6 +34,8 @@ using enum Step::When;
 constexpr double kLongWaitSeconds = 60;
 /// Long enough to wait out a battle that cannot be paused.
 constexpr double kWayOutSeconds = 300;
+/// Long enough for the figures of the top bar to count up to their new balance.
+constexpr double kBooksSeconds = 10;
 constexpr char kTrackingTokenKey[] = "Orla_Token";
 
 void Check(bool holds, std::string_view failure) {
@@ -155,6 +158,9 @@ const Step kSteps[] = {
     {"drop FILE", Running, [](Session&, Arguments a) { Platform().qrScanner.LookAt(a[0].text); }},
     {"monkey N", Running, [](Session& s, Arguments a) { Monkey(s, a[0].Integer()); }},
     {"leave [SECONDS]", Running, [](Session& s, Arguments a) { Leave(s, a.empty() ? kWayOutSeconds : a[0].Number()); }},
+
+    {"expect-books [SECONDS]", Running,
+     [](Session& s, Arguments a) { ExpectBooksBalanced(s, a.empty() ? kBooksSeconds : a[0].Number()); }},
 
     {"shot FILE", Running, [](Session& s, Arguments a) { s.Shoot(a[0].text); }},
     {"list", Running, [](Session&, Arguments) { fmt::print("{}", DescribeScreen()); }},

@@ -40,7 +40,10 @@ class PlotController : public Component, public ClickHandler {
   void SetSwapIconActive(bool status) { swapIcon->SetActive(status); }
 
  private:
-  void OnPointerClick(const PointerEvent&) override { OnSelect(); }
+  /// A tap on its plant comes here too, and counts only while the plot is offered.
+  void OnPointerClick(const PointerEvent&) override {
+    if (tapArea->Enabled()) OnSelect();
+  }
   void ShowMarker(bool selected);
 
   int id = 0;

@@ -11,6 +11,7 @@
 #include "engine/scene/component_registry.h"
 #include "engine/text/format.h"
 #include "engine/text/rich_text.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "menu/settings/avatar_popup_controller.h"
@@ -172,13 +173,17 @@ Routine TopMenu::CountDownEnergy() {
 // Looks and buttons
 // ----------------------------------------------------------------------------------------------------
 
+// A bar on its way out takes no more taps: one could open a screen that expects it back.
 void TopMenu::TurnOff() {
-  if (!std::exchange(isTurnOff, true)) animator->Play("Off");
+  if (std::exchange(isTurnOff, true)) return;
+  animator->Play("Off");
+  if (const Ref<CanvasGroup> touch = Get<CanvasGroup>()) touch->SetBlocksInput(false);
 }
 
 void TopMenu::TurnOn() {
   animator->Play("On");
   isTurnOff = false;
+  if (const Ref<CanvasGroup> touch = Get<CanvasGroup>()) touch->SetBlocksInput(true);
 }
 
 void TopMenu::EnableBackBtn() {

@@ -90,7 +90,8 @@ void LuckyWheelController::ShowSpinButtons() {
 }
 
 Task<> LuckyWheelController::OnClickSpin(int spins) {
-  if (isSpinning || ticketQuantity <= 0) co_return;
+  // A wheel that is closing would be gone before its prize could be shown and booked.
+  if (isSpinning || ticketQuantity <= 0 || IsClosing()) co_return;
   isSpinning = true;
   spinBtn1->SetInteractable(false);
   spinBtn10->SetInteractable(false);

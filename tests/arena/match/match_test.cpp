@@ -11,6 +11,7 @@
 #include "core/message_manager.h"
 #include "core/tool_helper.h"
 #include "data/pvp_level_data_controller.h"
+#include "engine/draw/scene_painter.h"
 #include "engine/serial/record.h"
 #include "engine/text/format.h"
 #include "network/api_controller.h"
@@ -155,20 +156,28 @@ TEST_F(ArenaMatch, ALostMatchShowsTheOpponentsRatingFromBeforeTheMatch) {
   }
 }
 
-/// The deciphered results of a whole match played on that seed.
-std::string PlayedResult(std::uint64_t seed) {
-  driver::Session session({.seed = seed, .skipShots = true});
+/// The deciphered results of a whole match played on that seed, and the frame of its end; drawn, each frame is also
+/// painted.
+std::string PlayedResult(std::uint64_t seed, bool drawn = false) {
+  driver::Session session({.seed = seed, .skipShots = true, .frameWrapper = [drawn](const auto& step) {
+                             step();
+                             if (!drawn) return;
+                             DrawList list;
+                             PaintScenes(list);
+                           }});
   for (const char* line : {"profile veteran", "arena pvp_free", "wait-for #home 150"}) driver::PlayLine(session, line);
   const std::vector<HttpRequest> sent = session.Network().SentTo(Subdirectory::SubmitPvpResult.path);
   if (sent.size() != 1) return "sent " + std::to_string(sent.size());
   const auto body = FromJson<EncryptData>(sent.front().body.value_or(""));
-  return ToolHelper::Decrypt(body->encryptData, APIController::Get3DesKey());
+  return fmt::format("{} at frame {}", ToolHelper::Decrypt(body->encryptData, APIController::Get3DesKey()),
+                     Time::Frame());
 }
 
-TEST(ArenaMatchSeed, ASeededMatchSendsTheSameResultTwice) {
+TEST(ArenaMatchSeed, ASeededMatchSendsTheSameResultTwiceDrawnOrUndrawn) {
   const std::string first = PlayedResult(7);
   EXPECT_THAT(first, testing::HasSubstr(R"("killedEnemy1":)"));
   EXPECT_EQ(PlayedResult(7), first);
+  EXPECT_EQ(PlayedResult(7, true), first);
 }
 
 }  // namespace

@@ -53,6 +53,16 @@ TEST_F(PlantSwapperTest, APlantMovesToAnEmptyPlotAndTheButtonCoolsDownInRealTime
   EXPECT_TRUE(Shows(swapper, "button/Off"));
 }
 
+TEST_F(PlantSwapperTest, ATapOnAPlotOrItsPlantCountsOnlyWhileTheSwapIsBeingChosen) {
+  plots[0]->AddPlant(Grow());
+  ClickHandler& tap = *plots[0];
+  tap.OnPointerClick({});
+  EXPECT_FALSE(plots[0]->IsSelected());
+  swapper->OnClickSwapper();
+  tap.OnPointerClick({});
+  EXPECT_TRUE(plots[0]->IsSelected());
+}
+
 TEST_F(PlantSwapperTest, ADeathAfterTheFirstChoiceSpendsTheSwap) {
   const auto doomed = Grow();
   plots[0]->AddPlant(doomed);
