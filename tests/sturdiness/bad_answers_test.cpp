@@ -383,7 +383,9 @@ const Route kRoutes[] = {
      // A refusal does not keep the lesson away; one that found no farm can be left, and starts again.
      Steps({"wait-scene FarmingTutorial", "wait 2", "tap? #topBar/home", "wait 3", "tap? #farm/action",
             "wait-scene FarmingTutorial", "wait 2", "tap #selectSlot/button", "wait 1", "tap #selectPlant/button",
-            "wait 1", "tap #plantButton/button", "wait 1", "tap #growing/dim"})},
+            "wait 1", "tap #plantButton/button", "wait 1", "tap #growing/dim"}),
+     // The lesson's farm loads beside the request, and a first visit fills the farm from its table.
+     "farm water"},
     {"/api/farm/tutorial/planting",
      Steps({"profile farmer", "wait-scene Menu", "tap #farm/action", "wait-scene FarmingTutorial", "wait 2",
             "tap #selectSlot/button", "wait 1", "tap #selectPlant/button", "wait 1"}),
