@@ -53,10 +53,13 @@ class HeroEquipmentTutorialController final : public LevelGameEvent {
   static void Describe(Schema<HeroEquipmentTutorialController>& schema) { schema.Base<LevelGameEvent>(); }
 
  private:
+  bool Holds(const Message& message) const override {
+    Log::Debug("Hero equipment tutorial {}", Id());
+    return LevelGameEvent::Holds(message);
+  }
   void Fire(const Message& /*message*/) override { Open(); }
 
   Task<> Open() {
-    Log::Debug("Hero equipment tutorial {}", Id());
     Start();
     if (Id() == kFirstBattleTutorial) FillFirstLineup();
     co_await Delay(kLineupDelayMs);
