@@ -56,6 +56,21 @@ TEST_F(LayoutTest, ANarrowWindowNarrowsWhatAsksItToAndGivesItBackWhenWideAgain) 
   }
 }
 
+TEST_F(LayoutTest, ABubbleSlidesBackWithinANarrowWindowAndReturnsWhenWideAgain) {
+  Show(R"(<Node name="right" position="480 40" size="820 176"><StayWithin slide="true"/></Node>
+          <Node name="left" anchor="left" pivot="left" position="-60 0" size="400 100"><StayWithin slide="true"/></Node>
+          <Node name="still" position="480 0" size="820 100"><StayWithin/></Node>)");
+  for (const bool narrow : {true, false, true}) {
+    SCOPED_TRACE(narrow ? "960x720" : "1280x720");
+    Screen::SetSize(narrow ? Vec2(960, 720) : Vec2(1280, 720));
+    Step();
+    // 1440 or 1920 wide: the right edge keeps 32 from the window's, and the left edge 32 from its own side.
+    EXPECT_EQ(At("right").AnchoredPosition(), narrow ? Vec2(278, 40) : Vec2(480, 40));
+    EXPECT_EQ(At("left").AnchoredPosition(), Vec2(32, 0));
+    EXPECT_EQ(At("still").AnchoredPosition(), Vec2(480, 0));
+  }
+}
+
 TEST_F(LayoutTest, ARowSharesItsSpareLengthAndClosesGapsWithinTheFrame) {
   Show(R"(<Node name="row" size="500 100"><Row spacing="10" padding="20" align="top-left"/>
             <Node name="a" size="100 40" pivot="bottom-left"/>
