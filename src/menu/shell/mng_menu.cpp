@@ -107,6 +107,7 @@ Task<> MngMenu::EnterAfterExit(Ref<Node> state) {
   co_await Delay(kEntryMilliseconds);
   if (change != changeCount) co_return;
   NoteEntry(*state);
+  enteredSinceTap = state;
   OnMenuStateEntered.Emit(state);
   state->SetActive(true);
 }

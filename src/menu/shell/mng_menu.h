@@ -39,6 +39,9 @@ class MngMenu : public StateMachine {
   void OnClickLaboratoryTab();
   Task<> OnClickCraftingTab(int tab);
   Task<> OnClickFusionTab(int tab);
+  /// A tap on a button of that screen, once the screen has been entered, is a new choice rather than a repeat of the
+  /// tap that opened it: the navigation's tap guard takes it even within its half second.
+  void TakeTapOn(const Node& screen);
   void OnClickBonusTicketTab();
   void OnClickPvp();
   void OnClickFarmMode();
@@ -179,6 +182,8 @@ class MngMenu : public StateMachine {
 
   std::vector<Ref<State>> stateStack;
   TapGuard tapGuard;
+  /// The screen entered since the guard last accepted a tap, if any.
+  Ref<Node> enteredSinceTap;
   /// Counts the changes, so that an entry which a later one has overtaken is dropped.
   int changeCount = 0;
 

@@ -49,7 +49,15 @@ Task<> MngMenu::Land() {
   }
 }
 
-bool MngMenu::AcceptTap(const Ref<State>& screen) { return IsOffered(screen) && tapGuard.Accept(); }
+bool MngMenu::AcceptTap(const Ref<State>& screen) {
+  if (!IsOffered(screen) || !tapGuard.Accept()) return false;
+  enteredSinceTap = nullptr;
+  return true;
+}
+
+void MngMenu::TakeTapOn(const Node& screen) {
+  if (enteredSinceTap && &*enteredSinceTap == &screen) tapGuard = TapGuard();
+}
 
 void MngMenu::Open(const Ref<State>& screen) {
   PushStateToStack(screen);

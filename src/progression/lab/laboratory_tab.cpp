@@ -30,9 +30,16 @@ void LaboratoryTab::Describe(Schema<LaboratoryTab>& schema) {
 
 void LaboratoryTab::OnEnable() { Menu().SetNameTab(Localize("Menu", "menu_lab")); }
 
-void LaboratoryTab::OnClickFusionRoom() { Menu().OnClickFusionTab(0); }
+// The room's button is on the laboratory: it is taken as soon as the laboratory is shown.
+void LaboratoryTab::OnClickFusionRoom() {
+  Menu().TakeTapOn(GetNode());
+  Menu().OnClickFusionTab(0);
+}
 
-void LaboratoryTab::OnClickCraftingRoom() { Menu().OnClickCraftingTab(0); }
+void LaboratoryTab::OnClickCraftingRoom() {
+  Menu().TakeTapOn(GetNode());
+  Menu().OnClickCraftingTab(0);
+}
 
 void LaboratoryTab::OnClickPetHatch() { Menu().OnClickPetHatch(std::string(kFirstEggGrade)); }
 

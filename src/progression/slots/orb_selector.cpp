@@ -99,7 +99,7 @@ void OrbSelector::InitPanel(std::shared_ptr<OrbData> slotOrb, OrbAction onEquipO
 }
 
 void OrbSelector::ShowDetail(int index) {
-  const auto orb = records.at(index);
+  const auto orb = orbDatas.at(index);
   const Ref<OrbSelector> self = this;
   detailPanel->SetupData(
       slotRecord, orb,
@@ -118,7 +118,7 @@ void OrbSelector::DrawCard(OrbCardIngame& card, const std::shared_ptr<OrbData>& 
 
 Task<> OrbSelector::OnSuccessEvolOrb(std::shared_ptr<EvolveOrbResponseData> answer) {
   const Ref<OrbSelector> self = this;
-  if (onSuccessEvolveCallback) onSuccessEvolveCallback(answer->orb);
+  if (onSuccessEvolOrbCallback) onSuccessEvolOrbCallback(answer->orb);
   co_await Delay(kRedrawDelayMilliseconds);
   if (!self) co_return;
   if (const auto detail = FindFirst<PlantDetail>(); detail && detail->GetSelectedPlantData()) {

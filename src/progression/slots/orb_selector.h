@@ -52,13 +52,15 @@ class OrbSelector : public SlotSelector<OrbData, OrbCardIngame, OrbDetailControl
   void OnUnEquipOrb() { UnEquip(); }
   Task<> OnSuccessEvolOrb(std::shared_ptr<EvolveOrbResponseData> answer);
 
-  const RecordList<OrbData>& GetOrbDatas() const { return records; }
+  const RecordList<OrbData>& GetOrbDatas() const { return orbDatas; }
 
  private:
   void ShowDetail(int index) override;
   void DrawCard(OrbCardIngame& card, const std::shared_ptr<OrbData>& orb) override;
 
   Ref<Text> orbSlotIndexTxt;
+  RecordList<OrbData>& orbDatas = records;
+  OrbAction& onSuccessEvolOrbCallback = onSuccessEvolveCallback;
 };
 
 /// The orbs that a slot may take: its own, when it has one, and then those that lie in the storage.

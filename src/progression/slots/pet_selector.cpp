@@ -96,7 +96,7 @@ void PetSelectorController::InitPanel(std::shared_ptr<PetData> slotPet, PetActio
 }
 
 void PetSelectorController::ShowDetail(int index) {
-  const auto pet = records.at(index);
+  const auto pet = petDatas.at(index);
   const Ref<PetSelectorController> self = this;
   const bool hasSlotPet = slotRecord && !slotRecord->id.empty();
   detailPanel->SetupData(
@@ -115,7 +115,7 @@ void PetSelectorController::ShowDetail(int index) {
 void PetSelectorController::DrawCard(PetMiniCard& card, const std::shared_ptr<PetData>& pet) { card.InitData(*pet); }
 
 void PetSelectorController::OnSuccessEvolOrb(std::shared_ptr<PetData> pet) {
-  if (onSuccessEvolveCallback) onSuccessEvolveCallback(std::move(pet));
+  if (onSuccessEvolPetCallback) onSuccessEvolPetCallback(std::move(pet));
   OnClickClose();
 }
 

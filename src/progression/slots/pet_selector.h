@@ -52,11 +52,14 @@ class PetSelectorController : public SlotSelector<PetData, PetMiniCard, PetSelec
   /// The pet evolution's callback; unlike the orb selector's, it closes at once.
   void OnSuccessEvolOrb(std::shared_ptr<PetData> pet);
 
-  const RecordList<PetData>& GetPetDatas() const { return records; }
+  const RecordList<PetData>& GetPetDatas() const { return petDatas; }
 
  private:
   void ShowDetail(int index) override;
   void DrawCard(PetMiniCard& card, const std::shared_ptr<PetData>& pet) override;
+
+  RecordList<PetData>& petDatas = records;
+  PetAction& onSuccessEvolPetCallback = onSuccessEvolveCallback;
 };
 
 /// The pets that the slot may take: its own, when it has one with an id, and then those that no plant carries.

@@ -11,7 +11,8 @@ namespace qm {
 
 /// What the orb and pet selectors share: the list of what a slot may take, its own first, each cell showing its record
 /// in the detail beside the list, and outcomes that hide the selector. It lives in the plant detail screen, hidden
-/// until a slot opens it. `Detail` is the panel beside the list.
+/// until a slot opens it. `Detail` is the panel beside the list. Each selector names the list and the evolve callback
+/// after what it lists.
 template <class Record, class Card, class Detail>
 class SlotSelector : public Component {
  public:

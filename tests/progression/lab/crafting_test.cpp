@@ -6,6 +6,7 @@
 #include "network/subdirectory.h"
 #include "progression/lab/crafting/box_craft_controller.h"
 #include "progression/lab/crafting/chest_craft_controller.h"
+#include "progression/lab/laboratory_tab.h"
 #include "tests/progression/storage/storage_fixture.h"
 #include "tests/support/expected_errors.h"
 #include "ui/buttons.h"
@@ -70,6 +71,27 @@ TEST_F(CraftingTest, TheRoomOpensOnItsFirstGradeAndTheSeedsGateTheButton) {
   // A grade that the server does not list leaves the selection as it was.
   Play("tap #chest/gradeA");
   EXPECT_EQ(Chest().CurrentCondition().type, "D");
+}
+
+// The laboratory's rooms take a tap as soon as the laboratory shows, though the tap that opened it was a moment ago;
+// a second tap on a room within the half second is still a repeat.
+TEST_F(CraftingTest, TheLaboratoryTakesARoomAtOnceButNotTwice) {
+  LogIn("veteran");
+  OpenMenu();
+  for (const auto& [room, screen] : {std::pair{"crafting", "craftingZoom"}, {"fusion", "fusionRoom"}}) {
+    Play(fmt::format("tap #leftBar/laboratory\n wait 0.3\n tap #{}/enter\n wait 0.6", room));
+    EXPECT_TRUE(Menu().GetNode().FindChild(screen)->IsActive()) << room;
+    EXPECT_EQ(Menu().GetPreviousState()->GetNode().Name(), screen) << room;
+    Menu().BackPreviousState();
+    Play("wait 0.6");
+    Menu().BackPreviousState();
+    Play("wait 0.6");
+  }
+  Play("tap #leftBar/laboratory\n wait 0.3\n tap #crafting/enter\n wait 0.05");
+  Menu().GetNode().GetInChildren<LaboratoryTab>()->OnClickFusionRoom();
+  Play("wait 0.6");
+  EXPECT_EQ(Menu().GetPreviousState()->GetNode().Name(), "craftingZoom");
+  EXPECT_FALSE(Menu().GetNode().FindChild("fusionRoom")->IsActive());
 }
 
 TEST_F(CraftingTest, AFailedConditionRequestLeavesAnEmptyPanelThatCannotCraft) {

@@ -24,7 +24,7 @@
 
 // The orb and the pet fusion: the plant fusion's bench, slots, cards, list and result, for a kind of material that a
 // `Kind` describes. A kind names its record, the card it builds on, its bus topics, its table lookups, its request,
-// and how it reloads its materials.
+// and how it reloads its materials. Each tab's own classes name the family's members after what it fuses.
 namespace qm {
 
 template <class Kind>
@@ -119,8 +119,10 @@ class FusionCard : public Kind::CardBase, public IMessageHandle {
   void OnDisable() override { Bus().RemoveSubcriber(Kind::kRemove, this); }
 
   Ref<Node> blurGo, tickGo;
-  Ref<FusionBench<Kind>> bench;
   std::shared_ptr<Record> shown;
+
+ protected:
+  Ref<FusionBench<Kind>> bench;
 };
 
 /// One of the three material slots.
@@ -169,9 +171,11 @@ class FusionSlot : public Component {
   }
 
   std::shared_ptr<Record> material;
-  Ref<FusionCard<Kind>> card;
   Ref<Image> fusionLinkImg;
   std::vector<Picture> fusionLinkSprites;
+
+ protected:
+  Ref<FusionCard<Kind>> card;
 };
 
 /// The materials that may be fused, as a recycling list, covered when their rarity is not the slots'.
@@ -266,9 +270,11 @@ class FusionList : public Component {
   Template cardTemplate;
   Ref<Node> content;
   Ref<OptimizedScrollRect> scrollRect;
+  int currentRarity = 0;
+
+ protected:
   Ref<FusionBench<Kind>> bench;
   RecordList<Record> records;
-  int currentRarity = 0;
 };
 
 /// The outcome: the fusion plays out, and at its "oncard" the material that came back rises on its card; OK lets the
@@ -446,7 +452,7 @@ class FusionBench : public Component, public IMessageHandle {
 
   /// Sends nothing until the fusion table has given the price, except in a tutorial fusion, where it is 0.
   Task<> OnClickFusion() {
-    if (!clickStamp.Accept()) co_return;
+    if (!ClickStampTime.Accept()) co_return;
     const Ref self(this);
     if (!IsTutorial() && !fusionRoom->ConditionData()) {
       // The price shown is a placeholder until the table has come.
@@ -540,6 +546,8 @@ class FusionBench : public Component, public IMessageHandle {
 
   /// The class's picture on the result, for a kind whose materials have a class.
   Ref<DistributeImage> clasImg;
+  Ref<FusionList<Kind>> fusionList;
+  int quantity = 0;
 
  private:
   void OnCreate() override {
@@ -564,7 +572,6 @@ class FusionBench : public Component, public IMessageHandle {
 
   Ref<FusionRoom> fusionRoom;
   std::vector<Ref<Slot>> fusionSlots{3};
-  Ref<FusionList<Kind>> fusionList;
   Ref<Node> fusionBtn;
   Template fusionFxPanel;
   Ref<Node> resultCard;
@@ -573,8 +580,7 @@ class FusionBench : public Component, public IMessageHandle {
   Ref<Text> resultRarityTxt;
   Ref<DistributeImage> bgImg, topImg;
   std::shared_ptr<typename Kind::Answer> fusionData;
-  int quantity = 0;
-  TapGuard clickStamp;
+  TapGuard ClickStampTime;
   int price = 0;
   /// The tutorial as it was when the last fusion was sent: its end follows that fusion's reload.
   bool tutorialDue = false;

@@ -50,16 +50,100 @@ struct PetFusion {
   static void InitDetail(PetRewardPanel& panel, const std::shared_ptr<PetData>& pet) { panel.InitDetail(pet); }
 };
 
-using FusionOrbController = FusionBench<OrbFusion>;
-using FusionOrbSlotController = FusionSlot<OrbFusion>;
-using FusionOrbCardController = FusionCard<OrbFusion>;
-using FusionOrbsListController = FusionList<OrbFusion>;
+// Each tab's classes are the family's, under the names that the tab gives its materials.
+
+class FusionOrbController : public FusionBench<OrbFusion> {
+ public:
+  static void Describe(Schema<FusionOrbController>& schema) { schema.Base<FusionBench<OrbFusion>>(); }
+
+  bool CanAddOrb() const { return CanAdd(); }
+  void AddOrb(const std::shared_ptr<OrbData>& orb) { Add(orb); }
+  bool HasExistOrbId(std::string_view id) const { return HasExistId(id); }
+  Task<> UpdateOrbList() { return UpdateMaterialList(); }
+
+  Ref<FusionList<OrbFusion>>& fusionOrbList = fusionList;
+  int& orbQuantity = quantity;
+};
+
+class FusionOrbSlotController : public FusionSlot<OrbFusion> {
+ public:
+  static void Describe(Schema<FusionOrbSlotController>& schema) { schema.Base<FusionSlot<OrbFusion>>(); }
+
+  void AddOrb(const std::shared_ptr<OrbData>& orb) { Add(orb); }
+  void RemoveOrb() { Remove(); }
+  bool CanAddOrb() const { return CanAdd(); }
+  std::string GetOrbId() const { return GetId(); }
+
+  Ref<FusionCard<OrbFusion>>& orbCard = card;
+};
+
+class FusionOrbCardController : public FusionCard<OrbFusion> {
+ public:
+  static void Describe(Schema<FusionOrbCardController>& schema) { schema.Base<FusionCard<OrbFusion>>(); }
+
+  bool CanAddOrb() { return CanAdd(); }
+  void RemoveFusionOrb() { RemoveFusion(); }
+
+  Ref<FusionBench<OrbFusion>>& fusionOrbController = bench;
+};
+
+class FusionOrbsListController : public FusionList<OrbFusion> {
+ public:
+  static void Describe(Schema<FusionOrbsListController>& schema) { schema.Base<FusionList<OrbFusion>>(); }
+
+  void UpdateOrbList() { UpdateList(); }
+
+  Ref<FusionBench<OrbFusion>>& fusionOrbController = bench;
+  RecordList<OrbData>& orbDatas = records;
+};
+
 using FusionOrbResultPanelController = FusionResult<OrbFusion>;
 
-using FusionPetController = FusionBench<PetFusion>;
-using FusionPetSlotController = FusionSlot<PetFusion>;
-using FusionPetCardController = FusionCard<PetFusion>;
-using FusionPetListController = FusionList<PetFusion>;
+class FusionPetController : public FusionBench<PetFusion> {
+ public:
+  static void Describe(Schema<FusionPetController>& schema) { schema.Base<FusionBench<PetFusion>>(); }
+
+  bool CanAddPet() const { return CanAdd(); }
+  void AddPet(const std::shared_ptr<PetData>& pet) { Add(pet); }
+  bool HasExistPetId(std::string_view id) const { return HasExistId(id); }
+  Task<> UpdatePetList() { return UpdateMaterialList(); }
+
+  Ref<FusionList<PetFusion>>& fusionPetList = fusionList;
+  int& petQuantity = quantity;
+};
+
+class FusionPetSlotController : public FusionSlot<PetFusion> {
+ public:
+  static void Describe(Schema<FusionPetSlotController>& schema) { schema.Base<FusionSlot<PetFusion>>(); }
+
+  void AddPet(const std::shared_ptr<PetData>& pet) { Add(pet); }
+  void RemovePet() { Remove(); }
+  bool CanAddPet() const { return CanAdd(); }
+  std::string GetPetId() const { return GetId(); }
+
+  Ref<FusionCard<PetFusion>>& petCard = card;
+};
+
+class FusionPetCardController : public FusionCard<PetFusion> {
+ public:
+  static void Describe(Schema<FusionPetCardController>& schema) { schema.Base<FusionCard<PetFusion>>(); }
+
+  bool CanAddPet() { return CanAdd(); }
+  void RemoveFusionPet() { RemoveFusion(); }
+
+  Ref<FusionBench<PetFusion>>& fusionPetController = bench;
+};
+
+class FusionPetListController : public FusionList<PetFusion> {
+ public:
+  static void Describe(Schema<FusionPetListController>& schema) { schema.Base<FusionList<PetFusion>>(); }
+
+  void UpdatePetList() { UpdateList(); }
+
+  Ref<FusionBench<PetFusion>>& fusionPetController = bench;
+  RecordList<PetData>& petDatas = records;
+};
+
 using FusionPetResultPanelController = FusionResult<PetFusion>;
 
 }  // namespace qm

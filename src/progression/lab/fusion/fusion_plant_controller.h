@@ -48,13 +48,28 @@ class FusionPlantCardController : public FusionCard<PlantFusion> {
   static void Describe(Schema<FusionPlantCardController>& schema) { schema.Base<FusionCard<PlantFusion>>(); }
 
   /// However the card is filled, it is filled as a fusion card.
-  void Init(std::shared_ptr<PlantData> plant, Action onSelect, Action onDeselect) override {
-    InitCard(std::move(plant), std::move(onSelect), std::move(onDeselect));
+  void Init(std::shared_ptr<PlantData> plant, Action onSelect, Action onDeSelect) override {
+    InitCard(std::move(plant), std::move(onSelect), std::move(onDeSelect));
   }
   void UpdateRevivalStatus(const PlantData& /*plant*/) override { RefillHealBar(); }
+
+  bool CanAddPlant() { return CanAdd(); }
+  void RemoveFusionPlant() { RemoveFusion(); }
+
+  Ref<FusionBench<PlantFusion>>& fusionPlantController = bench;
 };
 
-using FusionPlantSlotController = FusionSlot<PlantFusion>;
+class FusionPlantSlotController : public FusionSlot<PlantFusion> {
+ public:
+  static void Describe(Schema<FusionPlantSlotController>& schema) { schema.Base<FusionSlot<PlantFusion>>(); }
+
+  void AddPlant(const std::shared_ptr<PlantData>& plant) { Add(plant); }
+  void RemovePlant() { Remove(); }
+  bool CanAddPlant() const { return CanAdd(); }
+  std::string GetPlantId() const { return GetId(); }
+
+  Ref<FusionCard<PlantFusion>>& plantCard = card;
+};
 using FusionPlantResultPanelController = FusionResult<PlantFusion>;
 
 /// The plants that may be fused; the fusion lesson finds its plants here.
@@ -62,11 +77,16 @@ class FusionPlantListController : public FusionList<PlantFusion> {
  public:
   static void Describe(Schema<FusionPlantListController>& schema) { schema.Base<FusionList<PlantFusion>>(); }
 
+  void UpdatePlantList() { UpdateList(); }
+  void DeselectAllPlantCard() { DeselectAllCard(); }
   void ScrollToPlant(const std::string& id) { ScrollTo(id); }
   /// Scrolls to the plant, and gives its card if that exists already.
   Ref<FusionPlantCardController> GetPlant(const std::string& id) {
     return Ref<FusionPlantCardController>::Cast(CardOf(id).Get());
   }
+
+  Ref<FusionBench<PlantFusion>>& fusionPlantController = bench;
+  RecordList<PlantData>& PlantDatas = records;
 };
 
 /// The tab. While the fusion lesson runs (`isTut`) the fusion costs nothing and is sent without the table; the rating
@@ -77,8 +97,15 @@ class FusionPlantController : public FusionBench<PlantFusion> {
     schema.Base<FusionBench<PlantFusion>>().Field("clasImg", &FusionPlantController::clasImg);
   }
 
+  bool CanAddPlant() const { return CanAdd(); }
+  void AddPlant(const std::shared_ptr<PlantData>& plant) { Add(plant); }
+  bool HasExistPlantId(std::string_view id) const { return HasExistId(id); }
+  Task<> UpdatePlantList() { return UpdateMaterialList(); }
   void SetTut(bool value) { isTut = value; }
   bool IsTut() const { return isTut; }
+
+  Ref<FusionList<PlantFusion>>& fusionPlantList = fusionList;
+  int& plantQuantity = quantity;
 
  private:
   bool IsTutorial() const override { return isTut; }
