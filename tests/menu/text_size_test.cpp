@@ -41,6 +41,15 @@ constexpr Screenful kScreens[] = {
     {"bonus cards", "tap #cards\n wait 1.5"},
     {"arena modes", "tap #arena/action\n wait 0.4\n wait-gone #veil"},
     {"arena lobby", "tap #arena/action\n wait 0.4\n wait-gone #veil\n tap #free/enter\n wait-for #find\n wait 0.6"},
+    {"storage", "tap #leftBar/storage\n wait 1.2"},
+    {"storage items", "tap #leftBar/storage\n wait 1.2\n tap #itemsTab\n wait 0.8"},
+    {"storage crystals", "tap #leftBar/storage\n wait 1.2\n tap #crystalsTab\n wait 0.8"},
+    {"storage boxes", "tap #leftBar/storage\n wait 1.2\n tap #boxesTab\n wait 0.8"},
+    {"storage chests", "tap #leftBar/storage\n wait 1.2\n tap #chestsTab\n wait 0.8"},
+    {"storage farm", "tap #leftBar/storage\n wait 1.2\n tap #farmTab\n wait 0.8"},
+    {"storage pets", "tap #leftBar/storage\n wait 1.2\n tap #petsTab\n wait 0.8"},
+    {"laboratory", "tap #leftBar/laboratory\n wait 1.2"},
+    {"fusion room", "tap #leftBar/laboratory\n wait 1.2\n tap #fusion/enter\n wait 1.2"},
 };
 
 /// Each text that is drawn and not masked away entirely: what is too small or reaches past the window's edge.
