@@ -273,6 +273,7 @@ std::vector<Figure> MeasureLongestFrames(const std::vector<std::filesystem::path
                        step();
                        const double stepped = watch.Seconds(), steppedOnThread = ThreadSeconds() - threadBefore;
                        PaintScenes(list);
+                       if (loadingBefore || loading()) window.MakeRoom();
                        window.Show(list);
                        const double seconds = watch.Seconds();
                        const std::string name = journey.stem().string();

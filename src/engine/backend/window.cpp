@@ -31,6 +31,10 @@ constexpr int kMappedBlock = 2 << 20;
 /// A texture's height grows by whole multiples of this: as many re-sendings of a page over a long game as growing by
 /// half each time would cost, and at most 8 MB of rows held in advance rather than half a page.
 constexpr int kGrowthRows = 512;
+/// While a long frame is allowed, an atlas page with fewer rows than this to spare below what it holds grows, so that
+/// the pictures that play then brings seldom make it grow in a frame that must be short: the driver's making of a
+/// tall texture can take longer than a frame.
+constexpr int kSpareRows = kGrowthRows;
 
 // Graphics drivers never free what they allocate as they start and as they first draw.
 #if __has_feature(address_sanitizer)
@@ -110,6 +114,17 @@ struct Window::Native {
     uploaded.rows = std::min(size.y, (needed + kGrowthRows - 1) / kGrowthRows * kGrowthRows);
     uploaded.texture = CreateTexture({size.x, uploaded.rows}, SDL_TEXTUREACCESS_STATIC);
     uploaded.serial = 0;
+  }
+
+  void MakeRoom() {
+    for (auto& [texture, uploaded] : textures) {
+      if (texture->Size().x < AtlasIndex::kSharedPageWidth || uploaded.rows >= texture->Size().y) continue;
+      int filled = 0;
+      for (const Texture::Patch& patch : texture->PatchesAfter(0)) {
+        filled = std::max(filled, patch.corner.y + patch.size.y);
+      }
+      if (uploaded.rows - filled < kSpareRows) Grow(uploaded, texture->Size(), filled + kSpareRows);
+    }
   }
 
   Owned<SDL_Texture> CreateTexture(Texels size, SDL_TextureAccess access) const {
@@ -266,6 +281,8 @@ void Window::Show(const DrawList& list) {
   native->Render(list, Size().y, /*complete=*/false);
   native->Present();
 }
+
+void Window::MakeRoom() { native->MakeRoom(); }
 
 void Window::ShowAgain() {
   native->Replay();

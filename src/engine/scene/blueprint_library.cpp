@@ -2,9 +2,11 @@
 
 #include <fmt/format.h>
 
+#include <future>
 #include <map>
 #include <optional>
 
+#include "engine/base/background.h"
 #include "engine/base/files.h"
 #include "engine/base/text.h"
 
@@ -15,7 +17,9 @@ namespace {
 template <class Value>
 using ByName = std::map<std::string, Value, std::less<>>;
 
-/// The files of one kind, each read and expanded when it is first asked for.
+/// The files of one kind. They are read one after another beside the game's thread from the moment the shelf is
+/// opened, so that a scene's load or a template's first use finds its file in memory; each is expanded when it is
+/// first asked for.
 class Shelf {
  public:
   Shelf(const std::vector<fs::path>& folders, std::string_view kind) : kind(kind) {
@@ -26,6 +30,7 @@ class Shelf {
         entries.emplace(entry.path().lexically_relative(folder / kind).replace_extension(), Entry{entry.path()});
       }
     }
+    ReadAllInBackground();
   }
 
   bool Has(std::string_view id) const { return entries.contains(id); }
@@ -39,11 +44,8 @@ class Shelf {
     return ids;
   }
 
-  const Element& File(std::string_view id) {
-    Entry& entry = At(id);
-    if (!entry.file) entry.file = LoadMarkup(entry.path);
-    return *entry.file;
-  }
+  /// Throws the file's own AssetError each time it is asked for.
+  const Element& File(std::string_view id) { return At(id).file.get(); }
 
   const Blueprint& Expanded(std::string_view id) {
     Entry& entry = At(id);
@@ -57,9 +59,28 @@ class Shelf {
  private:
   struct Entry {
     fs::path path;
-    std::optional<Element> file;
+    std::shared_future<Element> file;
     std::optional<Blueprint> blueprint;
   };
+
+  // One job for the whole shelf, in the order of the ids, so that the other jobs (a picture's pixels) never queue
+  // behind hundreds of files.
+  void ReadAllInBackground() {
+    auto reads = std::make_shared<std::vector<std::pair<fs::path, std::promise<Element>>>>();
+    reads->reserve(entries.size());
+    for (Entry& entry : entries | std::views::values) {
+      entry.file = reads->emplace_back(entry.path, std::promise<Element>()).second.get_future().share();
+    }
+    InBackground([reads] {
+      for (auto& [path, read] : *reads) {
+        try {
+          read.set_value(LoadMarkup(path));
+        } catch (...) {
+          read.set_exception(std::current_exception());
+        }
+      }
+    });
+  }
 
   Entry& At(std::string_view id) {
     const auto found = entries.find(id);
