@@ -71,6 +71,11 @@ std::string FormatMinutesSeconds(float totalSeconds) {
   return fmt::format("{:02}:{:02}", GetMinutes(totalSeconds), GetSeconds(totalSeconds));
 }
 
+HoursMinutes BegunMinutesLeft(long long secondsLeft) {
+  const long long minutes = secondsLeft / 60 + 1;
+  return {.hours = minutes / 60, .minutes = minutes % 60};
+}
+
 std::string Clipboard() { return Platform().device.Clipboard(); }
 void SetClipboard(const std::string& text) { Platform().device.SetClipboard(text); }
 int GetVersionCode() { return Platform().device.VersionCode(); }

@@ -58,6 +58,13 @@ int GetSeconds(float totalSeconds);
 /// A countdown as "01:02:05", whose hours do not wrap, or as "02:05".
 std::string FormatHoursMinutesSeconds(float totalSeconds);
 std::string FormatMinutesSeconds(float totalSeconds);
+/// The hours and minutes of a time left, where the minute that has begun counts whole and 60 of them make an hour:
+/// 5h 59m 30s is {6, 0}.
+struct HoursMinutes {
+  long long hours = 0;
+  long long minutes = 0;
+};
+HoursMinutes BegunMinutesLeft(long long secondsLeft);
 
 std::string Clipboard();
 void SetClipboard(const std::string& text);

@@ -105,6 +105,14 @@ Task<> GameClientDatabase::FetchListItem() {
   ReplaceIfPresent(defaultItems, co_await GetRecord<RecordList<ItemData>>(Subdirectory::GetItemList));
 }
 
+void GameClientDatabase::ClearData() {
+  defaultItems = MakeList<ItemData>();
+  crystals = MakeList<CrystalData>();
+  chestDatas = MakeList<ChestData>();
+  orbBoxDatas = MakeList<OrbBoxData>();
+  farmItems = MakeList<FarmItemStorageData>();
+}
+
 Task<> GameClientDatabase::ReloadNamedRecords() {
   co_await WhenAll({FetchListItem(), WithoutResult(GetOrbsTask()), WithoutResult(GetPetsData())});
 }

@@ -57,6 +57,8 @@ struct Call {
   Time now;
   /// What a refusal is written in: the player's language, once the request has named the player.
   std::string& language;
+  /// What an account that a login opens speaks.
+  const std::string& accountLanguage;
 
   std::map<std::string, std::string> params;
   std::multimap<std::string, std::string> query;

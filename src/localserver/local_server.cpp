@@ -90,6 +90,11 @@ class LocalServer::Host {
     return token;
   }
 
+  void OpenAccountsIn(std::string language) {
+    const std::scoped_lock lock(turn);
+    accountLanguage = std::move(language);
+  }
+
  private:
   Time Now() const { return std::chrono::system_clock::to_time_t(options.clock()); }
 
@@ -116,6 +121,7 @@ class LocalServer::Host {
               .dice = dice.try_emplace(route.name, seed, route.name).first->second,
               .now = Now(),
               .language = language,
+              .accountLanguage = accountLanguage,
               .params = std::move(params),
               .query = request.query,
               .bearer = request.bearer,
@@ -132,6 +138,7 @@ class LocalServer::Host {
   }
 
   const Options options;
+  std::string accountLanguage = "en";
   const Keys keys;
   const Cipher cipher;
   const std::filesystem::path outbox;
@@ -158,6 +165,8 @@ std::filesystem::path LocalServer::OutboxFolder() const { return host->Outbox();
 std::string LocalServer::WriteProfile(std::string_view profile, int serverId) {
   return host->WriteProfile(profile, serverId);
 }
+
+void LocalServer::OpenAccountsIn(std::string language) { host->OpenAccountsIn(std::move(language)); }
 
 std::string LocalServer::ProfileEmail(std::string_view profile) { return fmt::format("{}@example.com", profile); }
 

@@ -3,6 +3,7 @@
 #include "ads/ads_controller.h"
 #include "ads/video_ads_btn_controller.h"
 #include "core/smart_pool.h"
+#include "core/tool_helper.h"
 #include "core/ui_controller.h"
 #include "data/game_client_database.h"
 #include "data/player_analytics.h"
@@ -43,8 +44,10 @@ void BookRefill(std::string_view countKey, int shown, int granted) {
 }  // namespace
 
 std::string DailyResetText(DateTime utcNow) {
-  const std::chrono::hh_mm_ss left(StartOfDay(utcNow) + std::chrono::days(1) - utcNow);
-  return fmt::format("Reset daily limit at {:02}h {:02}m.", left.hours().count(), left.minutes().count() + 1);
+  const auto left =
+      std::chrono::duration_cast<std::chrono::seconds>(StartOfDay(utcNow) + std::chrono::days(1) - utcNow);
+  const ToolHelper::HoursMinutes shown = ToolHelper::BegunMinutesLeft(left.count());
+  return fmt::format("Reset daily limit at {:02}h {:02}m.", shown.hours, shown.minutes);
 }
 
 QM_COMPONENT(ShopItemDrop);

@@ -84,7 +84,19 @@ TEST_F(DriverTest, AFailureNamesItsLineAndItsCause) {
 }
 
 TEST_F(DriverTest, TheBooksCheckNamesEachFigureThatTheGameShowsWrong) {
-  Play("profile veteran\nwait-scene Menu\ntap #leftBar/storage\nwait 1\nleave\nexpect-books");
+  Play(R"(profile veteran
+          wait-scene Menu
+          wait 0.6
+          tap #leftBar/storage
+          wait-for #orbs/action
+          tap #crystalsTab
+          wait 1
+          tap #chestsTab
+          wait 1
+          tap #farmTab
+          wait 1
+          leave
+          expect-books)");
   const auto failure = [&] {
     try {
       driver::PlayLine(session, "expect-books 1");
@@ -93,20 +105,48 @@ TEST_F(DriverTest, TheBooksCheckNamesEachFigureThatTheGameShowsWrong) {
     }
     return std::string();
   };
-  ASSERT_THAT(*Database().storageItems, Not(IsEmpty()));
+  for (const bool listed :
+       {!Database().storageItems->empty(), !Database().crystals->empty(), !Database().chestDatas->empty(),
+        !Database().farmItems->empty(), !Database().orbs->empty()}) {
+    ASSERT_TRUE(listed);
+  }
   const std::shared_ptr<ItemData> item = Database().storageItems->front();
   const std::shared_ptr<PlantData> plant = Database().heros->front();
-  ++item->quantity;
-  plant->level += 2;
+  const std::shared_ptr<CrystalData> crystal = Database().crystals->front();
+  const std::shared_ptr<ChestData> chest = Database().chestDatas->front();
+  const std::shared_ptr<FarmItemStorageData> farmItem = Database().farmItems->front();
+  const std::shared_ptr<OrbData> orb = Database().orbs->front();
+  const auto miscount = [&](int by) {
+    item->quantity += by;
+    plant->level += 2 * by;
+    crystal->quantity += by;
+    chest->quantity += by;
+    farmItem->quantity -= by;
+    orb->star += by;
+  };
+  miscount(1);
   FindFirst<TopMenu>()->UpdateGemText(11999);
-  EXPECT_THAT(failure(), AllOf(HasSubstr("gem: the game shows 11,999, the server holds 12,000"),
-                               HasSubstr(fmt::format("item {}: the game shows {}", item->type, item->quantity)),
-                               HasSubstr(fmt::format("{}: the game shows code {}", plant->id, plant->code)),
-                               HasSubstr(fmt::format("level {} exp", plant->level - 2)), HasSubstr("/api/")));
-  --item->quantity;
-  plant->level -= 2;
+  EXPECT_THAT(failure(),
+              AllOf(HasSubstr("gem: the game shows 11,999, the server holds 12,000"),
+                    HasSubstr(fmt::format("item {}: the game shows {}", item->type, item->quantity)),
+                    HasSubstr(fmt::format("{}: the game shows code {}", plant->id, plant->code)),
+                    HasSubstr(fmt::format("level {} exp", plant->level - 2)),
+                    HasSubstr(fmt::format("crystal {} {}: the game shows {}, the server holds {}", crystal->type,
+                                          crystal->color, crystal->quantity, crystal->quantity - 1)),
+                    HasSubstr(fmt::format("chest {}: the game shows {}", chest->type, chest->quantity)),
+                    HasSubstr(fmt::format("farm item {}: the game shows {}, the server holds {}", farmItem->type,
+                                          farmItem->quantity, farmItem->quantity + 1)),
+                    HasSubstr(fmt::format("orb {}: the game shows code {} rarity {} star {}", orb->Id(), orb->skinId,
+                                          orb->rarity, orb->star)),
+                    HasSubstr("/api/")));
+  miscount(-1);
   FindFirst<TopMenu>()->UpdateGemText(12000);
   EXPECT_EQ(failure(), "");
+  // An orb that the game has lost is missed too.
+  const std::shared_ptr<OrbData> lost = orb;
+  std::erase(*Database().orbs, lost);
+  EXPECT_THAT(failure(), HasSubstr(fmt::format("orb {}: the game shows nothing", lost->Id())));
+  Database().orbs->insert(Database().orbs->begin(), lost);
 }
 
 TEST_F(DriverTest, GesturesGoThroughTheRealInput) {

@@ -53,6 +53,16 @@ TEST_F(AccountsTest, ADeviceHasOnePlayerOnEachServer) {
   EXPECT_TRUE(Enter(AsGuest("another device")));
 }
 
+TEST_F(AccountsTest, AnAccountIsOpenedInTheLanguageSetForNewOnesAndKeepsItsOwn) {
+  EXPECT_TRUE(Enter(AsGuest("english device")));
+  EXPECT_EQ(User()["lang"], "en");
+  server->OpenAccountsIn("es");
+  EXPECT_FALSE(Enter(AsGuest("english device")));
+  EXPECT_EQ(User()["lang"], "en");
+  EXPECT_TRUE(Enter(AsGuest("spanish device")));
+  EXPECT_EQ(User()["lang"], "es");
+}
+
 TEST_F(AccountsTest, ACodeOpensItsOwnAddressOnce) {
   server->WriteProfile("veteran");
   const std::string email = LocalServer::ProfileEmail("veteran");

@@ -108,9 +108,13 @@ TEST_F(AccountPanelsTest, AnUntouchedLanguagePanelConfirmsThePresentLanguageAndS
 
 TEST_F(AccountPanelsTest, SwitchingToAKnownPlayerLoadsThatServersDataAndKeepsThePreferences) {
   OpenSettings("pref server_id 2\n profile veteran\n pref server_id 1\n profile veteran\n pref accept_policy 1");
+  // What the storage fetched for the first server's player is not the second's.
+  Finish(Database().GetChest());
+  ASSERT_THAT(*Database().chestDatas, Not(IsEmpty()));
   NewRequests();
   Play("tap #server\n tap #serverRow:2\n wait-scene Loading 1\n wait-scene Menu");
   EXPECT_THAT(Sent(kStartData).back().url, testing::StartsWith(DomainOf(2)));
+  EXPECT_THAT(*Database().chestDatas, IsEmpty());
   EXPECT_THAT(NewRequests(), testing::Contains(Subdirectory::GetItemList.path));
   EXPECT_EQ(Stored().GetInt("server_id"), 2);
   EXPECT_EQ(Stored().GetInt("accept_policy"), 1);

@@ -8,10 +8,12 @@ namespace {
 using namespace std::chrono_literals;
 using testing::SizeIs;
 
-TEST(CalendarRulesTest, TheMinuteThatHasBegunCountsWhole) {
-  EXPECT_EQ(NextDayText(5h + 59min + 30s), "05h 60m UTC");
+TEST(CalendarRulesTest, TheMinuteThatHasBegunCountsWholeAndSixtyOfThemMakeAnHour) {
+  EXPECT_EQ(NextDayText(5h + 59min + 30s), "06h 00m UTC");
   EXPECT_EQ(NextDayText(5h + 10s), "05h 01m UTC");
-  EXPECT_EQ(NextDayText(23h + 59min + 59s), "23h 60m UTC");
+  EXPECT_EQ(NextDayText(14h + 59min), "15h 00m UTC");
+  EXPECT_EQ(NextDayText(14h + 58min + 59s), "14h 59m UTC");
+  EXPECT_EQ(NextDayText(23h + 59min + 59s), "24h 00m UTC");
 }
 
 TEST(CalendarRulesTest, DaysBeforeTodayAreClaimedAndTodayIsWhileItIsNotOpen) {

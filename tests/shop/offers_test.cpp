@@ -26,7 +26,7 @@ class OffersTest : public ShopFixture {
 };
 
 TEST(DailyResetTest, CountsTheMinuteThatHasBegun) {
-  EXPECT_EQ(DailyResetText(MakeDate(2030, 5, 1) + 21h + 30s), "Reset daily limit at 02h 60m.");
+  EXPECT_EQ(DailyResetText(MakeDate(2030, 5, 1) + 21h + 30s), "Reset daily limit at 03h 00m.");
   EXPECT_EQ(DailyResetText(MakeDate(2030, 5, 1) + 23h + 59min + 59s), "Reset daily limit at 00h 01m.");
 }
 

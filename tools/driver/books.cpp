@@ -1,6 +1,7 @@
 #include "tools/driver/books.h"
 
 #include <chrono>
+#include <functional>
 #include <map>
 
 #include "core/constants_data.h"
@@ -9,6 +10,7 @@
 #include "engine/text/format.h"
 #include "engine/ui/text.h"
 #include "localserver/database.h"
+#include "localserver/rewards.h"
 #include "menu/shell/top_menu.h"
 #include "tools/driver/script.h"
 
@@ -25,6 +27,10 @@ std::string PlantLine(const std::string& code, int star, int rarity, int level, 
                       const std::string& pet) {
   return fmt::format("code {} rarity {} star {} level {} exp {} orbs [{}] pet {}", code, rarity, star, level, exp, orbs,
                      pet.empty() ? "none" : pet);
+}
+
+std::string OrbLine(const std::string& code, int rarity, int star) {
+  return fmt::format("code {} rarity {} star {}", code, rarity, star);
 }
 
 Ref<Node> Descendant(const Node& parent, std::string_view name) {
@@ -60,7 +66,27 @@ Ledger GameLedger() {
   for (const std::shared_ptr<ItemData>& item : *Database().storageItems) {
     ledger["item " + item->type] = std::to_string(item->quantity);
   }
+  for (const std::shared_ptr<CrystalData>& crystal : *Database().crystals) {
+    ledger[fmt::format("crystal {} {}", crystal->type, crystal->color)] = std::to_string(crystal->quantity);
+  }
+  for (const std::shared_ptr<ChestData>& chest : *Database().chestDatas) {
+    ledger["chest " + chest->type] = std::to_string(chest->quantity);
+  }
+  for (const std::shared_ptr<FarmItemStorageData>& item : *Database().farmItems) {
+    ledger["farm item " + item->type] = std::to_string(item->quantity);
+  }
+  for (const std::shared_ptr<OrbData>& orb : *Database().orbs) {
+    ledger["orb " + orb->Id()] = OrbLine(orb->skinId, orb->rarity, orb->star);
+  }
   return ledger;
+}
+
+/// The count that the server holds of a kind that the game lists under that prefix, such as "chest chestB".
+void CountListedKinds(Ledger& ledger, const Ledger& shown, std::string_view prefix,
+                      const std::function<int(std::string_view kind)>& stored) {
+  for (const auto& [key, quantity] : shown) {
+    if (key.starts_with(prefix)) ledger[key] = std::to_string(stored(std::string_view(key).substr(prefix.size())));
+  }
 }
 
 /// The same of the server's record, on the player's server clock; only what the game can have.
@@ -83,9 +109,20 @@ Ledger StoredLedger(const localserver::Player& stored, const Ledger& shown) {
                                  fmt::format("{}", fmt::join(orbs, " ")), plant.pet);
   }
   // The storage lists each kind that it counts, even at none; a kind that it does not list never reaches the game.
-  for (const auto& [key, quantity] : shown) {
-    if (key.starts_with("item ")) ledger[key] = std::to_string(localserver::CountOf(stored.items, key.substr(5)));
-  }
+  const auto countOf = [](const std::map<std::string, int>& counts) {
+    return [&counts](std::string_view kind) { return localserver::CountOf(counts, std::string(kind)); };
+  };
+  CountListedKinds(ledger, shown, "item ", countOf(stored.items));
+  CountListedKinds(ledger, shown, "chest ", countOf(stored.chests));
+  CountListedKinds(ledger, shown, "farm item ", countOf(stored.farmItems));
+  CountListedKinds(ledger, shown, "crystal ", [&](std::string_view kind) {
+    const size_t space = kind.find(' ');
+    return localserver::CountOf(stored.crystals, localserver::CrystalReward(std::string(kind.substr(0, space)),
+                                                                            std::string(kind.substr(space + 1))));
+  });
+  // The orbs are all in the start data, and each change of them is the game's to keep.
+  for (const localserver::Equipment& orb : stored.orbs)
+    ledger["orb " + orb.id] = OrbLine(orb.code, orb.rarity, orb.star);
   return ledger;
 }
 

@@ -67,6 +67,12 @@ void UseProfile(Session& session, Arguments words) {
                         server.WriteProfile(words[0].text, preferences.GetInt(ConstantsData::SERVER_ID, 1)));
 }
 
+/// As a player who has chosen the language on this device before any account was opened.
+void SpeakLanguage(Session& session, Arguments words) {
+  Server(session).OpenAccountsIn(words[0].text);
+  Platform().preferences.SetString(ConstantsData::LANGUAGE_KEY, words[0].text);
+}
+
 void OpenScene(Session& session, Arguments words) {
   if (!session.Launched()) return session.Launch(words[0].text);
   const SceneOperation load = Scenes::LoadAlone(words[0].text);
@@ -129,6 +135,7 @@ void ExpectSent(Session& session, Arguments words) {
 const Step kSteps[] = {
     {"pref KEY VALUE", BeforeLaunch, SetPreference},
     {"profile NAME", BeforeLaunch, UseProfile},
+    {"language CODE", BeforeLaunch, SpeakLanguage},
     {"window WIDTH HEIGHT", Anytime,
      [](Session& s, Arguments a) { s.SetWindowSize({a[0].Integer(), a[1].Integer()}); }},
     {"frame-rate N", Anytime, [](Session& s, Arguments a) { s.SetFrameRate(a[0].Integer()); }},

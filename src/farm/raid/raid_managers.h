@@ -13,8 +13,8 @@
 namespace qm {
 
 /// What the two raid scenes share: the neighbour's name plate, the board of hidden slots and the backdrop that is up
-/// while a raid action runs. One action a visit: the flag is set by the first tap and cleared only when the server
-/// refused it, or when nothing was sent, so that the player may pick again.
+/// while a raid action runs. One action a visit: each scene's flag is set by the first tap and cleared only when the
+/// server refused it, or when nothing was sent, so that the player may pick again.
 template <class Self, class Slot>
 class RaidManager : public Singleton<Self> {
  public:
@@ -23,17 +23,6 @@ class RaidManager : public Singleton<Self> {
     schema.Field("neighborInfor", &Self::neighborInfor).Field("farmSlots", &Self::farmSlots);
   }
 
-  bool CanRaid() const { return !hadRaided; }
-  void Raided() {
-    hadRaided = true;
-    blurBg->SetActive(true);
-  }
-  void CompleteRaid() { blurBg->SetActive(false); }
-  void ResetRaidTurn() {
-    hadRaided = false;
-    ResetSlotAndShuffle();
-    blurBg->SetActive(false);
-  }
   /// Covers every slot again; their numbers stay.
   void ResetSlotAndShuffle() {
     for (const auto& slot : farmSlots) slot->ResetStatus();
@@ -71,6 +60,19 @@ class RaidManager : public Singleton<Self> {
  protected:
   static constexpr int kTurnMilliseconds = 300;
 
+  /// The action of the visit has been taken, and runs under the backdrop.
+  void Raided(bool& taken) {
+    taken = true;
+    blurBg->SetActive(true);
+  }
+  void CompleteRaid() { blurBg->SetActive(false); }
+  /// The action may be taken again, on a covered board.
+  void ResetRaidTurn(bool& taken) {
+    taken = false;
+    ResetSlotAndShuffle();
+    blurBg->SetActive(false);
+  }
+
   void OnStart() override {
     neighborInfor->InitData(Data().GetSelectedNeighbor());
     Audio().PlayMusic(bgAudioClip);
@@ -80,7 +82,6 @@ class RaidManager : public Singleton<Self> {
   Ref<Node> blurBg;
   Ref<FarmPlayerInfo> neighborInfor;
   std::vector<Ref<Slot>> farmSlots;
-  bool hadRaided = false;
 };
 
 /// The scene "FarmingAttack": a neighbour's farm, where one slot may be attacked.
@@ -88,10 +89,13 @@ class FarmingAttackManager : public RaidManager<FarmingAttackManager, FarmAtkSlo
  public:
   static void Describe(Schema<FarmingAttackManager>& schema) { DescribeBoard(schema); }
 
-  bool CanAttack() const { return CanRaid(); }
-  void Attacked() { Raided(); }
+  bool CanAttack() const { return !hadAttacked; }
+  void Attacked() { Raided(hadAttacked); }
   void CompleteAttack() { CompleteRaid(); }
-  void ResetAttackTurn() { ResetRaidTurn(); }
+  void ResetAttackTurn() { ResetRaidTurn(hadAttacked); }
+
+ private:
+  bool hadAttacked = false;
 };
 
 /// The scene "FarmingSteal": a neighbour's farm, where one slot may be stolen from.
@@ -102,11 +106,14 @@ class FarmingStealManager : public RaidManager<FarmingStealManager, FarmStealSlo
     schema.Handler("BackToFarm", &FarmingStealManager::BackToFarm);
   }
 
-  bool CanSteal() const { return CanRaid(); }
-  void Steal() { Raided(); }
+  bool CanSteal() const { return !hadStolen; }
+  void Steal() { Raided(hadStolen); }
   void CompleteSteal() { CompleteRaid(); }
-  void ResetStealTurn() { ResetRaidTurn(); }
+  void ResetStealTurn() { ResetRaidTurn(hadStolen); }
   void BackToFarm();
+
+ private:
+  bool hadStolen = false;
 };
 
 /// Points the guided first raid at one slot of the board, when the spin that won it was the tutorial's.

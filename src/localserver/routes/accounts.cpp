@@ -52,8 +52,12 @@ Json LogIn(Call& call, AccountId account) {
       std::ranges::find(call.settings.servers, call.Field<std::string>("serverUrl"), &GameServer::domain);
   Require(server != call.settings.servers.end(), "There is no such server.", Status::NotFound);
   const std::optional<PlayerId> known = call.database.FindPlayer(account, server->id);
-  const PlayerId player =
-      known ? *known : call.database.PutPlayer(account, server->id, MakePlayer(call.tables, kGuestProfile, call.now));
+  const auto opened = [&] {
+    Player player = MakePlayer(call.tables, kGuestProfile, call.now);
+    player.language = call.accountLanguage;
+    return call.database.PutPlayer(account, server->id, player);
+  };
+  const PlayerId player = known ? *known : opened();
   return Envelope({{"isNew", !known}, {"accessToken", call.database.IssueToken(player)}});
 }
 

@@ -1,12 +1,13 @@
 #include "rewards/calendar/calendar_rules.h"
 
+#include "core/tool_helper.h"
 #include "engine/text/format.h"
 
 namespace qm {
 
 std::string NextDayText(std::chrono::seconds left) {
-  const long long seconds = left.count();
-  return fmt::format("{}h {}m UTC", FormatD2(seconds / 3600), FormatD2(seconds / 60 % 60 + 1));
+  const ToolHelper::HoursMinutes shown = ToolHelper::BegunMinutesLeft(left.count());
+  return fmt::format("{}h {}m UTC", FormatD2(shown.hours), FormatD2(shown.minutes));
 }
 
 int LoginRewardRarity(std::string_view type) {

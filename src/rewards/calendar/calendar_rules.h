@@ -8,7 +8,7 @@
 
 namespace qm {
 
-/// The time until the next midnight UTC, as "05h 60m UTC": the minute that has begun counts whole.
+/// The time until the next midnight UTC, as "06h 00m UTC" for 5h 59m 30s: the minute that has begun counts whole.
 std::string NextDayText(std::chrono::seconds left);
 
 /// The rarity, from 1, of the frame of a reward of that type; 0 leaves the frame as it is.
