@@ -4,6 +4,7 @@
 #include "engine/draw/picture.h"
 #include "engine/scene/template.h"
 #include "engine/services/sound.h"
+#include "network/subdirectory.h"
 #include "progression/lab/crafting/craft_panel.h"
 
 namespace qm {
@@ -36,8 +37,9 @@ class ChestCraftController : public CraftPanel {
   void RedrawAfterSpending() override;
   Task<> ShowResult(std::optional<bool> success, CraftingChestConditionData condition) override;
 
-  std::string conditionalSubdirectoryStr;
-  std::string craftingSubdirectoryStr;
+  /// The scene gives each kind the bare prefixes, to which the kind's name is added.
+  std::string conditionalSubdirectoryStr{Subdirectory::CraftChestCondition.path};
+  std::string craftingSubdirectoryStr{Subdirectory::CraftChest.path};
   CraftTypeEnum craftType = CraftTypeEnum::chest;
   Ref<Image> itemImg;
   /// The pictures of what is crafted, each known by the last part of its name, such as "chestB".
