@@ -17,6 +17,12 @@ Picture Picture::Find(std::string_view id) {
 }
 
 std::string_view Picture::Id() const { return entry ? entry->first : std::string_view(); }
+
+std::string_view Picture::Name() const {
+  const std::string_view id = Id();
+  return id.substr(id.rfind('/') + 1);
+}
+
 Vec2 Picture::Size() const { return entry ? entry->second.size : Vec2(0); }
 Vec2 Picture::Pivot() const { return entry ? entry->second.pivot : Vec2(0); }
 Insets Picture::Slice() const { return entry ? entry->second.slice : Insets(); }

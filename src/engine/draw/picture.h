@@ -26,6 +26,8 @@ class Picture {
   bool operator==(const Picture&) const = default;
 
   std::string_view Id() const;
+  /// The last part of its id, after the folders: "chestB" for "icons/reward/chestB".
+  std::string_view Name() const;
   /// In canvas pixels; zero without a picture.
   Vec2 Size() const;
   /// The point that a sprite stands on, in pixels from the bottom left.

@@ -51,4 +51,8 @@ bool HasText(std::string_view table, std::string_view key) {
   return Localization::Find(fmt::format("{}/{}", table, key)) != nullptr;
 }
 
+std::string LocalizeReference(std::string_view reference) {
+  return reference.find('/') == std::string_view::npos ? std::string(reference) : Localization::Get(reference);
+}
+
 }  // namespace qm

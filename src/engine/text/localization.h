@@ -26,6 +26,9 @@ class Localization {
   static std::string Get(std::string_view path);
 };
 
+/// "Table/key" is that key's text; any other text stands as it is.
+std::string LocalizeReference(std::string_view reference);
+
 /// Ask this first about a key that comes from the server.
 bool HasText(std::string_view table, std::string_view key);
 

@@ -12,17 +12,6 @@
 #include "engine/ui/text.h"
 
 namespace qm {
-namespace {
-
-/// "Menu/detail_rarity_1" is the text of that key in that table.
-std::string LocalizedReference(std::string_view reference) {
-  const size_t slash = reference.find('/');
-  if (slash == std::string_view::npos) return std::string(reference);
-  return Localize(reference.substr(0, slash), reference.substr(slash + 1));
-}
-
-}  // namespace
-
 QM_COMPONENT(ClaimPlantDetailPanelController);
 
 void ClaimPlantDetailPanelController::Describe(Schema<ClaimPlantDetailPanelController>& schema) {
@@ -45,7 +34,7 @@ void ClaimPlantDetailPanelController::InitPanel(const std::shared_ptr<PlantData>
   if (!plant) return;
   namePlant->SetText(EscapeMarkup(plant->name));
   const auto rarity = static_cast<size_t>(plant->rarity - 1);
-  nameRarity->SetText(rarity < listNameRarity.size() ? LocalizedReference(listNameRarity[rarity]) : "");
+  nameRarity->SetText(rarity < listNameRarity.size() ? LocalizeReference(listNameRarity[rarity]) : "");
   if (rarity < colorNameRarity.size()) nameRarity->SetColor(colorNameRarity[rarity]);
   ShowStars(stars, plant->star);
 

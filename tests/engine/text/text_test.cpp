@@ -94,6 +94,16 @@ TEST(Localization, FollowsTheLocaleAndReportsMissingKeys) {
   EXPECT_THAT(TakeLoggedErrors(), ElementsAre(HasSubstr("Common/absent")));
 }
 
+// A server's rarity names are either keys or plain words.
+TEST(Localization, AReferenceIsLocalisedAndAPlainWordStands) {
+  Localization::SetLocale("es");
+  EXPECT_EQ(LocalizeReference("Common/card_equipped"), Localize("Common", "card_equipped"));
+  EXPECT_NE(LocalizeReference("Common/card_equipped"), "Common/card_equipped");
+  EXPECT_EQ(LocalizeReference("Legendary"), "Legendary");
+  Localization::SetLocale("en");
+  EXPECT_THAT(TakeLoggedErrors(), testing::IsEmpty());
+}
+
 TEST(Localization, EveryLocaleHasEveryKeyAndPlaceholder) {
   std::map<std::string, std::map<std::string_view, std::set<std::string>>> placeholders;
   for (const std::string_view locale : Localization::kLocales) {

@@ -16,11 +16,6 @@ constexpr int kRewardDelayMilliseconds = 1800;
 constexpr int kOverlayAfterRewardMilliseconds = 200;
 constexpr int kFailMilliseconds = 2000;
 
-std::string_view LastSegment(std::string_view id) {
-  const auto slash = id.rfind('/');
-  return slash == std::string_view::npos ? id : id.substr(slash + 1);
-}
-
 }  // namespace
 
 QM_COMPONENT(ChestCraftController);
@@ -72,7 +67,7 @@ void ChestCraftController::UpdateChestUI(std::string_view type) {
 
 std::optional<Picture> ChestCraftController::GetSpriteAsset(std::string_view id) const {
   for (const Picture& picture : spritesAssets) {
-    if (LastSegment(picture.Id()) == id) return picture;
+    if (picture.Name() == id) return picture;
   }
   return std::nullopt;
 }

@@ -21,11 +21,6 @@
 namespace qm {
 namespace {
 
-std::string_view LastSegment(std::string_view id) {
-  const auto slash = id.rfind('/');
-  return slash == std::string_view::npos ? id : id.substr(slash + 1);
-}
-
 /// Hides the text's parent for a chance of none.
 void ShowRate(Text& text, int rate) {
   text.GetNode().Parent()->SetActive(rate > 0);
@@ -81,7 +76,7 @@ void PieceQuantity::ReducePiece(PieceType type) {
 
 std::optional<Picture> PieceQuantity::GetPieceIcon(std::string_view id) const {
   for (const Picture& icon : pieceIcons) {
-    if (LastSegment(icon.Id()) == id) return icon;
+    if (icon.Name() == id) return icon;
   }
   return std::nullopt;
 }

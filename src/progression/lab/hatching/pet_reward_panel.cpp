@@ -20,13 +20,6 @@ constexpr int kCombineMilliseconds = 300;
 constexpr int kBeforeHatchMilliseconds = 767;
 constexpr int kHatchMilliseconds = 3000;
 
-/// "Table/key" is localised; any other text stands as it is.
-std::string LocalizedReference(std::string_view reference) {
-  const auto slash = reference.find('/');
-  if (slash == std::string_view::npos) return std::string(reference);
-  return Localize(reference.substr(0, slash), reference.substr(slash + 1));
-}
-
 }  // namespace
 
 QM_COMPONENT(PetRewardPanel);
@@ -68,7 +61,7 @@ void PetRewardPanel::InitDetail(const std::shared_ptr<PetData>& petData) {
   nameTxt->SetText(EscapeMarkup(petData->name));
   // A rarity that the lists have no entry for shows no name.
   const auto rarity = static_cast<size_t>(petData->rarity - 1);
-  nameRarity->SetText(rarity < nameList.size() ? LocalizedReference(nameList[rarity]) : "");
+  nameRarity->SetText(rarity < nameList.size() ? LocalizeReference(nameList[rarity]) : "");
   if (rarity < colorNameRarity.size()) nameRarity->SetColor(colorNameRarity[rarity]);
   ShowStars(stars, petData->star);
   try {
