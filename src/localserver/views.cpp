@@ -190,7 +190,8 @@ Json OrbView(const PlayerCall& call, const Equipment& orb) {
           {"star", orb.star},
           {"status", WornStatus(call.player, orb)},
           {"stats", {{"HP", might.health}, {"MaxHP", might.health}, {"ATK", might.attack}, {"DEF", might.defence}}},
-          {"skill", Json::object()}};
+          {"skill", Json::object()},
+          {"isNFT", orb.IsBound()}};
 }
 
 Json PetView(const PlayerCall& call, const Equipment& pet) {
@@ -204,7 +205,9 @@ Json PetView(const PlayerCall& call, const Equipment& pet) {
           {"rarity", pet.rarity},
           {"star", pet.star},
           {"status", WornStatus(call.player, pet)},
-          {"skill", {{"active", Localised(kind.active, language)}, {"passive", Localised(kind.passive, language)}}}};
+          {"skill", {{"active", Localised(kind.active, language)}, {"passive", Localised(kind.passive, language)}}},
+          {"isNFT", pet.IsBound()},
+          {"nftId", pet.nftId}};
 }
 
 Json ItemView(const PlayerCall& call, const ItemKind& item, int quantity) {

@@ -60,6 +60,25 @@ TEST_F(FusionRoutes, OnlyThreeDistinctOwnedFusableMaterialsOfOneRarityAreFused) 
   EXPECT_EQ(User()["gold"], gold);
 }
 
+TEST_F(FusionRoutes, WhatIsBoundToAWalletIsListedSoAndIsNeitherFusedNorEvolved) {
+  Become("wallet");
+  const Json orbs = Get("/api/storage/orbs");
+  const Json pets = Get("/api/storage/pets");
+  EXPECT_EQ(Row(orbs, "id", "orb-1")["isNFT"], true);
+  EXPECT_EQ(Row(orbs, "id", "orb-2")["isNFT"], false);
+  EXPECT_EQ(Row(pets, "id", "pet-201")["isNFT"], true);
+  EXPECT_EQ(Row(pets, "id", "pet-201")["nftId"], "77");
+  EXPECT_EQ(Row(pets, "id", "pet-202")["nftId"], "");
+
+  ExpectRefused("/api/lab/fusion/orb", Three("orb-2", "orb-3", "orb-1"));
+  ExpectRefused("/api/lab/fusion/pet", Three("pet-201", "pet-202", "pet-203"));
+  for (const char* path : {"/api/evolution/orb/orb-1/condition", "/api/v2/evolution/orb/orb-1",
+                           "/api/evolution/pet/pet-201/condition", "/api/evolution/pet/pet-201"}) {
+    ExpectRefused(path);
+  }
+  EXPECT_EQ(Get("/api/evolution/pet/pet-202/condition")["pet"]["id"], "pet-202");
+}
+
 TEST_F(FusionRoutes, AWinBreaksTheThreeIntoOneOfTheNextRarityAndALossKeepsTheFirst) {
   Become("veteran");
   bool won = false;

@@ -48,6 +48,7 @@ void Check(const Player& player, const std::vector<Material>& owned, const std::
       Require(!InAnyLineup(player, material.id), "A plant in a lineup cannot be fused.");
     } else {
       Require(!IsWorn(player, material.id), "Take it off its plant first.");
+      Require(!material.IsBound(), "One bound to a wallet cannot be fused.");
     }
   }
   Require(rarity < kTopRarity, "This rarity cannot be fused any higher.");

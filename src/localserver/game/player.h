@@ -52,11 +52,16 @@ struct Plant {
 
 /// An orb or a pet.
 struct Equipment {
+  /// Bound to the player's wallet: it can be neither evolved nor fused.
+  bool IsBound() const { return !nftId.empty(); }
+
   std::string id;
   std::string code;
   int rarity = 1;
   int star = 1;
-  JSON_FIELDS(Equipment, id, code, rarity, star)
+  /// The token of a bound one; empty for the rest.
+  std::string nftId;
+  JSON_FIELDS(Equipment, id, code, rarity, star, nftId)
 };
 
 struct OrbBox {

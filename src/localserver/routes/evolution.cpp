@@ -129,6 +129,7 @@ Json EvolvePlant(PlayerCall& call) {
 Equipment& EvolvablePet(PlayerCall& call) {
   Equipment& pet = call.player.GetPet(call.Param("pet"));
   Require(pet.star < kMostEquipmentStars, "This pet has all the stars that it can gain.");
+  Require(!pet.IsBound(), "One bound to a wallet cannot be evolved.");
   return pet;
 }
 
@@ -153,6 +154,7 @@ Json EvolvePet(PlayerCall& call) {
 Equipment& EvolvableOrb(PlayerCall& call) {
   Equipment& orb = call.player.GetOrb(call.Param("orb"));
   Require(orb.star < kMostEquipmentStars && orb.rarity < kRarest, "This orb has all the stars that it can gain.");
+  Require(!orb.IsBound(), "One bound to a wallet cannot be evolved.");
   return orb;
 }
 

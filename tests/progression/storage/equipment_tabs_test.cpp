@@ -56,6 +56,31 @@ TEST_F(EquipmentStorageTest, AnOrbWithFourStarsIsRefusedAndAnEmptyCacheShowsNoth
   EXPECT_EQ(TextOf("orbs", "held"), "Quantity: 0");
 }
 
+TEST_F(EquipmentStorageTest, WhatIsBoundToTheWalletIsNamedByItsTokenOffersNoEvolutionAndStaysOutOfFusion) {
+  Open("wallet", 0);
+  EXPECT_EQ(Cells("orbs"), 3);
+  EXPECT_FALSE(Shown("orbs", "evolve"));
+  Play("tap #orb_cell_01");
+  EXPECT_TRUE(Shown("orbs", "evolve"));
+
+  Menu().OnClickStorage(6);
+  Play("wait 0.8\n expect \"#77\"");
+  EXPECT_FALSE(Shown("pets", "evolve"));
+  Play("tap #pet_cell_01");
+  EXPECT_TRUE(Shown("pets", "evolve"));
+
+  // Of three orbs and three pets of one rarity, two of each can be fused.
+  Play(R"(leave
+          tap #leftBar/laboratory
+          tap #fusion/enter
+          tap #orbsTab
+          wait-for #listWell/select:2
+          expect-not #listWell/select:3
+          tap #petsTab
+          wait-for #listWell/select:2
+          expect-not #listWell/select:3)");
+}
+
 TEST_F(EquipmentStorageTest, AfterAChangeOfLanguageTheCachedOrbsAndPetsAreNamedInIt) {
   const auto names = [] {
     std::vector<std::string> listed;
