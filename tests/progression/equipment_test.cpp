@@ -167,12 +167,16 @@ TEST_F(EquipmentTest, APlantEvolutionShowsThePreviewAndAFailureStillSpends) {
   Play("tap \"Carry on\" \n wait-gone \"Carry on\" \n tap #back \n wait 0.8");
   LoadStartData();
   Play("tap \"Stranger\" \n wait 1");
-  const int gold = User().Gold();
-  Play("tap #growth/evolve \n wait 0.5 \n wait-gone \"Reading the stars...\"");
-  AnswerData(kPlantEvolution, "null");
-  Play("tap #cost/evolve \n wait-for \"Carry on\"");
-  EXPECT_EQ(Plant("plant-106").star, 2);
-  EXPECT_EQ(User().Gold(), gold - 30'000);
+  // A roll lost as the server answers it, and an answer without a plant: both fail, and both are paid for.
+  for (const std::string_view lost :
+       {R"({"code": 200, "success": false, "msg": "", "data": {}})", R"({"success": true, "data": null})"}) {
+    const int gold = User().Gold();
+    Play("tap #growth/evolve \n wait 0.5 \n wait-gone \"Reading the stars...\"");
+    Answer(kPlantEvolution, std::string(lost));
+    Play("tap #cost/evolve \n wait-for \"Carry on\" \n tap \"Carry on\" \n wait-gone \"Carry on\"");
+    EXPECT_EQ(Plant("plant-106").star, 2);
+    EXPECT_EQ(User().Gold(), gold - 30'000) << lost;
+  }
 }
 
 TEST_F(EquipmentTest, GoldEqualToTheCostOrAConditionWithoutItsPlantLeavesNothingToTap) {
