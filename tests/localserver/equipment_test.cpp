@@ -111,6 +111,23 @@ TEST_F(EquipmentRoutes, APlantEvolvesOnlyAtItsHighestLevelAndStartsAgainAtLevel1
   EXPECT_EQ(PlantOf("plant-106")["star"], answer.body["success"] == true ? 3 : 2);
 }
 
+TEST_F(EquipmentRoutes, ALostPlantRollIsChargedAndAnsweredWithARecordWithoutItsId) {
+  bool lost = false;
+  for (int tries = 0; tries < 20 && !lost; ++tries) {
+    Become("veteran");
+    const int cost = Get("/api/evolution/hero/plant-106/condition")["gold"];
+    const int gold = User()["gold"];
+    const Answer answer = Send(GameUrl("/api/evolution/hero/plant-106"));
+    ASSERT_EQ(answer.status, 200);
+    lost = answer.body["success"] == false;
+    // Without any record the answer would read as a refusal, which costs nothing.
+    ASSERT_TRUE(answer.body["data"].is_object());
+    EXPECT_EQ(answer.body["data"].contains("id"), !lost);
+    EXPECT_EQ(User()["gold"], gold - cost);
+  }
+  EXPECT_TRUE(lost);
+}
+
 TEST_F(EquipmentRoutes, APetTakesSeedsAndItsBearerComesWithIt) {
   Become("veteran");
   const Json condition = Get("/api/evolution/pet/pet-201/condition");

@@ -2,12 +2,14 @@
 #include "cards/plant_ui.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/button.h"
+#include "engine/ui/text.h"
 #include "menu/plant_detail/plant_detail.h"
 #include "progression/evolution/evolve_orb_panel_controller.h"
 #include "progression/evolution/evolve_panel_controller.h"
 #include "progression/evolution/evolve_pet_panel_controller.h"
 #include "progression/slots/orb_slot.h"
 #include "tests/menu/shell_test.h"
+#include "tests/progression/storage/storage_fixture.h"
 
 namespace qm {
 namespace {
@@ -167,12 +169,16 @@ TEST_F(EquipmentTest, APlantEvolutionShowsThePreviewAndAFailureStillSpends) {
   Play("tap \"Carry on\" \n wait-gone \"Carry on\" \n tap #back \n wait 0.8");
   LoadStartData();
   Play("tap \"Stranger\" \n wait 1");
-  const int gold = User().Gold();
-  Play("tap #growth/evolve \n wait 0.5 \n wait-gone \"Reading the stars...\"");
-  AnswerData(kPlantEvolution, "null");
-  Play("tap #cost/evolve \n wait-for \"Carry on\"");
-  EXPECT_EQ(Plant("plant-106").star, 2);
-  EXPECT_EQ(User().Gold(), gold - 30'000);
+  // A roll lost as the server answers it, and an answer without a plant: both fail, and both are paid for.
+  for (const std::string_view lost :
+       {R"({"code": 200, "success": false, "msg": "", "data": {}})", R"({"success": true, "data": null})"}) {
+    const int gold = User().Gold();
+    Play("tap #growth/evolve \n wait 0.5 \n wait-gone \"Reading the stars...\"");
+    Answer(kPlantEvolution, std::string(lost));
+    Play("tap #cost/evolve \n wait-for \"Carry on\" \n tap \"Carry on\" \n wait-gone \"Carry on\"");
+    EXPECT_EQ(Plant("plant-106").star, 2);
+    EXPECT_EQ(User().Gold(), gold - 30'000) << lost;
+  }
 }
 
 TEST_F(EquipmentTest, GoldEqualToTheCostOrAConditionWithoutItsPlantLeavesNothingToTap) {
@@ -202,6 +208,42 @@ TEST_F(EquipmentTest, SeedsAsManyAsNeededAreShortAndAPetEvolutionLeavesThemBooke
   Play("tap #cost/evolve \n wait-for \"Carry on\"");
   EXPECT_EQ(Database().GetFarmItem("seed")->quantity, 40);
   EXPECT_THAT(Sent("/api/evolution/pet/pet-204"), SizeIs(3));
+}
+
+TEST_F(EquipmentTest, GoldThatRanShortIsMadeUpInGemsAndOnlyThePlantPanelClosesWithoutThem) {
+  const std::string toTheShop = " \n wait-for #shopUI 1 \n wait 0.6";
+  const std::string evolvePlant = "tap #growth/evolve \n wait 0.5 \n wait-gone \"Reading the stars...\"";
+  // Each request below also counts the condition's, which lies below its path.
+  Open("Burdock");
+  Play(evolvePlant);
+  User().SetGold(100);
+  User().gem = 0;
+  Play("tap #cost/evolve \n wait-for \"enough gold\" 1" + toTheShop);
+  EXPECT_FALSE(FindFirst<EvolvePanelController>());
+  EXPECT_THAT(Sent(kPlantEvolution), SizeIs(1));
+
+  // Short by 100 once the cost is shown: two gems, 100 / 75 rounded up.
+  User().SetGold(100'000);
+  User().gem = 10;
+  Play("tap #back \n wait 0.6 \n" + evolvePlant);
+  User().SetGold(29'900);
+  Play("tap #cost/evolve \n wait-for #gem_conversion");
+  EXPECT_EQ(
+      Below(Below(Menu().OverlayCanvas(), "gem_conversion"), "gemPrice").FindChild("amount")->Get<Text>()->GetText(),
+      "2");
+  EXPECT_THAT(Sent(kPlantEvolution), SizeIs(2));
+  Play("tap #confirm \n wait-for \"Carry on\" \n tap \"Carry on\" \n wait-gone \"Carry on\"");
+  EXPECT_THAT(Sent(kPlantEvolution), SizeIs(3));
+
+  User().SetGold(100'000);
+  Play(
+      "tap #back \n wait 0.8 \n tap \"Thistle\" \n wait 1 \n tap #petSlot \n wait-for #items/pet_cell_02 \n"
+      "tap #items/pet_cell_02 \n tap #evolve \n wait-for \"6/40\" \n wait 0.5 \n wait-gone \"Reading the stars...\"");
+  User().SetGold(100);
+  User().gem = 0;
+  Play("tap #cost/evolve \n wait-for \"enough gems\" 1" + toTheShop);
+  EXPECT_TRUE(FindFirst<EvolvePetPanelController>());
+  EXPECT_THAT(Sent("/api/evolution/pet/pet-204"), SizeIs(1));
 }
 
 TEST_F(EquipmentTest, WhatHasItsStarsIsRefusedBeforeAnyGuard) {

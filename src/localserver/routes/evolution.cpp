@@ -1,5 +1,5 @@
 // One more star for a plant, a pet or an orb. The server names the cost and the chance, and rolls: a lost roll is
-// answered without the new record, and is charged all the same.
+// answered with `success` false and a `data` without the new record, and is charged all the same.
 
 #include <fmt/format.h>
 
@@ -119,7 +119,8 @@ Json PlantCondition(PlayerCall& call) {
 
 Json EvolvePlant(PlayerCall& call) {
   Plant& plant = EvolvablePlant(call);
-  if (!Pay(call, PlantCost(call.tables, plant))) return nullptr;
+  // A lost roll keeps an answer, without the plant in it: an answer with nothing at all is a refusal, and free.
+  if (!Pay(call, PlantCost(call.tables, plant))) return Json::object();
   ++plant.star;
   plant.level = 1;
   plant.exp = 0;

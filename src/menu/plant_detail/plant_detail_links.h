@@ -30,8 +30,10 @@ class EvolveDialog {
  public:
   virtual void InitData(std::shared_ptr<PlantData> plant) = 0;
 
-  /// Carries the plant's new record.
-  static inline Signal<std::shared_ptr<PlantData>> onSucceessfullyEvolvePlant;
+  /// What hears of a success: the plant's new record.
+  using OnSuccessfullyEvolvePlant = Signal<std::shared_ptr<PlantData>>;
+  /// Belongs to the class and outlives every panel; its subscribers remove themselves.
+  static inline OnSuccessfullyEvolvePlant onSucceessfullyEvolvePlant;
 
  protected:
   ~EvolveDialog() = default;
