@@ -34,9 +34,12 @@ TEST_F(ArenaGuidedMatch, IsFreeRepeatableAgainstBotAndCountsTheIntroAsSeen) {
   EXPECT_EQ(Get("/api/pve/currentStrategic"), story) << "the arena's lineup is a lineup of its own";
   EXPECT_EQ(story["type"], "pve");
 
-  // The next match is an ordinary one, for a ticket and against an invented player.
+  // The next match is an ordinary one, for a ticket and against an invented player, and shorter: the guided one gives
+  // its lessons time.
+  const Json guided = Post("/api/pvp/findmatchTutorial", Lineup("pvp_free"));
   const Json match = Post("/api/pvp/findmatch", Lineup("pvp_free"));
   EXPECT_NE(match["competitor"]["name"], "Bot");
+  EXPECT_GT(guided["matchInfo"]["time"].get<int>(), match["matchInfo"]["time"].get<int>());
   EXPECT_EQ(Tickets()["free_ticket"], before["free_ticket"].get<int>() - 1);
 }
 

@@ -1,4 +1,5 @@
 #include "data/data_controller.h"
+#include "engine/ui/canvas.h"
 #include "rewards/missions/mission_rows.h"
 #include "tests/rewards/rewards_fixture.h"
 
@@ -24,6 +25,24 @@ class MissionsTest : public RewardsFixture {
     Play("tap #missions\n wait-for \"Ready\"");
   }
 };
+
+constexpr char kOneOfFour[] =
+    R"({"success": true, "data": {"start": "2020-01-01T00:00:00Z", "end": "2020-01-08T00:00:00Z",
+  "dailymission": {"items": [{"eventId": "e1", "seasonId": "s1", "name": "Begun", "ticket": 2, "type": "pve",
+    "data": {"levelBegin": 1, "levelEnd": 4, "chapter": 1, "levels": [1]}, "complete": false, "allowClaim": false}]},
+  "mission": {"items": []}}})";
+
+// A window narrower than 16:9 narrows the row and its bar; the bar still shows the quarter that is done.
+TEST_F(MissionsTest, ARowsBarShowsItsShareInANarrowWindow) {
+  Play("tap #close\n wait 0.5\n window 960 720\n wait 0.5");
+  Answer("/api/events/dailymission", kOneOfFour);
+  Play("tap #missions\n wait-for \"Begun\"\n wait 0.5");
+  const Ref<Mask> mask = FindFirst<MissionElement>()->GetNode().GetInChildren<Mask>();
+  const Insets insets = mask->GetInsets();
+  const float bar = mask->GetNode().Parent()->Size().x;
+  EXPECT_LT(bar, 720) << "the bar narrows with the window";
+  EXPECT_NEAR((mask->GetNode().Size().x - insets.left - insets.right) / bar, 0.25, 0.01);
+}
 
 TEST_F(MissionsTest, AnEndedSeasonShowsNoTimeLeft) { Play(R"(wait-for "Season ends in: 0d 0h 0m")"); }
 

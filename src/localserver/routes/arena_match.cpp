@@ -11,6 +11,9 @@ namespace {
 /// Opponents whose ratings lie nearest the player's, of which one is drawn.
 constexpr int kNearestOpponents = 5;
 constexpr int kMatchSeconds = 90;
+/// The guided first match holds still while its lessons are read, and its clock runs on meanwhile: it lasts longer, so
+/// that a player who reads at leisure still meets every lesson before the end.
+constexpr int kGuidedMatchSeconds = 180;
 constexpr int kWaveGapSeconds = 10;
 constexpr std::array kWaveSizes{3, 4, 5};
 /// Monster kinds of the first chapter that a match draws from, and the three that brains buy, cheapest first.
@@ -42,7 +45,7 @@ int PowerOf(const Tables& tables, const std::vector<const Plant*>& team) {
   return static_cast<int>(strength * kPowerPerStrength);
 }
 
-Json LevelOf(PlayerCall& call, const std::string& matchId, int powerLevel) {
+Json LevelOf(PlayerCall& call, const std::string& matchId, int powerLevel, bool guided) {
   std::vector<const MonsterKind*> kinds = WaveKinds(call.tables);
   Require(!kinds.empty(), "The arena has no monsters.");
   kinds.resize(std::min<std::size_t>(kinds.size(), kMonsterKinds));
@@ -63,7 +66,7 @@ Json LevelOf(PlayerCall& call, const std::string& matchId, int powerLevel) {
           {"braindata", brains},
           {"wave", kWaveSizes},
           {"wavetime", {kWaveGapSeconds}},
-          {"time", kMatchSeconds},
+          {"time", guided ? kGuidedMatchSeconds : kMatchSeconds},
           {"id", fmt::format("{}-level", matchId)},
           {"pvpId", matchId}};
 }
@@ -110,7 +113,7 @@ Json GrantMatch(PlayerCall& call, bool guided) {
   if (guided) player.tutorials.insert(kArenaIntroTutorial);
   return {{"pvpId", matchId},
           {"competitor", competitor},
-          {"matchInfo", LevelOf(call, matchId, PowerOf(call.tables, team))}};
+          {"matchInfo", LevelOf(call, matchId, PowerOf(call.tables, team), guided)}};
 }
 
 Json FindMatch(PlayerCall& call) { return GrantMatch(call, /*guided=*/false); }

@@ -20,13 +20,11 @@
 namespace qm {
 namespace {
 
-/// The bars of the rows are this wide; the mask leaves the rest of them empty.
-constexpr float kRowBarWidth = 720;
-
+/// The mask spans the full share of its bar, whatever width the window gives the bar.
 void ShowShare(Mask& mask, float emptyShare) {
-  Insets insets = mask.GetInsets();
-  insets.right = emptyShare * kRowBarWidth;
-  mask.SetInsets(insets);
+  Rect anchors = mask.GetNode().Anchors();
+  anchors.max.x = 1 - emptyShare;
+  mask.GetNode().SetAnchors(anchors);
 }
 
 std::string ClaimBody(std::string eventId, std::string seasonId) {
