@@ -144,8 +144,8 @@ std::string Play(int run, const localserver::Player& player) {
                      run * kRunSeconds, steps);
 }
 
-/// The next start: straight to the menu, with the gold that the server holds; after a raid, the farm's log opens on
-/// the newest line that the server wrote.
+/// The next start: straight to the menu, with the gold that the server holds; after a raid, past what opens by itself,
+/// the farm's log opens on the newest line that the server wrote.
 std::string Restart(int run, const Holdings& stored, const localserver::Player& player) {
   std::string steps = fmt::format(R"(skip {}
                                      wait-scene Menu
@@ -154,6 +154,7 @@ std::string Restart(int run, const Holdings& stored, const localserver::Player& 
                                   run * kRunSeconds + 600, WithThousands(static_cast<int>(stored.at("1 gold"))));
   if (IsRaid(PlayOf(run)) && !player.farm.log.empty()) {
     steps += fmt::format(R"(
+                         leave
                          tap #farm/action
                          wait-scene Farming
                          wait 1
