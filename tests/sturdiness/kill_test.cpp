@@ -54,9 +54,13 @@ localserver::Time Arrival(int run) {
 bool Shielded(int run) { return run / std::ssize(kPlays) % 2 == 0; }
 
 /// Before a raid run: the wheel's next spin wins the raid, and the neighbours have just tended their farms, every bed
-/// ripe and unpicked, so that the raid pays unless a shield takes it.
+/// ripe and unpicked, so that the raid pays unless a shield takes it. The player's own plants ripen only after the run,
+/// so that the tokens that it gains are the raid's alone.
 void PrepareRaid(const std::filesystem::path& data, int run) {
   ChangeStoredPlayers(data, [run](localserver::Player& player) {
+    for (localserver::FarmSlot& bed : player.farm.slots) {
+      if (bed.IsGrowing()) bed.harvestAt = std::max(bed.harvestAt, Arrival(run + 1) - 1);
+    }
     localserver::Neighbourhood& neighbourhood = player.neighbourhood;
     neighbourhood.spinPlan = {PlayOf(run) == Activity::Steal ? "steal" : "attack"};
     localserver::Dice dice(static_cast<std::uint64_t>(run), "neighbours");
@@ -183,13 +187,16 @@ std::vector<localserver::FarmLogEntry> NewLines(const localserver::Player& befor
 int ExpectLootAsLogged(const localserver::Player& before, const localserver::Player& after) {
   static const std::regex kPaid(R"(You (?:stole|attacked .* and won) (\d+) tokens)");
   int tokens = 0, raids = 0;
+  std::vector<std::string> written;
   for (const localserver::FarmLogEntry& line : NewLines(before, after)) {
+    written.push_back(line.description);
     std::smatch paid;
     if (!std::regex_search(line.description, paid, kPaid)) continue;
     tokens += std::stoi(paid[1]);
     ++raids;
   }
-  EXPECT_EQ(static_cast<int>(after.gmoxa - before.gmoxa), tokens) << "the tokens gained against the raids logged";
+  EXPECT_EQ(static_cast<int>(after.gmoxa - before.gmoxa), tokens)
+      << "the tokens gained against the raids logged: " << fmt::format("{}", fmt::join(written, " / "));
   return raids;
 }
 
@@ -268,7 +275,7 @@ TEST(KillTest, EveryStartAfterAKillFindsTheAccountAndItsSettledProgress) {
     ExpectNothingLost(stored, StoredWithFarm(data));
   }
   const Holdings last = StoredWithFarm(data);
-  const auto matches = [&](std::string_view of) {
+  const auto settled = [&](std::string_view of) {
     return last.at(fmt::format("{} wins", of)) + last.at(fmt::format("{} losses", of)) -
            first.at(fmt::format("{} wins", of)) - first.at(fmt::format("{} losses", of));
   };
@@ -277,7 +284,7 @@ TEST(KillTest, EveryStartAfterAKillFindsTheAccountAndItsSettledProgress) {
       "attacks, {} in the laboratory; {} battles and {} arena matches were settled meanwhile, and {} raids paid\n",
       std::accumulate(landed.begin(), landed.end(), 0, [](int sum, const auto& entry) { return sum + entry.second; }),
       Kills(), landed[Activity::Battle], landed[Activity::Arena], landed[Activity::Farm], landed[Activity::Steal],
-      landed[Activity::Attack], landed[Activity::Laboratory], matches("1"), matches("1 pvp_free"), paid);
+      landed[Activity::Attack], landed[Activity::Laboratory], settled("1"), settled("1 pvp_free"), paid);
 }
 
 }  // namespace
