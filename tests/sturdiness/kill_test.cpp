@@ -54,13 +54,9 @@ localserver::Time Arrival(int run) {
 bool Shielded(int run) { return run / std::ssize(kPlays) % 2 == 0; }
 
 /// Before a raid run: the wheel's next spin wins the raid, and the neighbours have just tended their farms, every bed
-/// ripe and unpicked, so that the raid pays unless a shield takes it. The player's own plants ripen only after the run,
-/// so that the tokens that it gains are the raid's alone.
+/// ripe and unpicked, so that the raid pays unless a shield takes it.
 void PrepareRaid(const std::filesystem::path& data, int run) {
   ChangeStoredPlayers(data, [run](localserver::Player& player) {
-    for (localserver::FarmSlot& bed : player.farm.slots) {
-      if (bed.IsGrowing()) bed.harvestAt = std::max(bed.harvestAt, Arrival(run + 1) - 1);
-    }
     localserver::Neighbourhood& neighbourhood = player.neighbourhood;
     neighbourhood.spinPlan = {PlayOf(run) == Activity::Steal ? "steal" : "attack"};
     localserver::Dice dice(static_cast<std::uint64_t>(run), "neighbours");
@@ -73,7 +69,9 @@ void PrepareRaid(const std::filesystem::path& data, int run) {
   });
 }
 
-/// From the farm: a spin, a visit to the first neighbour offered and the raid on the first hidden bed.
+/// From the farm: a spin, a visit to the first neighbour offered, the raid on the first hidden bed, and the way home
+/// past the wheel, which opens again on the farm, and nothing else touched, so that the tokens gained are the raid's
+/// alone.
 std::string Raid(int run) {
   const bool steal = PlayOf(run) == Activity::Steal;
   return fmt::format(R"(tap #spinButton/open
@@ -85,7 +83,14 @@ std::string Raid(int run) {
                         wait-scene {}
                         wait 1
                         tap #slot0/{}
-                        {})",
+                        {}
+                        tap #topBar/back
+                        wait-scene Farming
+                        wait-for #SpinPanel/close
+                        tap #SpinPanel/close
+                        wait 0.6
+                        tap #home
+                        wait-scene Menu)",
                      steal ? "FarmingSteal" : "FarmingAttack", steal ? "hidenSteal" : "hiddenAtk",
                      !steal && Shielded(run) ? "wait 4" : "wait-for #buttons/claim 10\n tap #buttons/claim\n wait 1");
 }
