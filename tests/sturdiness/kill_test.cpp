@@ -258,7 +258,8 @@ TEST(KillTest, EveryStartAfterAKillFindsTheAccountAndItsSettledProgress) {
 
   std::mt19937 dice(static_cast<unsigned>(Kills()));
   std::map<Activity, int> landed;
-  int paid = 0;
+  // Raids that paid, and kills that came after a spin had won a raid and before it was made.
+  int paid = 0, owed = 0;
   for (int run = std::ssize(kPlays); run < std::ssize(kPlays) + Kills(); ++run) {
     SCOPED_TRACE(fmt::format("run {}", run));
     if (IsRaid(PlayOf(run))) PrepareRaid(data, run);
@@ -274,7 +275,10 @@ TEST(KillTest, EveryStartAfterAKillFindsTheAccountAndItsSettledProgress) {
     const Holdings stored = StoredWithFarm(data);
     ExpectNothingLost(before, stored);
     const localserver::Player settled = StoredPlayers(data).front();
-    if (IsRaid(PlayOf(run))) paid += ExpectLootAsLogged(player, settled);
+    if (IsRaid(PlayOf(run))) {
+      paid += ExpectLootAsLogged(player, settled);
+      if (!settled.neighbourhood.raid.kind.empty()) ++owed;
+    }
     const Ending restart = RunDriver(data, Restart(run, stored, settled), scratch.Path() / "restart");
     ASSERT_TRUE(restart.Succeeded()) << restart.Describe();
     ExpectNothingLost(stored, StoredWithFarm(data));
@@ -286,10 +290,12 @@ TEST(KillTest, EveryStartAfterAKillFindsTheAccountAndItsSettledProgress) {
   };
   std::cout << fmt::format(
       "{} of {} kills landed during play: {} in battles, {} in arena matches, {} on the farm, {} in thefts, {} in "
-      "attacks, {} in the laboratory; {} battles and {} arena matches were settled meanwhile, and {} raids paid\n",
+      "attacks, {} in the laboratory; {} battles and {} arena matches were settled meanwhile, {} raids paid, and {} "
+      "kills "
+      "came between a spin that won a raid and the raid\n",
       std::accumulate(landed.begin(), landed.end(), 0, [](int sum, const auto& entry) { return sum + entry.second; }),
       Kills(), landed[Activity::Battle], landed[Activity::Arena], landed[Activity::Farm], landed[Activity::Steal],
-      landed[Activity::Attack], landed[Activity::Laboratory], settled("1"), settled("1 pvp_free"), paid);
+      landed[Activity::Attack], landed[Activity::Laboratory], settled("1"), settled("1 pvp_free"), paid, owed);
 }
 
 }  // namespace
