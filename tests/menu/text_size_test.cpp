@@ -1,6 +1,6 @@
-// The menu's screens and the modes' in windows at 16:9, at 4:3 and wider, in both languages: every text that is drawn
-// is at least the kit's least size, 24 on a screen 1080 high, shrinks no further than that when it would overflow, and
-// lies within the window. A damage number that pops up and fades is a text like any other while it shows.
+// The menu's screens in windows at 16:9 and 4:3, and the modes' also at 20:9, in both languages: every text that is
+// drawn is at least the kit's least size, 24 on a screen 1080 high, shrinks no further than that when it would
+// overflow, and lies within the window. A damage number that pops up and fades is a text like any other while it shows.
 #include <iomanip>
 #include <set>
 #include <sstream>
