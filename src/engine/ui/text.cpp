@@ -1,5 +1,7 @@
 #include "engine/ui/text.h"
 
+#include <algorithm>
+
 #include "engine/scene/component_registry.h"
 #include "engine/text/localization.h"
 
@@ -72,6 +74,11 @@ void Text::Changed() {
 
 TextFormat Text::Format() const {
   return {font, size, minSize.value_or(size * kUsualShrink), lineHeight, align.share, wrap};
+}
+
+float Text::LeastSize() const {
+  const Vec2 box = Box();
+  return box.x == kUnbounded && box.y == kUnbounded ? size : std::min(size, Format().minSize);
 }
 
 Vec2 Text::Box() const {

@@ -26,6 +26,10 @@ class Text : public Drawable, public Arranger {
   float FontSize() const { return size; }
   /// In pixels, as it is drawn now.
   float ShownSize() const { return Layout().fontSize; }
+  /// In pixels, the least that it shrinks to when it would overflow; a text whose node sets no bound never does.
+  float LeastSize() const;
+  /// How large one of its pixels is in its node's own space: 1 under a canvas, a hundredth in the world.
+  float PixelInNode() const { return PixelSize(); }
   void SetAlignment(Vec2 share);
 
   /// The box around the lines as they are laid out, in the node's own space.
