@@ -15,8 +15,9 @@ namespace qm {
 class Atlas {
  public:
   /// The pictures of the shared pages, and whatever is made while the game runs, lie on textures of this many rows,
-  /// the bands, each opened when something is first placed on it. A window makes a band's texture whole in a few
-  /// milliseconds, where a texture as tall as a page would hold up a frame, and never has to grow one.
+  /// the bands, each opened when something is first placed on it, so that no texture ever grows. A software driver
+  /// makes one in about 25 ms, where a texture as tall as a page would hold up a frame; a band half as tall would hold
+  /// too little of a battle's pictures, which would then be drawn from two bands in turn, a draw call for each change.
   static constexpr int kBandRows = 2048;
 
   struct Place {
