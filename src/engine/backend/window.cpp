@@ -25,8 +25,8 @@ constexpr std::size_t kIdleBytes = 12 << 20;
 /// How long a frame waits for the pixels of pictures that it shows for the first time, and how long it then spends at
 /// most sending what is made.
 constexpr std::chrono::milliseconds kPixelWait{4}, kSendingTime{4};
-/// Once a frame has made new textures of this many bytes it makes no more: a software driver takes about a millisecond
-/// for each megabyte, and an atlas band is larger.
+/// A frame makes one new texture, and more only while they come to no more bytes than this all told: a software
+/// driver takes about a millisecond for each megabyte, and an atlas band is larger.
 constexpr std::size_t kMadeBytes = 16 << 20;
 /// Blocks of this size or more, such as the driver's copies of textures, the smallest backdrop's among them, are mapped
 /// apart and given back to the system when freed.
@@ -108,7 +108,7 @@ struct Window::Native {
     for (const DrawList::DrawCall& call : list.DrawCalls()) {
       Uploaded& uploaded = textures[call.texture];
       uploaded.lastFrame = frame;
-      if (!uploaded.texture && (complete || made < kMadeBytes)) {
+      if (!uploaded.texture && (complete || made == 0 || made + Bytes(*call.texture) <= kMadeBytes)) {
         uploaded.texture = CreateTexture(call.texture->Size(), SDL_TEXTUREACCESS_STATIC);
         made += Bytes(*call.texture);
       }
