@@ -23,7 +23,7 @@ constexpr int kLoopChannels = 4;
 constexpr Uint32 kRepeatMilliseconds = 30;
 
 /// The open device, which lasts as long as the mixer or any of its voices. A sound's file is read beside the game's
-/// thread when it is first played: an effect asked for until then is left out, and a loop starts once it is read.
+/// thread when it is first played: what is asked for until then starts once it is read.
 struct SoundDevice {
   ~SoundDevice() {
     Mix_HaltChannel(-1);
@@ -41,7 +41,7 @@ struct SoundDevice {
   std::mutex mutex;
   /// The voice that each channel last started, by its serial; 0 for none.
   std::array<int, kChannels> owners{};
-  /// The channels that are kept for loops whose files are still being read, and whether each is to start paused.
+  /// The channels that are kept for sounds whose files are still being read, and whether each is to start paused.
   std::array<bool, kChannels> waiting{}, held{};
   int serials = 0;
 };
@@ -77,16 +77,16 @@ class ChannelVoice : public Voice {
     return !OwnsChannel() || (!device->waiting[channel] && !Mix_Playing(channel));
   }
 
-  /// Starts the loop that this voice waits for, unless it has been stopped meanwhile. On a helper thread.
-  static void StartWhenRead(std::shared_ptr<SoundDevice> device, int channel, int serial,
+  /// Starts the sound that this voice waits for, unless it has been stopped meanwhile. On a helper thread.
+  static void StartWhenRead(std::shared_ptr<SoundDevice> device, int channel, int serial, bool loops,
                             std::shared_future<Mix_Chunk*> samples) {
-    InBackground([device = std::move(device), channel, serial, samples = std::move(samples)] {
+    InBackground([device = std::move(device), channel, serial, loops, samples = std::move(samples)] {
       Mix_Chunk* const read = samples.get();
       const std::scoped_lock lock(device->mutex);
       if (device->owners[channel] != serial) return;
       device->waiting[channel] = false;
       // The channel already holds the volume; a pause must wait until it plays.
-      if (read && Mix_PlayChannel(channel, read, -1) >= 0 && device->held[channel]) Mix_Pause(channel);
+      if (read && Mix_PlayChannel(channel, read, loops ? -1 : 0) >= 0 && device->held[channel]) Mix_Pause(channel);
     });
   }
 
@@ -106,9 +106,7 @@ class SdlMixer : public Mixer {
     const bool loops = playback == Playback::Loop;
     SoundDevice::Clip& clip = Load(sound);
     const bool read = clip.samples.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
-    if ((read && !clip.samples.get()) || (!read && !loops) || (!loops && SDL_GetTicks64() < clip.restsUntil)) {
-      return nullptr;
-    }
+    if ((read && !clip.samples.get()) || (!loops && SDL_GetTicks64() < clip.restsUntil)) return nullptr;
     // A voice stops its channel as it ends, which takes the lock: the voice is handed out only once the lock is left.
     std::unique_ptr<ChannelVoice> voice;
     const std::scoped_lock lock(device->mutex);
@@ -120,7 +118,7 @@ class SdlMixer : public Mixer {
       voice = std::make_unique<ChannelVoice>(device, channel);
       if (!read) {
         device->waiting[channel] = true;
-        ChannelVoice::StartWhenRead(device, channel, voice->Serial(), clip.samples);
+        ChannelVoice::StartWhenRead(device, channel, voice->Serial(), loops, clip.samples);
       }
       clip.restsUntil = SDL_GetTicks64() + kRepeatMilliseconds;
       break;

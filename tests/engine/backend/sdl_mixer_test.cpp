@@ -40,8 +40,13 @@ TEST_F(SdlMixerTest, ALoopAskedForBeforeItsFileIsReadStartsOnceItIs) {
 TEST_F(SdlMixerTest, ALoopStoppedBeforeItsFileIsReadNeverStarts) {
   mixer->Start(Sound::Find("music/boss").value(), Playback::Loop, 1).reset();
   EXPECT_EQ(PlayingAfterAWhile(), 0);
-  // An effect is left out until its file is read.
-  EXPECT_FALSE(mixer->Start(Sound::Find("music/farm").value(), Playback::Once, 1));
+}
+
+TEST_F(SdlMixerTest, AnEffectAskedForBeforeItsFileIsReadPlaysOnceItIs) {
+  std::unique_ptr<Voice> effect = mixer->Start(Sound::Find("music/farm").value(), Playback::Once, 1);
+  ASSERT_TRUE(effect);
+  EXPECT_FALSE(effect->Finished());
+  EXPECT_EQ(PlayingAfterAWhile(), 1);
 }
 
 TEST_F(SdlMixerTest, ALoopPausedBeforeItsFileIsReadStartsPaused) {
