@@ -3,7 +3,6 @@
 #include <thread>
 
 #include "app/app.h"
-#include "core/scene_controller.h"
 #include "engine/backend/curl_transport.h"
 #include "engine/backend/desktop_shell.h"
 #include "engine/backend/sdl_mixer.h"
@@ -60,7 +59,6 @@ void PlayOnDesktop(DesktopOptions options) {
     network.Update();
     app.Step();
     PaintScenes(list);
-    if (Loader().IsLoading()) window.MakeRoom();  // A load's frames may be long; play's must not.
     window.Show(list);
     std::this_thread::sleep_until(frameStart + kShortestFrame);
   }

@@ -179,16 +179,17 @@ class DrawnGame {
 
   Session& Play() { return session; }
 
-  /// What the game holds while it draws, told from the code of the graphics driver: the files that opening the window
-  /// mapped. A software driver brings a compiler of its own, which is no memory of the game's.
+  /// What the game holds while it draws, judged whole. The code of the graphics driver, the files that opening the
+  /// window mapped, is told apart: a software driver brings a compiler of its own.
   Figure MemoryFigure(std::string what) const {
     const Memory memory = MemoryInUse();
     const double driverCode = ResidentOfFilesBeyond(filesBeforeWindow);
-    const double game = memory.resident - driverCode;
-    return {std::move(what), fmt::format("{:.0f} MB", game),
-            fmt::format("{:.0f} MB with the driver's code of {:.0f}; its textures {:.0f} MB", memory.resident,
-                        driverCode, static_cast<double>(window.TextureBytes()) / (1 << 20)),
-            "under 200 MB", game < 200};
+    return {std::move(what), fmt::format("{:.0f} MB", memory.resident),
+            fmt::format("the game's own {:.0f} MB and the driver's code {:.0f}; of the allocator's {:.0f} MB the "
+                        "textures take {:.0f}",
+                        memory.resident - driverCode, driverCode, memory.heap,
+                        static_cast<double>(window.TextureBytes()) / (1 << 20)),
+            "under 200 MB", memory.resident < 200};
   }
 
  private:
@@ -273,7 +274,6 @@ std::vector<Figure> MeasureLongestFrames(const std::vector<std::filesystem::path
                        step();
                        const double stepped = watch.Seconds(), steppedOnThread = ThreadSeconds() - threadBefore;
                        PaintScenes(list);
-                       if (loadingBefore || loading()) window.MakeRoom();
                        window.Show(list);
                        const double seconds = watch.Seconds();
                        const std::string name = journey.stem().string();

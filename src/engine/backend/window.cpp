@@ -23,18 +23,14 @@ constexpr SDL_Color kInk{0x24, 0x18, 0x30, 0xff};
 constexpr int kIdleFrames = 1800, kBriefIdleFrames = 180;
 constexpr std::size_t kIdleBytes = 12 << 20;
 /// How long a frame waits for the pixels of pictures that it shows for the first time, and how long it then spends at
-/// most sending what is made: a page that grows is sent again whole, over as many frames as that takes.
+/// most sending what is made.
 constexpr std::chrono::milliseconds kPixelWait{4}, kSendingTime{4};
+/// A frame makes one new texture, and more only while they come to no more bytes than this all told: a software
+/// driver takes about a millisecond for each megabyte, and an atlas band is larger.
+constexpr std::size_t kMadeBytes = 16 << 20;
 /// Blocks of this size or more, such as the driver's copies of textures, the smallest backdrop's among them, are mapped
 /// apart and given back to the system when freed.
 constexpr int kMappedBlock = 2 << 20;
-/// A texture's height grows by whole multiples of this: as many re-sendings of a page over a long game as growing by
-/// half each time would cost, and at most 8 MB of rows held in advance rather than half a page.
-constexpr int kGrowthRows = 512;
-/// While a long frame is allowed, an atlas page with fewer rows than this to spare below what it holds grows, so that
-/// the pictures that play then brings seldom make it grow in a frame that must be short: the driver's making of a
-/// tall texture can take longer than a frame.
-constexpr int kSpareRows = kGrowthRows;
 
 // Graphics drivers never free what they allocate as they start and as they first draw.
 #if __has_feature(address_sanitizer)
@@ -73,22 +69,13 @@ class Video {
 }  // namespace
 
 struct Window::Native {
-  /// A texture as the driver holds it: its top rows alone, as many as what has been written on it needs. The
-  /// renderer's copy of a tall atlas page is what the game's memory is made of, and most of a page is never drawn.
+  /// A texture as the driver holds it.
   struct Uploaded {
-    /// What is drawn: the texture that the patches go to, or the one that it grew out of while it catches up.
-    SDL_Texture* Shown() const { return previous ? previous.get() : texture.get(); }
-    int ShownRows() const { return previous ? previousRows : rows; }
-
     Owned<SDL_Texture> texture{nullptr, SDL_DestroyTexture};
-    int rows = 0;
     int serial = 0;
     int lastFrame = 0;
     /// The pixels of the patches after `serial`, by their serials, while they are made.
     std::map<int, std::shared_future<Bitmap>> making;
-    /// The smaller texture, until the new one holds all that it held.
-    Owned<SDL_Texture> previous{nullptr, SDL_DestroyTexture};
-    int previousRows = 0, previousSerial = 0;
   };
 
   explicit Native(const Options& options)
@@ -100,31 +87,6 @@ struct Window::Native {
         renderer(Own(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC),
                      SDL_DestroyRenderer, "OpenGL cannot be started")) {
     if (!options.offscreen) SDL_SetWindowMinimumSize(window.get(), kSmallestSize.x, kSmallestSize.y);
-  }
-
-  /// Makes room for rows down to `needed`, and some more, so that it seldom has to grow. What the texture held is sent
-  /// again rather than copied, for a texture that has been drawn into stays attached to the renderer for good; until it
-  /// all has been, the old texture is drawn.
-  void Grow(Uploaded& uploaded, Texels size, int needed) const {
-    if (!uploaded.previous && uploaded.serial > 0) {
-      uploaded.previous = std::move(uploaded.texture);
-      uploaded.previousRows = uploaded.rows;
-      uploaded.previousSerial = uploaded.serial;
-    }
-    uploaded.rows = std::min(size.y, (needed + kGrowthRows - 1) / kGrowthRows * kGrowthRows);
-    uploaded.texture = CreateTexture({size.x, uploaded.rows}, SDL_TEXTUREACCESS_STATIC);
-    uploaded.serial = 0;
-  }
-
-  void MakeRoom() {
-    for (auto& [texture, uploaded] : textures) {
-      if (texture->Size().x < AtlasIndex::kSharedPageWidth || uploaded.rows >= texture->Size().y) continue;
-      int filled = 0;
-      for (const Texture::Patch& patch : texture->PatchesAfter(0)) {
-        filled = std::max(filled, patch.corner.y + patch.size.y);
-      }
-      if (uploaded.rows - filled < kSpareRows) Grow(uploaded, texture->Size(), filled + kSpareRows);
-    }
   }
 
   Owned<SDL_Texture> CreateTexture(Texels size, SDL_TextureAccess access) const {
@@ -139,16 +101,17 @@ struct Window::Native {
 
   /// Sends what the list's textures gained since they were last drawn. Their pixels are made beside the game's thread,
   /// for a popup that first opens can bring a few million of them: a frame waits for them only a moment, and what is
-  /// not made by then goes with a later frame. A screenshot waits for all.
+  /// not made by then goes with a later frame. New textures are made up to `kMadeBytes` a frame, and what lies on the
+  /// others shows from a later frame. A screenshot waits for all.
   void Upload(const DrawList& list, bool complete) {
+    std::size_t made = 0;
     for (const DrawList::DrawCall& call : list.DrawCalls()) {
       Uploaded& uploaded = textures[call.texture];
       uploaded.lastFrame = frame;
-      int needed = 0;
-      for (const Texture::Patch& patch : call.texture->PatchesAfter(uploaded.serial)) {
-        needed = std::max(needed, patch.corner.y + patch.size.y);
+      if (!uploaded.texture && (complete || made == 0 || made + Bytes(*call.texture) <= kMadeBytes)) {
+        uploaded.texture = CreateTexture(call.texture->Size(), SDL_TEXTUREACCESS_STATIC);
+        made += Bytes(*call.texture);
       }
-      if (needed > uploaded.rows) Grow(uploaded, call.texture->Size(), needed);
       for (const Texture::Patch& patch : call.texture->PatchesAfter(uploaded.serial)) {
         if (!uploaded.making.contains(patch.serial)) uploaded.making[patch.serial] = MadeInBackground(patch.pixels);
       }
@@ -156,6 +119,7 @@ struct Window::Native {
     const auto due = std::chrono::steady_clock::now() + kPixelWait, sent = due + kSendingTime;
     for (const DrawList::DrawCall& call : list.DrawCalls()) {
       Uploaded& uploaded = textures.at(call.texture);
+      if (!uploaded.texture) continue;
       // In order, for a later patch may cover part of an earlier one.
       for (const Texture::Patch& patch : call.texture->PatchesAfter(uploaded.serial)) {
         const std::shared_future<Bitmap>& pixels = uploaded.making.at(patch.serial);
@@ -168,7 +132,6 @@ struct Window::Native {
         uploaded.serial = patch.serial;
       }
       std::erase_if(uploaded.making, [&](const auto& made) { return made.first <= uploaded.serial; });
-      if (uploaded.previous && uploaded.serial >= uploaded.previousSerial) uploaded.previous.reset();
     }
   }
 
@@ -182,15 +145,14 @@ struct Window::Native {
     std::ranges::sort(idle, std::greater());
     std::size_t kept = 0;
     for (const auto& [lastFrame, texture] : idle) {
-      kept += Bytes(*texture, textures.at(texture));
+      kept += Bytes(*texture);
       const int unseen = frame - lastFrame;
       if (unseen > kIdleFrames || (unseen > kBriefIdleFrames && kept > kIdleBytes)) textures.erase(texture);
     }
   }
 
-  static std::size_t Bytes(const Texture& texture, const Uploaded& uploaded) {
-    return static_cast<std::size_t>(texture.Size().x) * (uploaded.rows + uploaded.previousRows * !!uploaded.previous) *
-           sizeof(Pixel);
+  static std::size_t Bytes(const Texture& texture) {
+    return static_cast<std::size_t>(texture.Size().x) * texture.Size().y * sizeof(Pixel);
   }
 
   struct Call {
@@ -210,17 +172,9 @@ struct Window::Native {
     indices = list.Indices();
     calls.clear();
     for (const DrawList::DrawCall& call : list.DrawCalls()) {
-      const Uploaded& uploaded = textures.at(call.texture);
-      // Texture coordinates are fractions of the whole texture, of which the driver holds the top rows.
-      const float rowScale = static_cast<float>(call.texture->Size().y) / static_cast<float>(uploaded.ShownRows());
-      if (rowScale != 1) {
-        for (SDL_Vertex& vertex : std::span(vertices).subspan(call.firstVertex, call.vertexCount)) {
-          vertex.tex_coord.y *= rowScale;
-          // What lies below the old texture of one that grows is drawn once the new one holds it.
-          if (uploaded.previous && vertex.tex_coord.y > 1) vertex.color = {0, 0, 0, 0};
-        }
+      if (SDL_Texture* texture = textures.at(call.texture).texture.get()) {
+        calls.push_back({texture, call.firstVertex, call.vertexCount, call.firstIndex, call.indexCount});
       }
-      calls.push_back({uploaded.Shown(), call.firstVertex, call.vertexCount, call.firstIndex, call.indexCount});
     }
     Replay();
   }
@@ -282,8 +236,6 @@ void Window::Show(const DrawList& list) {
   native->Present();
 }
 
-void Window::MakeRoom() { native->MakeRoom(); }
-
 void Window::ShowAgain() {
   native->Replay();
   native->Present();
@@ -296,7 +248,7 @@ int Window::DrawCalls() const { return static_cast<int>(native->calls.size()); }
 std::size_t Window::TextureBytes() const {
   std::size_t bytes = 0;
   for (const auto& [texture, uploaded] : native->textures) {
-    bytes += Native::Bytes(*texture, uploaded);
+    if (uploaded.texture) bytes += Native::Bytes(*texture);
   }
   return bytes;
 }

@@ -26,9 +26,6 @@ class Window {
   Vec2 Size() const;
   /// Waits for the display's next refresh where the driver can; offscreen, until the frame is drawn.
   void Show(const DrawList& list);
-  /// Grows the atlas pages that have little room left for pictures not yet drawn. For a frame that may be long, such as
-  /// one of a scene load: the pages then seldom grow in play.
-  void MakeRoom();
   /// Hands the last list's triangles, as they went to the renderer, to it once more: what drawing costs at the least.
   /// Offscreen, it too waits until they are drawn.
   void ShowAgain();

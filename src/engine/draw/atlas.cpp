@@ -3,6 +3,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <ranges>
+
 #include "engine/base/files.h"
 #include "engine/base/log.h"
 
@@ -30,21 +32,14 @@ Atlas::Atlas(const std::filesystem::path& folder)
   const std::optional<std::string> bytes = ReadFile(folder / AtlasIndex::kIndexFile);
   if (!bytes || pixelFile < 0) throw std::runtime_error(fmt::format("{} holds no baked pictures", folder.string()));
   index = AtlasIndex::Decode(*bytes);
-  // The pictures of every shared page come to one texture, in the order in which they are drawn, so that whatever is
-  // drawn together goes out in one call and no page is left half filled. A texture costs nothing until its rows are
-  // used; when it is full the next one opens.
-  std::optional<int> shared;
   for (const AtlasIndex::Page& page : index.pages) {
-    if (page.size.x != AtlasIndex::kSharedPageWidth) {
-      pageOf.push_back(static_cast<int>(pages.size()));
-      AddPage(page.size, page.usedHeight);
-    } else {
-      if (!shared) {
-        shared = static_cast<int>(pages.size());
-        AddSharedPage(Texels(0));
-      }
-      pageOf.push_back(*shared);
-    }
+    pageOf.push_back(page.size.x == AtlasIndex::kSharedPageWidth ? nullptr : &AddPage(page.size, page.usedHeight));
+  }
+  for (const auto& [id, picture] : index.pictures) {
+    if (id.find('#') != std::string::npos) skins[id.substr(0, id.rfind('/'))].push_back(&picture);
+  }
+  for (const std::vector<const BakedPicture*>& slots : skins | std::views::values) {
+    for (const BakedPicture* slot : slots) skinOf.emplace(slot->offset, &slots);
   }
 }
 
@@ -53,34 +48,73 @@ Atlas::~Atlas() {
 }
 
 TextureRegion Atlas::Region(const BakedPicture& picture, Picture::Variant variant) {
-  TextureRegion& region = regions[picture.offset][static_cast<size_t>(variant)];
-  if (region.texture) return region;
-  // On a shared page a picture takes the next free place when it is first drawn, so that a page's texture holds only
-  // the rows of what has been drawn. A large picture keeps the page that it fills.
-  const bool shared = index.pages[picture.page].size.x == AtlasIndex::kSharedPageWidth;
-  const Place place = variant == Picture::Variant::Plain && !shared
-                          ? Place{&pages[static_cast<size_t>(pageOf[picture.page])].texture, picture.corner}
-                          : Reserve(picture.page, picture.texels);
-  place.texture->Write(place.corner, picture.texels,
-                       [this, &picture, variant] { return Recolored(LoadPixels(picture), variant); });
-  return region = place.texture->Region(place.corner + 1, picture.texels - 2);
+  const auto regionOf = [&](const BakedPicture& one) -> TextureRegion& {
+    return regions[one.offset][static_cast<size_t>(variant)];
+  };
+  if (regionOf(picture).texture) return regionOf(picture);
+  const auto write = [&](const BakedPicture& one, const Place& place) {
+    place.texture->Write(place.corner, one.texels,
+                         [this, &one, variant] { return Recolored(LoadPixels(one), variant); });
+    regionOf(one) = place.texture->Region(place.corner + 1, one.texels - 2);
+  };
+  // A large picture keeps the page that it fills. One of a shared page takes the next free place on a band when it is
+  // first drawn, so that what is drawn together lies together and a band holds only what has been drawn; the slots of
+  // a skin, which are drawn together, are placed together on one band.
+  const auto alone = [&](const BakedPicture& one) {
+    return variant == Picture::Variant::Plain ? pageOf[static_cast<size_t>(one.page)] : nullptr;
+  };
+  if (Page* const own = alone(picture)) {
+    write(picture, {&own->texture, picture.corner});
+    return regionOf(picture);
+  }
+  std::vector<const BakedPicture*> placed;
+  std::vector<Texels> sizes;
+  const BakedPicture* const itself[] = {&picture};
+  const auto skin = skinOf.find(picture.offset);
+  for (const BakedPicture* one : skin == skinOf.end() ? std::span(itself) : std::span(*skin->second)) {
+    if (!alone(*one) && !regionOf(*one).texture &&
+        std::ranges::find(placed, one->offset, &BakedPicture::offset) == placed.end()) {
+      placed.push_back(one);
+      sizes.push_back(one->texels);
+    }
+  }
+  const std::vector<Place> places = Reserve(sizes);
+  for (size_t i = 0; i < placed.size(); ++i) write(*placed[i], places[i]);
+  return regionOf(picture);
 }
 
-Atlas::Place Atlas::Reserve(int page, Texels size) {
-  for (Page* candidate : {&pages[static_cast<size_t>(pageOf[page])], &pages.back()}) {
-    if (const std::optional<Texels> corner = candidate->spare.Place(size)) return {&candidate->texture, *corner};
+Atlas::Place Atlas::Reserve(Texels size) { return Reserve(std::span(&size, 1)).front(); }
+
+std::vector<Atlas::Place> Atlas::Reserve(std::span<const Texels> sizes) {
+  const Texels band(AtlasIndex::kSharedPageWidth, kBandRows);
+  const int top = Texture::kWhiteCorner;
+  const auto together = [&](Page& page) {
+    SkylinePacker trial = page.spare;
+    std::vector<Place> places;
+    for (const Texels size : sizes) {
+      const std::optional<Texels> corner = trial.Place(size);
+      if (!corner) return std::vector<Place>();
+      places.push_back({&page.texture, *corner});
+    }
+    page.spare = trial;
+    return places;
+  };
+  if (sizes.size() == 1 && (sizes[0].x > band.x || sizes[0].y > band.y - top)) {
+    Page& own = AddPage(glm::max(sizes[0], Texels(top)) + Texels(0, top), top);
+    return together(own);
   }
-  Page& added = AddSharedPage(size);
-  return {&added.texture, added.spare.Place(size).value()};
+  for (Page* candidate : bands | std::views::reverse) {
+    if (std::vector<Place> places = together(*candidate); !places.empty()) return places;
+  }
+  if (std::vector<Place> places = together(*bands.emplace_back(&AddPage(band, top))); !places.empty()) return places;
+  // More than a band holds.
+  std::vector<Place> places;
+  for (const Texels size : sizes) places.push_back(Reserve(size));
+  return places;
 }
 
 Atlas::Page& Atlas::AddPage(Texels size, int usedHeight) {
   return pages.emplace_back(Page{Texture(size), SkylinePacker(size, usedHeight)});
-}
-
-Atlas::Page& Atlas::AddSharedPage(Texels room) {
-  const Texels tallest(AtlasIndex::kSharedPageWidth, AtlasIndex::kTallestSharedPage);
-  return AddPage(glm::max(tallest, room + Texels(0, Texture::kWhiteCorner)), Texture::kWhiteCorner);
 }
 
 Bitmap Atlas::LoadPixels(const BakedPicture& picture) {

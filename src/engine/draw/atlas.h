@@ -14,6 +14,12 @@ namespace qm {
 /// page when it is first drawn, so no frame has to decode a whole page. Game code goes through `Picture`.
 class Atlas {
  public:
+  /// The pictures of the shared pages, and whatever is made while the game runs, lie on textures of this many rows,
+  /// the bands, each opened when something is first placed on it, so that no texture ever grows. A software driver
+  /// makes one in about 25 ms, where a texture as tall as a page would hold up a frame; a band half as tall would hold
+  /// too little of a battle's pictures, which would then be drawn from two bands in turn, a draw call for each change.
+  static constexpr int kBandRows = 2048;
+
   struct Place {
     Texture* texture = nullptr;
     Texels corner{0};
@@ -24,8 +30,11 @@ class Atlas {
 
   const AtlasIndex& Index() const { return index; }
   TextureRegion Region(const BakedPicture& picture, Picture::Variant variant);
-  /// Free room on the texture of that baked page, or else on another.
-  Place Reserve(int page, Texels size);
+  /// Free room on a band, the newest with room first, or else on a new one. What a band cannot hold gets a texture of
+  /// its own.
+  Place Reserve(Texels size);
+  /// Room for all of them on one band, for what is drawn together; each apart when no band holds them all.
+  std::vector<Place> Reserve(std::span<const Texels> sizes);
 
  private:
   struct Page {
@@ -38,16 +47,19 @@ class Atlas {
   Atlas(const Atlas&) = delete;
   Atlas& operator=(const Atlas&) = delete;
   Page& AddPage(Texels size, int usedHeight);
-  /// A page as wide as the shared ones, with room for at least that much.
-  Page& AddSharedPage(Texels room);
   Bitmap LoadPixels(const BakedPicture& picture);
 
   AtlasIndex index;
   /// Read at an offset, which the window's helper threads do all at once.
   int pixelFile = -1;
+  /// The large pictures' pages, the bands and the textures of their own, in the order in which they were added.
   std::deque<Page> pages;
-  /// The page that holds each baked page's pictures.
-  std::vector<int> pageOf;
+  /// The page that holds each large picture; nothing for a shared page.
+  std::vector<Page*> pageOf;
+  std::vector<Page*> bands;
+  /// The slots of each skin, and the skin of each slot's pixels.
+  std::map<std::string, std::vector<const BakedPicture*>, std::less<>> skins;
+  std::unordered_map<std::uint32_t, const std::vector<const BakedPicture*>*> skinOf;
   /// By the offset of the pixels, which equal pictures share, and then by variant.
   std::unordered_map<std::uint32_t, std::array<TextureRegion, 3>> regions;
 };

@@ -24,7 +24,7 @@ TextureRegion DynamicTexture::Add(Bitmap bitmap) {
 }
 
 DynamicTexture::Band& DynamicTexture::AddBand(Texels size) {
-  const Atlas::Place place = Atlas::Baked().Reserve(AtlasIndex::kInterfacePage, size);
+  const Atlas::Place place = Atlas::Baked().Reserve(size);
   return bands.emplace_back(Band{place.texture, place.corner, size, ShelfPacker(size)});
 }
 
