@@ -23,6 +23,7 @@ class SkillIntroTutorialPanel final : public TutorialOverlay {
   static void Describe(Schema<SkillIntroTutorialPanel>& schema) {
     using Self = SkillIntroTutorialPanel;
     schema.Field("skillPanel", &Self::skillPanel).Field("skillMask", &Self::skillMask);
+    schema.Field("skillMaskBtn", &Self::skillMaskBtn);
     schema.Field("aoePanel", &Self::aoePanel).Field("aoeMask", &Self::aoeMask).Field("aoeMaskBtn", &Self::aoeMaskBtn);
     schema.Handler("OnClickSkill", &Self::OnClickSkill).Handler("ActiveSkill", &Self::ActiveSkill);
     schema.Handler("OnClickClosePanel", &Self::OnClickClosePanel);
@@ -38,7 +39,12 @@ class SkillIntroTutorialPanel final : public TutorialOverlay {
     co_await Seconds(kManaSeconds);
     PauseGame();
     skillBtn = FindFirst<SkillButtonController>();
-    if (skillBtn) PlaceOver(*skillMask, skillBtn);
+    // The tap area goes with the cut-out: a tap that fell through it would start the button's own aim, which the
+    // stopped battle never lets end.
+    if (skillBtn) {
+      PlaceOver(*skillMask, skillBtn);
+      PlaceOver(*skillMaskBtn, skillBtn);
+    }
     skillPanel->SetActive(true);
   }
 
@@ -85,7 +91,7 @@ class SkillIntroTutorialPanel final : public TutorialOverlay {
     return plant ? ScreenToWorldOf(*plant, onScreen) : onScreen;
   }
 
-  Ref<Node> skillPanel, skillMask, aoePanel, aoeMask, aoeMaskBtn;
+  Ref<Node> skillPanel, skillMask, skillMaskBtn, aoePanel, aoeMask, aoeMaskBtn;
   Ref<SkillButtonController> skillBtn;
   Ref<EnemyController> enemy;
 };
