@@ -102,6 +102,7 @@ class HeroSwapperTutorialPanel final : public TutorialOverlay {
   static void Describe(Schema<HeroSwapperTutorialPanel>& schema) {
     using Self = HeroSwapperTutorialPanel;
     schema.Field("focusSwapBtnTutPanel", &Self::focusSwapBtnTutPanel).Field("swapMask", &Self::swapMask);
+    schema.Field("swapMaskBtn", &Self::swapMaskBtn);
     schema.Field("focusHero1Mask", &Self::focusHero1Mask).Field("focusHero1Btn", &Self::focusHero1Btn);
     schema.Field("focusHero2Mask", &Self::focusHero2Mask).Field("focusHero2Btn", &Self::focusHero2Btn);
     schema.Handler("OnClickSwapBtn", &Self::OnClickSwapBtn).Handler("OnClickPlot1", &Self::OnClickPlot1);
@@ -111,7 +112,10 @@ class HeroSwapperTutorialPanel final : public TutorialOverlay {
  private:
   void OnStart() override {
     plantSwapper = FindFirst<PlantSwapperController>();
-    if (plantSwapper) PlaceOver(*swapMask, plantSwapper);
+    if (plantSwapper) {
+      PlaceOver(*swapMask, plantSwapper);
+      PlaceOver(*swapMaskBtn, plantSwapper);
+    }
     PauseGame();
   }
 
@@ -148,7 +152,7 @@ class HeroSwapperTutorialPanel final : public TutorialOverlay {
     PauseGame();
   }
 
-  Ref<Node> focusSwapBtnTutPanel, swapMask, focusHero1Mask, focusHero1Btn, focusHero2Mask, focusHero2Btn;
+  Ref<Node> focusSwapBtnTutPanel, swapMask, swapMaskBtn, focusHero1Mask, focusHero1Btn, focusHero2Mask, focusHero2Btn;
   Ref<PlantSwapperController> plantSwapper;
   Ref<PlotController> plot1, plot2;
 };
