@@ -95,6 +95,10 @@ void StorageOrbTab::InitOrbStorage() {
     ShowEmpty();
     quantityTxt->SetText(QuantityText(0));
   }
+  BindCells();
+}
+
+void StorageOrbTab::BindCells() {
   scrollRect->Bind<OrbCardInStorage>(orbCardTemplate, itemsArray.size(),
                                      [this](OrbCardInStorage& card, int index) { OnUpdateItemInfo(card, index); });
 }
@@ -167,6 +171,10 @@ Task<> StoragePetTab::InitPetStorage() {
     if (skillPanel) skillPanel->SetActive(false);
     quantityTxt->SetText(QuantityText(0));
   }
+  BindCells();
+}
+
+void StoragePetTab::BindCells() {
   scrollRect->Bind<PetCardInStorage>(petCardTemplate, petArray.size(),
                                      [this](PetCardInStorage& card, int index) { OnUpdateItemInfo(card, index); });
 }
