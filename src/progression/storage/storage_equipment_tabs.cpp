@@ -109,6 +109,8 @@ void StorageOrbTab::OnUpdateItemInfo(OrbCardInStorage& card, int index) {
 
 void StorageOrbTab::ShowInfor(OrbCardInStorage& card) {
   FrameCard(card.GetNode());
+  // Behind the card's tag, as on the pets.
+  selectedFrame->SetAsFirstSibling();
   const auto& orb = card.GetOrbData();
   if (!orb) return;
   currentOrb = orb;
