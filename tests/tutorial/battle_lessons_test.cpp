@@ -1,6 +1,8 @@
 #include "battle/skills/aimed_skills.h"
 #include "battle/skills/skill_button_controller.h"
+#include "engine/draw/screen.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/canvas.h"
 #include "tests/support/battle_test.h"
 #include "tutorial/framework/event_manager.h"
 #include "tutorial/framework/game_event.h"
@@ -33,6 +35,14 @@ TEST_F(SkillLessonTest, StopsTheBattleForEachTapAndCastsAtTheTarget) {
   EXPECT_FALSE(Button()->IsTut());
   EXPECT_LT(Button()->GetPlant()->GetPlantData()->CurrentMana(), mana) << "the skill was cast";
   EXPECT_THAT(Sent("/api/users/saveTutorial/101"), testing::SizeIs(1));
+}
+
+// The player taps where the lesson shows the button, not on the lesson's own name for it.
+TEST_F(SkillLessonTest, ATapOnTheHighlightedButtonLeadsToTheTarget) {
+  EnterWith({"plant-101", "plant-104", "", ""});
+  const Vec2 middle = ScreenRect(Button()->GetNode()).Center();
+  Play(fmt::format("tap {:.0f},{:.0f}\n wait-for #aim/tap 3", middle.x, Screen::Size().y - middle.y));
+  EXPECT_TRUE(Button()->IsTut());
 }
 
 // A heal is used at the button, as any skill that is not aimed; the target's tap has nothing left to cast.

@@ -95,6 +95,10 @@ void StorageOrbTab::InitOrbStorage() {
     ShowEmpty();
     quantityTxt->SetText(QuantityText(0));
   }
+  BindCells();
+}
+
+void StorageOrbTab::BindCells() {
   scrollRect->Bind<OrbCardInStorage>(orbCardTemplate, itemsArray.size(),
                                      [this](OrbCardInStorage& card, int index) { OnUpdateItemInfo(card, index); });
 }
@@ -105,6 +109,8 @@ void StorageOrbTab::OnUpdateItemInfo(OrbCardInStorage& card, int index) {
 
 void StorageOrbTab::ShowInfor(OrbCardInStorage& card) {
   FrameCard(card.GetNode());
+  // Behind the card's tag, as on the pets.
+  selectedFrame->SetAsFirstSibling();
   const auto& orb = card.GetOrbData();
   if (!orb) return;
   currentOrb = orb;
@@ -167,6 +173,10 @@ Task<> StoragePetTab::InitPetStorage() {
     if (skillPanel) skillPanel->SetActive(false);
     quantityTxt->SetText(QuantityText(0));
   }
+  BindCells();
+}
+
+void StoragePetTab::BindCells() {
   scrollRect->Bind<PetCardInStorage>(petCardTemplate, petArray.size(),
                                      [this](PetCardInStorage& card, int index) { OnUpdateItemInfo(card, index); });
 }

@@ -31,7 +31,10 @@ class StorageOrbTab : public StoragePage {
   void Unframe(Node& card) const { FollowSelection(card, false); }
 
  private:
+  /// Coming back to the storage finds the list as it was left.
+  void OnEnable() override { BindCells(); }
   void OnDisable() override;
+  void BindCells();
   void OnUpdateItemInfo(OrbCardInStorage& card, int index);
 
   Template orbCardTemplate;
@@ -64,7 +67,9 @@ class StoragePetTab : public StoragePage {
   void Unframe(Node& card) const { FollowSelection(card, false); }
 
  private:
+  void OnEnable() override { BindCells(); }
   void OnDisable() override;
+  void BindCells();
   void OnUpdateItemInfo(PetCardInStorage& card, int index);
 
   Template petCardTemplate;

@@ -23,6 +23,7 @@ class SkillIntroTutorialPanel final : public TutorialOverlay {
   static void Describe(Schema<SkillIntroTutorialPanel>& schema) {
     using Self = SkillIntroTutorialPanel;
     schema.Field("skillPanel", &Self::skillPanel).Field("skillMask", &Self::skillMask);
+    schema.Field("skillMaskBtn", &Self::skillMaskBtn);
     schema.Field("aoePanel", &Self::aoePanel).Field("aoeMask", &Self::aoeMask).Field("aoeMaskBtn", &Self::aoeMaskBtn);
     schema.Handler("OnClickSkill", &Self::OnClickSkill).Handler("ActiveSkill", &Self::ActiveSkill);
     schema.Handler("OnClickClosePanel", &Self::OnClickClosePanel);
@@ -38,7 +39,12 @@ class SkillIntroTutorialPanel final : public TutorialOverlay {
     co_await Seconds(kManaSeconds);
     PauseGame();
     skillBtn = FindFirst<SkillButtonController>();
-    if (skillBtn) PlaceOver(*skillMask, skillBtn);
+    // The tap area goes with the cut-out: a tap that fell through it would start the button's own aim, which the
+    // stopped battle never lets end.
+    if (skillBtn) {
+      PlaceOver(*skillMask, skillBtn);
+      PlaceOver(*skillMaskBtn, skillBtn);
+    }
     skillPanel->SetActive(true);
   }
 
@@ -85,7 +91,7 @@ class SkillIntroTutorialPanel final : public TutorialOverlay {
     return plant ? ScreenToWorldOf(*plant, onScreen) : onScreen;
   }
 
-  Ref<Node> skillPanel, skillMask, aoePanel, aoeMask, aoeMaskBtn;
+  Ref<Node> skillPanel, skillMask, skillMaskBtn, aoePanel, aoeMask, aoeMaskBtn;
   Ref<SkillButtonController> skillBtn;
   Ref<EnemyController> enemy;
 };
@@ -96,6 +102,7 @@ class HeroSwapperTutorialPanel final : public TutorialOverlay {
   static void Describe(Schema<HeroSwapperTutorialPanel>& schema) {
     using Self = HeroSwapperTutorialPanel;
     schema.Field("focusSwapBtnTutPanel", &Self::focusSwapBtnTutPanel).Field("swapMask", &Self::swapMask);
+    schema.Field("swapMaskBtn", &Self::swapMaskBtn);
     schema.Field("focusHero1Mask", &Self::focusHero1Mask).Field("focusHero1Btn", &Self::focusHero1Btn);
     schema.Field("focusHero2Mask", &Self::focusHero2Mask).Field("focusHero2Btn", &Self::focusHero2Btn);
     schema.Handler("OnClickSwapBtn", &Self::OnClickSwapBtn).Handler("OnClickPlot1", &Self::OnClickPlot1);
@@ -105,7 +112,10 @@ class HeroSwapperTutorialPanel final : public TutorialOverlay {
  private:
   void OnStart() override {
     plantSwapper = FindFirst<PlantSwapperController>();
-    if (plantSwapper) PlaceOver(*swapMask, plantSwapper);
+    if (plantSwapper) {
+      PlaceOver(*swapMask, plantSwapper);
+      PlaceOver(*swapMaskBtn, plantSwapper);
+    }
     PauseGame();
   }
 
@@ -142,7 +152,7 @@ class HeroSwapperTutorialPanel final : public TutorialOverlay {
     PauseGame();
   }
 
-  Ref<Node> focusSwapBtnTutPanel, swapMask, focusHero1Mask, focusHero1Btn, focusHero2Mask, focusHero2Btn;
+  Ref<Node> focusSwapBtnTutPanel, swapMask, swapMaskBtn, focusHero1Mask, focusHero1Btn, focusHero2Mask, focusHero2Btn;
   Ref<PlantSwapperController> plantSwapper;
   Ref<PlotController> plot1, plot2;
 };

@@ -48,6 +48,20 @@ TEST_F(StorageTest, TheLeftBarOpensTheOrbsAndEachTabItsOwnPage) {
   }
 }
 
+TEST_F(StorageTest, TheOrbsAndPetsAreListedAgainOnTheWayBackFromThePlants) {
+  LogIn("veteran");
+  OpenMenu();
+  for (const auto& [tab, page] : {std::pair{0, "orbs"}, {6, "pets"}}) {
+    Menu().OnClickStorage(tab);
+    Play("wait 0.8");
+    const int cells = Cells(page);
+    ASSERT_GT(cells, 0) << page;
+    Play(fmt::format("tap #{}/action\n wait 0.8\n tap #back\n wait 0.8", page));
+    EXPECT_TRUE(Page(page).IsActive()) << page;
+    EXPECT_EQ(Cells(page), cells) << page;
+  }
+}
+
 TEST_F(StorageTest, TheFirstItemIsSelectedAndOnlyItemsWithAUseHaveTheButton) {
   Open("veteran", 1);
   EXPECT_EQ(TextOf("items", "name"), "Small Health Potion");
