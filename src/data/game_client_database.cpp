@@ -107,6 +107,10 @@ Task<> GameClientDatabase::FetchListItem() {
 
 void GameClientDatabase::ClearData() {
   defaultItems = MakeList<ItemData>();
+  ClearAccountData();
+}
+
+void GameClientDatabase::ClearAccountData() {
   crystals = MakeList<CrystalData>();
   chestDatas = MakeList<ChestData>();
   orbBoxDatas = MakeList<OrbBoxData>();

@@ -41,9 +41,10 @@ class GameClientDatabase : public Singleton<GameClientDatabase> {
   /// What the server names in the player's language, asked again after a change of it: the catalogue, the orbs and the
   /// pets. A list that cannot be fetched keeps its old names.
   Task<> ReloadNamedRecords();
-  /// Empties the catalogue, which belongs to one server, and the storage's lists that only its screens fetch, which
-  /// belong to the account that is being left.
+  /// Empties the catalogue, which belongs to one server, and the account's lists.
   void ClearData();
+  /// Empties the storage's lists that only its screens fetch, which belong to the account that is being left.
+  void ClearAccountData();
   /// For a logout or a change of server.
   void ReInitTutorials() const {
     if (tutorials) tutorials->ReInit();

@@ -44,6 +44,8 @@ Task<> LogInWithEmail(const LoginWithEmailData& request, OnLogin onLogin) {
 }
 
 void Adopt(const LoginWithEmailResponseData& login, const ServerConfig& server) {
+  // Whoever logs in, what the storage fetched is of the player before.
+  Database().ClearAccountData();
   // The stored token is good on this server only, so the next launch must find the two together.
   Platform().preferences.SetInt(SERVER_ID, server.id);
   Api().SetGameServerDomain(server.domain);

@@ -106,6 +106,17 @@ TEST_F(AccountPanelsTest, AnUntouchedLanguagePanelConfirmsThePresentLanguageAndS
   EXPECT_THAT(Sent("/api/users/setLanguage/es"), SizeIs(2));
 }
 
+TEST_F(AccountPanelsTest, AfterALogoutTheNextPlayerFindsNoneOfTheStorageOfThePlayerBefore) {
+  OpenSettings("profile veteran");
+  Finish(Database().GetCrystalDatas());
+  Finish(Database().GetChest());
+  ASSERT_THAT(*Database().crystals, Not(IsEmpty()));
+  ASSERT_THAT(*Database().chestDatas, Not(IsEmpty()));
+  Play("tap #logout\n wait-scene Login\n wait 2\n tap #guest\n wait-scene Tutorial");
+  EXPECT_THAT(*Database().crystals, IsEmpty());
+  EXPECT_THAT(*Database().chestDatas, IsEmpty());
+}
+
 TEST_F(AccountPanelsTest, SwitchingToAKnownPlayerLoadsThatServersDataAndKeepsThePreferences) {
   OpenSettings("pref server_id 2\n profile veteran\n pref server_id 1\n profile veteran\n pref accept_policy 1");
   // What the storage fetched for the first server's player is not the second's.

@@ -194,7 +194,7 @@ TEST_F(EquipmentTest, GoldEqualToTheCostOrAConditionWithoutItsPlantLeavesNothing
   Play("tap #panel/close \n wait 0.5 \n wait-gone \"Reading the stars...\"");
 }
 
-TEST_F(EquipmentTest, SeedsAsManyAsNeededAreShortAndAPetEvolutionLeavesThemBooked) {
+TEST_F(EquipmentTest, SeedsAsManyAsNeededAreShortAndAPetEvolutionShowsThoseTheServerLeft) {
   Open("Thistle");
   AnswerData("/api/storage/farm/items", R"([{"type": "seed", "quantity": 6}])");
   Play(
@@ -205,8 +205,9 @@ TEST_F(EquipmentTest, SeedsAsManyAsNeededAreShortAndAPetEvolutionLeavesThemBooke
       "tap #panel/close \n wait-gone \"It takes\" \n tap #evolve \n wait-for \"6/40\" \n wait 0.5 \n wait-gone "
       "\"Reading the stars...\"");
   EXPECT_TRUE(CanEvolve<EvolvePetPanelController>());
-  Play("tap #cost/evolve \n wait-for \"Carry on\"");
-  EXPECT_EQ(Database().GetFarmItem("seed")->quantity, 40);
+  Play("tap #cost/evolve \n wait-for \"Carry on\" \n wait 0.5");
+  // The server took the 6 that the evolution needs.
+  EXPECT_EQ(Database().GetFarmItem("seed")->quantity, 34);
   EXPECT_THAT(Sent("/api/evolution/pet/pet-204"), SizeIs(3));
 }
 

@@ -85,10 +85,12 @@ Task<> EvolvePetPanelController::EvolutionAsync() {
   if (!conditionData) co_return;
   // Booked as it was when the request left, whatever becomes of the panel.
   const OnSuccess callback = evolSuccessCallback;
+  bool charged = false;
   co_await RequestEvolution(Subdirectory::PetEvolution / currentPetData->id, gold, conditionData->material, "",
-                            [callback](const std::string& text) -> std::optional<bool> {
+                            [callback, &charged](const std::string& text) -> std::optional<bool> {
                               const auto answer = ReadAnswer<EvolvePetResponseData>(text);
                               if (!answer || (answer->Refused() && !answer->data)) return std::nullopt;
+                              charged = true;
                               const auto& data = answer->data;
                               if (data && data->hero && !data->hero->id.empty()) Database().UpdatePlant(data->hero);
                               if (!data || !data->pet || data->pet->id.empty()) return false;
@@ -96,6 +98,8 @@ Task<> EvolvePetPanelController::EvolutionAsync() {
                               if (callback) callback(data->pet);
                               return true;
                             });
+  // The seeds that the server took are not booked here: the farm's storage is asked for again, so that it shows them.
+  if (charged) co_await Database().GetFarmStorage();
 }
 
 void EvolvePetPanelController::OnEvolSuccessFx() {
