@@ -49,6 +49,23 @@ TEST(Atlas, PicturesDrawnTogetherShareABandOrAreEachPlacedWhole) {
   }
 }
 
+TEST(Atlas, OpensTheNextBandAheadWhenTheNewestIsNearlyFullAndFillsItNext) {
+  Atlas& atlas = Atlas::Baked();
+  const Texels whole(AtlasIndex::kSharedPageWidth, Atlas::kBandRows - Texture::kWhiteCorner);
+  const Atlas::Place full = atlas.Reserve(whole);
+  const std::vector<const Texture*> bands = atlas.Bands();
+  ASSERT_GE(bands.size(), 2u);
+  EXPECT_EQ(bands.end()[-2], full.texture);
+  const Texture* const ahead = bands.back();
+  EXPECT_EQ(ahead->Size(), full.texture->Size());
+  EXPECT_EQ(atlas.Bands(), bands);
+
+  EXPECT_EQ(atlas.Reserve(whole).texture, ahead);
+  const std::vector<const Texture*> more = atlas.Bands();
+  ASSERT_EQ(more.size(), bands.size() + 1);
+  EXPECT_EQ(more.end()[-2], ahead);
+}
+
 TEST(Atlas, APictureTallerThanABandGetsATextureOfItsOwn) {
   const Texels tall(300, Atlas::kBandRows);
   const Atlas::Place place = Atlas::Baked().Reserve(tall);
