@@ -19,6 +19,11 @@ void KeepSide(const std::vector<Vertex>& polygon, int axis, float limit, float s
   }
 }
 
+/// Whether they share some area; a shared edge is none.
+bool Overlap(const Rect& one, const Rect& other) {
+  return glm::all(glm::lessThan(one.min, other.max)) && glm::all(glm::lessThan(other.min, one.max));
+}
+
 /// Light that is added covers nothing, so its opacity is 0.
 Pixel Pack(Color color, Blend blend) {
   const float opacity = Clamp01(color.a);
@@ -66,6 +71,7 @@ void DrawList::Polygon(const TextureRegion& region, std::span<const Vertex> corn
 
   Rect box{polygon.front().position, polygon.front().position};
   for (const Vertex& corner : polygon) box = {glm::min(box.min, corner.position), glm::max(box.max, corner.position)};
+  if (view && !Overlap(*view, box)) return;
   Batch& batch = BatchFor(region.texture, box);
   const int first = static_cast<int>(batch.vertices.size()), count = static_cast<int>(polygon.size());
   for (int corner = 2; corner < count; ++corner) {
@@ -100,9 +106,6 @@ void DrawList::Clip(const Rect& clip) {
 DrawList::Batch& DrawList::BatchFor(const Texture* texture, const Rect& box) {
   static const Texture white{Texels(Texture::kWhiteCorner)};
   joined = false;
-  const auto overlaps = [](const Rect& one, const Rect& other) {
-    return glm::all(glm::lessThan(one.min, other.max)) && glm::all(glm::lessThan(other.min, one.max));
-  };
   const auto add = [&](Batch& batch) -> Batch& {
     batch.bounds =
         batch.boxes.empty() ? box : Rect{glm::min(batch.bounds.min, box.min), glm::max(batch.bounds.max, box.max)};
@@ -115,8 +118,8 @@ DrawList::Batch& DrawList::BatchFor(const Texture* texture, const Rect& box) {
   for (size_t back = used; back > 0 && used - back < kLookBack; --back) {
     Batch& batch = batches[back - 1];
     if (batch.texture == drawn) return add(batch);
-    if (overlaps(batch.bounds, box) &&
-        std::ranges::any_of(batch.boxes, [&](const Rect& under) { return overlaps(under, box); })) {
+    if (Overlap(batch.bounds, box) &&
+        std::ranges::any_of(batch.boxes, [&](const Rect& under) { return Overlap(under, box); })) {
       break;
     }
   }

@@ -60,6 +60,8 @@ class DrawList {
   };
 
   State state;
+  /// In window pixels: what lies wholly outside, such as the far parts of a map that scrolls, is left out.
+  std::optional<Rect> view;
 
   void Fill(const Rect& rect, Color color) { Quad(TextureRegion(), rect, color); }
   void Quad(const TextureRegion& region, const Rect& rect, Color color = kWhite);

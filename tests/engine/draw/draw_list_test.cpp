@@ -79,6 +79,15 @@ TEST(DrawList, JoinsAnEarlierCallOfItsTextureOverWhatItDoesNotOverlap) {
   }
 }
 
+TEST(DrawList, LeavesOutWhatLiesWhollyOutsideTheView) {
+  const Texture texture({64, 64});
+  DrawList list;
+  list.view = Rect{{0, 0}, {100, 100}};
+  for (const float x : {-50.f, 90.f, 100.f, 250.f})
+    list.Quad(texture.Region({8, 8}, {8, 8}), {{x, 0}, {x + 10, 10}}, Tag(int(x)));
+  EXPECT_THAT(DrawnOrder(list), testing::ElementsAre(90));
+}
+
 TEST(DrawList, KeepsThePaintersOrderWhereverShapesOverlap) {
   const Texture textures[] = {Texture({64, 64}), Texture({64, 64}), Texture({64, 64})};
   std::mt19937 random(7);
