@@ -4,9 +4,8 @@ namespace qm {
 
 Bitmap Bitmap::FromCoverage(Texels size, std::span<const std::uint8_t> coverage) {
   Bitmap bitmap(size);
-  std::ranges::transform(coverage.first(bitmap.pixels.size()), bitmap.pixels.begin(), [](std::uint8_t value) {
-    return Pixel{value, value, value, value};
-  });
+  std::ranges::transform(coverage.first(bitmap.pixels.size()), bitmap.pixels.begin(),
+                         [](std::uint8_t value) { return Pixel{value, value, value, value}; });
   return bitmap;
 }
 
