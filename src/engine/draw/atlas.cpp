@@ -85,6 +85,14 @@ TextureRegion Atlas::Region(const BakedPicture& picture, Picture::Variant varian
 
 Atlas::Place Atlas::Reserve(Texels size) { return Reserve(std::span(&size, 1)).front(); }
 
+Atlas::Place Atlas::Reserve(Texels size, const Texture* near) {
+  const auto band = std::ranges::find(bands, near, [](const Page* page) { return &page->texture; });
+  if (band != bands.end()) {
+    if (const std::optional<Texels> corner = (*band)->spare.Place(size)) return {&(*band)->texture, *corner};
+  }
+  return Reserve(size);
+}
+
 std::vector<Atlas::Place> Atlas::Reserve(std::span<const Texels> sizes) {
   const Texels band(AtlasIndex::kSharedPageWidth, kBandRows);
   const int top = Texture::kWhiteCorner;

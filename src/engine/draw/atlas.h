@@ -36,6 +36,8 @@ class Atlas {
   /// Free room on a band, the newest with room first, or else on a new one. What a band cannot hold gets a texture of
   /// its own.
   Place Reserve(Texels size);
+  /// On the band of `near` where it has room, so that what is drawn together stays together.
+  Place Reserve(Texels size, const Texture* near);
   /// Room for all of them on one band, for what is drawn together; each apart when no band holds them all.
   std::vector<Place> Reserve(std::span<const Texels> sizes);
   /// The textures of the bands, once the next has been opened ahead where the newest is nearly full: for a window to
