@@ -3,11 +3,13 @@
 #include <thread>
 
 #include "app/app.h"
+#include "core/scene_controller.h"
 #include "engine/backend/curl_transport.h"
 #include "engine/backend/desktop_shell.h"
 #include "engine/backend/sdl_mixer.h"
 #include "engine/backend/window.h"
 #include "engine/backend/window_events.h"
+#include "engine/draw/atlas.h"
 #include "engine/draw/scene_painter.h"
 #include "engine/draw/screen.h"
 
@@ -60,6 +62,8 @@ void PlayOnDesktop(DesktopOptions options) {
     app.Step();
     PaintScenes(list);
     window.Show(list);
+    // A load has time for the next band of pictures, which a frame of play would otherwise have to make.
+    if (Loader().IsLoading()) window.MakeAhead(Atlas::Baked().Bands());
     std::this_thread::sleep_until(frameStart + kShortestFrame);
   }
 }

@@ -10,6 +10,7 @@
 #include "data/game_client_database.h"
 #include "data/pvp_level_data_controller.h"
 #include "engine/backend/window.h"
+#include "engine/draw/atlas.h"
 #include "engine/draw/scene_painter.h"
 #include "engine/scene/scenes.h"
 #include "engine/serial/record.h"
@@ -264,6 +265,8 @@ std::vector<Figure> MeasureLongestFrames(const std::vector<std::filesystem::path
   // The launch's first frames open the window and start the game: they are timed apart, and are no scene load.
   const auto launching = [] { return Scenes::Active() == App::kFirstScene; };
   LongestFrame outside, inLoad, launch;
+  // The most draw calls of a frame outside a load, and where.
+  std::pair<int, std::string> mostCalls;
   for (const std::filesystem::path& journey : journeys) {
     Window window({.size = {1280, 720}, .offscreen = true});
     DrawList list;
@@ -275,11 +278,13 @@ std::vector<Figure> MeasureLongestFrames(const std::vector<std::filesystem::path
                        const double stepped = watch.Seconds(), steppedOnThread = ThreadSeconds() - threadBefore;
                        PaintScenes(list);
                        window.Show(list);
+                       if (loading()) window.MakeAhead(Atlas::Baked().Bands());
                        const double seconds = watch.Seconds();
                        const std::string name = journey.stem().string();
                        LongestFrame& longest =
                            launchingBefore || launching() ? launch : (loadingBefore || loading() ? inLoad : outside);
                        longest.Offer(seconds, stepped, steppedOnThread, name);
+                       if (&longest == &outside) mostCalls = std::max(mostCalls, {window.DrawCalls(), name});
                      }});
     std::ifstream script(journey);
     driver::PlayScript(session, script, journey.string());
@@ -290,6 +295,8 @@ std::vector<Figure> MeasureLongestFrames(const std::vector<std::filesystem::path
        outside.seconds < kLongestFrame},
       {fmt::format("longest frame{} of a scene load", where), Milliseconds(inLoad.seconds), inLoad.Detail(),
        "under 100 ms", inLoad.seconds < kLongestLoadFrame},
+      {fmt::format("draw calls of a frame{} outside a scene load", where), fmt::to_string(mostCalls.first),
+       "the most, in " + mostCalls.second, "at most 20", mostCalls.first <= 20},
   };
 }
 

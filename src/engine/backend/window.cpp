@@ -104,7 +104,7 @@ struct Window::Native {
   /// not made by then goes with a later frame. New textures are made up to `kMadeBytes` a frame, and what lies on the
   /// others shows from a later frame. A screenshot waits for all.
   void Upload(const DrawList& list, bool complete) {
-    std::size_t made = 0;
+    made = 0;
     for (const DrawList::DrawCall& call : list.DrawCalls()) {
       Uploaded& uploaded = textures[call.texture];
       uploaded.lastFrame = frame;
@@ -213,6 +213,8 @@ struct Window::Native {
   std::vector<int> indices;
   std::vector<Call> calls;
   int frame = 0;
+  /// The bytes of the textures that the last frame made.
+  std::size_t made = 0;
 };
 
 Window::Window(const Options& options) {
@@ -239,6 +241,19 @@ void Window::Show(const DrawList& list) {
 void Window::ShowAgain() {
   native->Replay();
   native->Present();
+}
+
+void Window::MakeAhead(std::span<const Texture* const> textures) {
+  if (native->made > 0) return;
+  const auto lacking = std::ranges::find_if(textures, [&](const Texture* texture) {
+    const auto uploaded = native->textures.find(texture);
+    return uploaded == native->textures.end() || !uploaded->second.texture;
+  });
+  if (lacking == textures.end()) return;
+  Native::Uploaded& uploaded = native->textures[*lacking];
+  uploaded.texture = native->CreateTexture((*lacking)->Size(), SDL_TEXTUREACCESS_STATIC);
+  uploaded.lastFrame = native->frame;
+  native->made = Native::Bytes(**lacking);
 }
 
 void Window::Finish() { native->Finish(); }

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <span>
 #include <string>
 
 #include "engine/draw/draw_list.h"
@@ -29,6 +30,9 @@ class Window {
   /// Hands the last list's triangles, as they went to the renderer, to it once more: what drawing costs at the least.
   /// Offscreen, it too waits until they are drawn.
   void ShowAgain();
+  /// Makes the renderer's copy of the first of these textures that it lacks, unless the last list shown made one
+  /// already: for a frame that has time to spare, such as one of a scene load.
+  void MakeAhead(std::span<const Texture* const> textures);
   /// Waits until everything handed to the renderer has been drawn, for whoever measures it.
   void Finish();
   /// The draw calls of the last list shown.

@@ -85,6 +85,14 @@ TextureRegion Atlas::Region(const BakedPicture& picture, Picture::Variant varian
 
 Atlas::Place Atlas::Reserve(Texels size) { return Reserve(std::span(&size, 1)).front(); }
 
+Atlas::Place Atlas::Reserve(Texels size, const Texture* near) {
+  const auto band = std::ranges::find(bands, near, [](const Page* page) { return &page->texture; });
+  if (band != bands.end()) {
+    if (const std::optional<Texels> corner = (*band)->spare.Place(size)) return {&(*band)->texture, *corner};
+  }
+  return Reserve(size);
+}
+
 std::vector<Atlas::Place> Atlas::Reserve(std::span<const Texels> sizes) {
   const Texels band(AtlasIndex::kSharedPageWidth, kBandRows);
   const int top = Texture::kWhiteCorner;
@@ -106,11 +114,23 @@ std::vector<Atlas::Place> Atlas::Reserve(std::span<const Texels> sizes) {
   for (Page* candidate : bands | std::views::reverse) {
     if (std::vector<Place> places = together(*candidate); !places.empty()) return places;
   }
-  if (std::vector<Place> places = together(*bands.emplace_back(&AddPage(band, top))); !places.empty()) return places;
+  Page& next = ahead ? *ahead : AddPage(band, top);
+  ahead = nullptr;
+  if (std::vector<Place> places = together(*bands.emplace_back(&next)); !places.empty()) return places;
   // More than a band holds.
   std::vector<Place> places;
   for (const Texels size : sizes) places.push_back(Reserve(size));
   return places;
+}
+
+std::vector<const Texture*> Atlas::Bands() {
+  if (!ahead && (bands.empty() || kBandRows - bands.back()->spare.UsedHeight() < kAheadRows)) {
+    ahead = &AddPage(Texels(AtlasIndex::kSharedPageWidth, kBandRows), Texture::kWhiteCorner);
+  }
+  std::vector<const Texture*> textures;
+  for (const Page* band : bands) textures.push_back(&band->texture);
+  if (ahead) textures.push_back(&ahead->texture);
+  return textures;
 }
 
 Atlas::Page& Atlas::AddPage(Texels size, int usedHeight) {

@@ -19,6 +19,9 @@ class Atlas {
   /// makes one in about 25 ms, where a texture as tall as a page would hold up a frame; a band half as tall would hold
   /// too little of a battle's pictures, which would then be drawn from two bands in turn, a draw call for each change.
   static constexpr int kBandRows = 2048;
+  /// When the newest band has fewer rows than this left, the next is opened ahead, so that its texture can be made
+  /// while a scene loads rather than in a frame of play: the menu's first screens take about as many.
+  static constexpr int kAheadRows = 1024;
 
   struct Place {
     Texture* texture = nullptr;
@@ -33,8 +36,13 @@ class Atlas {
   /// Free room on a band, the newest with room first, or else on a new one. What a band cannot hold gets a texture of
   /// its own.
   Place Reserve(Texels size);
+  /// On the band of `near` where it has room, so that what is drawn together stays together.
+  Place Reserve(Texels size, const Texture* near);
   /// Room for all of them on one band, for what is drawn together; each apart when no band holds them all.
   std::vector<Place> Reserve(std::span<const Texels> sizes);
+  /// The textures of the bands, once the next has been opened ahead where the newest is nearly full: for a window to
+  /// make while it has time, during a scene load, so that a frame of play seldom has to.
+  std::vector<const Texture*> Bands();
 
  private:
   struct Page {
@@ -57,6 +65,8 @@ class Atlas {
   /// The page that holds each large picture; nothing for a shared page.
   std::vector<Page*> pageOf;
   std::vector<Page*> bands;
+  /// Opened by `Bands`, and one of `bands` once something is placed on it.
+  Page* ahead = nullptr;
   /// The slots of each skin, and the skin of each slot's pixels.
   std::map<std::string, std::vector<const BakedPicture*>, std::less<>> skins;
   std::unordered_map<std::uint32_t, const std::vector<const BakedPicture*>*> skinOf;

@@ -19,6 +19,11 @@ void KeepSide(const std::vector<Vertex>& polygon, int axis, float limit, float s
   }
 }
 
+/// Whether they share some area; a shared edge is none.
+bool Overlap(const Rect& one, const Rect& other) {
+  return glm::all(glm::lessThan(one.min, other.max)) && glm::all(glm::lessThan(other.min, one.max));
+}
+
 /// Light that is added covers nothing, so its opacity is 0.
 Pixel Pack(Color color, Blend blend) {
   const float opacity = Clamp01(color.a);
@@ -64,24 +69,29 @@ void DrawList::Polygon(const TextureRegion& region, std::span<const Vertex> corn
   if (state.clip) Clip(*state.clip);
   if (polygon.size() < 3) return;
 
-  DrawCall& call = CallFor(region.texture);
-  const int count = static_cast<int>(polygon.size());
+  Rect box{polygon.front().position, polygon.front().position};
+  for (const Vertex& corner : polygon) box = {glm::min(box.min, corner.position), glm::max(box.max, corner.position)};
+  if (view && !Overlap(*view, box)) return;
+  Batch& batch = BatchFor(region.texture, box);
+  const int first = static_cast<int>(batch.vertices.size()), count = static_cast<int>(polygon.size());
   for (int corner = 2; corner < count; ++corner) {
-    for (const int index : {0, corner - 1, corner}) indices.push_back(call.vertexCount + index);
+    for (const int index : {0, corner - 1, corner}) batch.indices.push_back(first + index);
   }
   for (const Vertex& corner : polygon) {
-    const Vec2 uv = region.texture ? region.At(corner.uv) : call.texture->WhiteUv();
-    vertices.push_back({corner.position, uv, Pack(corner.color * state.tint, state.blend)});
+    const Vec2 uv = region.texture ? region.At(corner.uv) : batch.texture->WhiteUv();
+    batch.vertices.push_back({corner.position, uv, Pack(corner.color * state.tint, state.blend)});
   }
-  call.vertexCount += count;
-  call.indexCount += 3 * (count - 2);
 }
 
 void DrawList::Clear() {
   state = {};
-  calls.clear();
-  vertices.clear();
-  indices.clear();
+  for (Batch& batch : std::span(batches).first(used)) {
+    batch.boxes.clear();
+    batch.vertices.clear();
+    batch.indices.clear();
+  }
+  used = 0;
+  joined = false;
 }
 
 void DrawList::Clip(const Rect& clip) {
@@ -93,12 +103,45 @@ void DrawList::Clip(const Rect& clip) {
   }
 }
 
-DrawList::DrawCall& DrawList::CallFor(const Texture* texture) {
+DrawList::Batch& DrawList::BatchFor(const Texture* texture, const Rect& box) {
   static const Texture white{Texels(Texture::kWhiteCorner)};
-  if (calls.empty() || (texture && texture != calls.back().texture)) {
-    calls.push_back({texture ? texture : &white, static_cast<int>(vertices.size()), static_cast<int>(indices.size())});
+  joined = false;
+  const auto add = [&](Batch& batch) -> Batch& {
+    batch.bounds =
+        batch.boxes.empty() ? box : Rect{glm::min(batch.bounds.min, box.min), glm::max(batch.bounds.max, box.max)};
+    batch.boxes.push_back(box);
+    return batch;
+  };
+  // Plain colour lies on every texture, so it joins the last call, which is drawn over all the others.
+  if (used > 0 && !texture) return add(batches[used - 1]);
+  const Texture* const drawn = texture ? texture : &white;
+  for (size_t back = used; back > 0 && used - back < kLookBack; --back) {
+    Batch& batch = batches[back - 1];
+    if (batch.texture == drawn) return add(batch);
+    if (Overlap(batch.bounds, box) &&
+        std::ranges::any_of(batch.boxes, [&](const Rect& under) { return Overlap(under, box); })) {
+      break;
+    }
   }
-  return calls.back();
+  if (used == batches.size()) batches.emplace_back();
+  Batch& batch = batches[used++];
+  batch.texture = drawn;
+  return add(batch);
+}
+
+const DrawList::Flat& DrawList::Joined() const {
+  if (joined) return flat;
+  flat.calls.clear();
+  flat.vertices.clear();
+  flat.indices.clear();
+  for (const Batch& batch : std::span(batches).first(used)) {
+    flat.calls.push_back({batch.texture, static_cast<int>(flat.vertices.size()), static_cast<int>(flat.indices.size()),
+                          static_cast<int>(batch.vertices.size()), static_cast<int>(batch.indices.size())});
+    flat.vertices.insert(flat.vertices.end(), batch.vertices.begin(), batch.vertices.end());
+    flat.indices.insert(flat.indices.end(), batch.indices.begin(), batch.indices.end());
+  }
+  joined = true;
+  return flat;
 }
 
 }  // namespace qm

@@ -20,7 +20,9 @@ struct Vertex {
 };
 
 /// One frame's triangles, in window pixels from the bottom left. Only a change of texture starts a new draw call:
-/// clipping is done here, and both blends are one formula on colours that are multiplied by their opacity.
+/// clipping is done here, and both blends are one formula on colours that are multiplied by their opacity. A shape
+/// joins an earlier draw call of its texture when it overlaps nothing that is drawn between, so that pictures from two
+/// textures drawn in turn, side by side, still take a call each; where shapes overlap, they are drawn in their order.
 class DrawList {
  public:
   /// How the next shapes are drawn.
@@ -58,6 +60,8 @@ class DrawList {
   };
 
   State state;
+  /// In window pixels: what lies wholly outside, such as the far parts of a map that scrolls, is left out.
+  std::optional<Rect> view;
 
   void Fill(const Rect& rect, Color color) { Quad(TextureRegion(), rect, color); }
   void Quad(const TextureRegion& region, const Rect& rect, Color color = kWhite);
@@ -70,18 +74,39 @@ class DrawList {
   /// Starts the next frame and keeps the memory.
   void Clear();
 
-  const std::vector<DrawCall>& DrawCalls() const { return calls; }
-  const std::vector<PackedVertex>& Vertices() const { return vertices; }
+  const std::vector<DrawCall>& DrawCalls() const { return Joined().calls; }
+  const std::vector<PackedVertex>& Vertices() const { return Joined().vertices; }
   /// Each counts from the first vertex of its draw call.
-  const std::vector<int>& Indices() const { return indices; }
+  const std::vector<int>& Indices() const { return Joined().indices; }
 
  private:
-  void Clip(const Rect& clip);
-  DrawCall& CallFor(const Texture* texture);
+  /// A draw call as it is gathered, with the screen's bounds of each of its shapes.
+  struct Batch {
+    const Texture* texture = nullptr;
+    /// Around all of `boxes`.
+    Rect bounds;
+    std::vector<Rect> boxes;
+    std::vector<PackedVertex> vertices;
+    std::vector<int> indices;
+  };
+  /// The batches one after the other, as the renderer takes them.
+  struct Flat {
+    std::vector<DrawCall> calls;
+    std::vector<PackedVertex> vertices;
+    std::vector<int> indices;
+  };
+  /// How many draw calls back a shape looks for one of its texture.
+  static constexpr int kLookBack = 16;
 
-  std::vector<DrawCall> calls;
-  std::vector<PackedVertex> vertices;
-  std::vector<int> indices;
+  void Clip(const Rect& clip);
+  Batch& BatchFor(const Texture* texture, const Rect& box);
+  const Flat& Joined() const;
+
+  /// The first `used` are this frame's; the rest keep their memory for later frames.
+  std::vector<Batch> batches;
+  size_t used = 0;
+  mutable Flat flat;
+  mutable bool joined = true;
   std::vector<Vertex> polygon, clipped;
 };
 

@@ -24,7 +24,8 @@ TextureRegion DynamicTexture::Add(Bitmap bitmap) {
 }
 
 DynamicTexture::Band& DynamicTexture::AddBand(Texels size) {
-  const Atlas::Place place = Atlas::Baked().Reserve(size);
+  // Beside its other blocks, so that the glyphs of a text, made at different times, lie on one band.
+  const Atlas::Place place = Atlas::Baked().Reserve(size, bands.empty() ? nullptr : bands.back().texture);
   return bands.emplace_back(Band{place.texture, place.corner, size, ShelfPacker(size)});
 }
 

@@ -14,11 +14,14 @@ TEST(Atlas, APictureThatReachesABandsLastRowsLiesWhollyOnOneBand) {
   ASSERT_EQ(first.texture->Size(), Texels(AtlasIndex::kSharedPageWidth, Atlas::kBandRows));
   EXPECT_EQ(first.corner, Texels(0, Texture::kWhiteCorner));
 
-  // 40 rows are left: a picture 40 high fits them exactly, one 41 high goes to the next band.
-  const Atlas::Place fitting = atlas.Reserve({100, 40});
+  // 40 rows are left, beside a small picture asked for next to the first: one 40 high fits them exactly, one 41 high
+  // goes to another band.
+  const Atlas::Place near = atlas.Reserve({100, 20}, first.texture);
+  EXPECT_EQ(near.texture, first.texture);
+  const Atlas::Place fitting = atlas.Reserve({100, 40}, first.texture);
   EXPECT_EQ(fitting.texture, first.texture);
   EXPECT_EQ(End(fitting, {100, 40}).y, Atlas::kBandRows);
-  const Atlas::Place over = atlas.Reserve({100, 41});
+  const Atlas::Place over = atlas.Reserve({100, 41}, first.texture);
   EXPECT_NE(over.texture, first.texture);
   EXPECT_LE(End(over, {100, 41}).y, over.texture->Size().y);
 }
@@ -47,6 +50,23 @@ TEST(Atlas, PicturesDrawnTogetherShareABandOrAreEachPlacedWhole) {
     EXPECT_LE(End(spread[i], sizes[i]).x, spread[i].texture->Size().x);
     EXPECT_LE(End(spread[i], sizes[i]).y, spread[i].texture->Size().y);
   }
+}
+
+TEST(Atlas, OpensTheNextBandAheadWhenTheNewestIsNearlyFullAndFillsItNext) {
+  Atlas& atlas = Atlas::Baked();
+  const Texels whole(AtlasIndex::kSharedPageWidth, Atlas::kBandRows - Texture::kWhiteCorner);
+  const Atlas::Place full = atlas.Reserve(whole);
+  const std::vector<const Texture*> bands = atlas.Bands();
+  ASSERT_GE(bands.size(), 2u);
+  EXPECT_EQ(bands.end()[-2], full.texture);
+  const Texture* const ahead = bands.back();
+  EXPECT_EQ(ahead->Size(), full.texture->Size());
+  EXPECT_EQ(atlas.Bands(), bands);
+
+  EXPECT_EQ(atlas.Reserve(whole).texture, ahead);
+  const std::vector<const Texture*> more = atlas.Bands();
+  ASSERT_EQ(more.size(), bands.size() + 1);
+  EXPECT_EQ(more.end()[-2], ahead);
 }
 
 TEST(Atlas, APictureTallerThanABandGetsATextureOfItsOwn) {

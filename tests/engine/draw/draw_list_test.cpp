@@ -2,6 +2,8 @@
 
 #include "engine/draw/dynamic_texture.h"
 
+#include <random>
+
 namespace qm {
 namespace {
 
@@ -36,6 +38,82 @@ TEST(DrawList, StartsADrawCallOnlyForAnotherTexture) {
   list.Quad(second.Region({8, 8}, {8, 8}), kSquare);
   list.Quad(first.Region({8, 8}, {8, 8}), kSquare);
   EXPECT_EQ(list.DrawCalls().size(), 3);
+}
+
+/// Each quad's colour tells its place in the painter's order.
+Color Tag(int order) { return {static_cast<float>(order % 256) / 255, static_cast<float>(order / 256) / 255, 0, 1}; }
+int TagOf(const DrawList::PackedVertex& vertex) { return vertex.color.r + 256 * vertex.color.g; }
+
+/// The tags of the quads in the order in which the renderer draws them.
+std::vector<int> DrawnOrder(const DrawList& list) {
+  std::vector<int> order;
+  for (size_t i = 0; i < list.Vertices().size(); i += 4) order.push_back(TagOf(list.Vertices()[i]));
+  return order;
+}
+
+TEST(DrawList, JoinsAnEarlierCallOfItsTextureOverWhatItDoesNotOverlap) {
+  const Texture first({64, 64}), second({64, 64});
+  const TextureRegion a = first.Region({8, 8}, {8, 8}), b = second.Region({8, 8}, {8, 8});
+  const auto at = [](float x) { return Rect{{x, 0}, {x + 10, 10}}; };
+  struct Case {
+    const char* what;
+    std::vector<std::pair<TextureRegion, Rect>> quads;
+    size_t calls;
+    std::vector<int> drawn;
+  };
+  const Case cases[] = {
+      {"side by side", {{a, at(0)}, {b, at(20)}, {a, at(40)}, {b, at(60)}}, 2, {0, 2, 1, 3}},
+      {"over what lies between", {{a, at(0)}, {b, at(20)}, {a, at(25)}}, 3, {0, 1, 2}},
+      {"between two shapes of another call", {{a, at(0)}, {b, at(20)}, {b, at(60)}, {a, at(40)}}, 2, {0, 3, 1, 2}},
+      {"on a shape further back", {{a, at(0)}, {b, at(20)}, {a, at(40)}, {b, at(40)}, {a, at(5)}}, 2, {0, 2, 4, 1, 3}},
+      {"over the shape it would pass",
+       {{a, at(0)}, {b, at(20)}, {a, at(40)}, {b, at(45)}, {a, at(60)}, {a, at(20)}},
+       3,
+       {0, 2, 4, 1, 3, 5}},
+  };
+  for (const Case& one : cases) {
+    DrawList list;
+    for (size_t i = 0; i < one.quads.size(); ++i) list.Quad(one.quads[i].first, one.quads[i].second, Tag(int(i)));
+    EXPECT_EQ(list.DrawCalls().size(), one.calls) << one.what;
+    EXPECT_EQ(DrawnOrder(list), one.drawn) << one.what;
+  }
+}
+
+TEST(DrawList, LeavesOutWhatLiesWhollyOutsideTheView) {
+  const Texture texture({64, 64});
+  DrawList list;
+  list.view = Rect{{0, 0}, {100, 100}};
+  for (const float x : {-50.f, 90.f, 100.f, 250.f})
+    list.Quad(texture.Region({8, 8}, {8, 8}), {{x, 0}, {x + 10, 10}}, Tag(int(x)));
+  EXPECT_THAT(DrawnOrder(list), testing::ElementsAre(90));
+}
+
+TEST(DrawList, KeepsThePaintersOrderWhereverShapesOverlap) {
+  const Texture textures[] = {Texture({64, 64}), Texture({64, 64}), Texture({64, 64})};
+  std::mt19937 random(7);
+  std::uniform_real_distribution<float> place(0, 500), size(5, 120);
+  std::uniform_int_distribution<int> texture(0, 3);
+  DrawList list;
+  std::vector<Rect> rects;
+  for (int i = 0; i < 300; ++i) {
+    const Vec2 corner(place(random), place(random));
+    rects.push_back({corner, corner + Vec2(size(random), size(random))});
+    const int which = texture(random);
+    // Some plain colour, which lies on every texture.
+    list.Quad(which == 3 ? TextureRegion() : textures[which].Region({8, 8}, {8, 8}), rects.back(), Tag(i));
+  }
+  const std::vector<int> drawn = DrawnOrder(list);
+  std::vector<int> placeOf(drawn.size());
+  for (size_t i = 0; i < drawn.size(); ++i) placeOf[drawn[i]] = static_cast<int>(i);
+  for (size_t one = 0; one < rects.size(); ++one) {
+    for (size_t other = one + 1; other < rects.size(); ++other) {
+      const bool overlap = glm::all(glm::lessThan(rects[one].min, rects[other].max)) &&
+                           glm::all(glm::lessThan(rects[other].min, rects[one].max));
+      if (overlap) EXPECT_LT(placeOf[one], placeOf[other]) << one << " under " << other;
+    }
+  }
+  // Each change of texture would make a call of its own.
+  EXPECT_LT(list.DrawCalls().size(), 150);
 }
 
 TEST(DrawList, DrawsPanelsTheirGreyCopiesGlyphsAndTheBattlesPicturesInOneCall) {
