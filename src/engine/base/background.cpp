@@ -1,5 +1,7 @@
 #include "engine/base/background.h"
 
+#include <sys/resource.h>
+
 #include <algorithm>
 #include <condition_variable>
 #include <deque>
@@ -9,6 +11,8 @@
 
 namespace qm {
 namespace {
+
+constexpr int kNiceness = 10;
 
 class Workers {
  public:
@@ -34,6 +38,8 @@ class Workers {
 
  private:
   void Serve(const std::stop_token& stop) {
+    // Below the game's thread, which must not wait for a processor while pictures are made for a scene that loads.
+    setpriority(PRIO_PROCESS, 0, kNiceness);
     while (true) {
       std::function<void()> job;
       {
