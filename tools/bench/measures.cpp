@@ -240,21 +240,24 @@ namespace {
 
 /// The longest of some frames, where it was, and how much of it the game's own step took, the rest being drawing.
 /// The game's step is also timed on its thread's own clock, which stands still while the system runs other work: on a
-/// busy machine a long step may be one that waited for a processor.
+/// busy machine a long step may be one that waited for a processor. A script's step waits for the local server's
+/// answer to each request, which the game itself does not: that wait is told apart and is no part of the frame.
 struct LongestFrame {
-  double seconds = 0, stepped = 0, steppedOnThread = 0;
+  double seconds = 0, stepped = 0, steppedOnThread = 0, waited = 0;
   std::string where;
 
-  void Offer(double frame, double step, double stepOnThread, std::string_view journey) {
+  void Offer(double frame, double step, double stepOnThread, double serverWait, std::string_view journey) {
     if (frame <= seconds) return;
     seconds = frame;
     stepped = step;
     steppedOnThread = stepOnThread;
+    waited = serverWait;
     where = journey;
   }
   std::string Detail() const {
-    return fmt::format("in {}: {} the game ({} on its thread's clock), {} drawing", where, Milliseconds(stepped),
-                       Milliseconds(steppedOnThread), Milliseconds(seconds - stepped));
+    return fmt::format("in {}: {} the game ({} on its thread's clock), {} drawing; {} more waiting for the server",
+                       where, Milliseconds(stepped), Milliseconds(steppedOnThread), Milliseconds(seconds - stepped),
+                       Milliseconds(waited));
   }
 };
 
@@ -273,17 +276,19 @@ std::vector<Figure> MeasureLongestFrames(const std::vector<std::filesystem::path
     Session session({.skipShots = true, .frameWrapper = [&](const std::function<void()>& step) {
                        const bool launchingBefore = launching(), loadingBefore = loading();
                        const Stopwatch watch;
-                       const double threadBefore = ThreadSeconds();
+                       const double threadBefore = ThreadSeconds(), waitedBefore = session.Network().SecondsWaited();
                        step();
-                       const double stepped = watch.Seconds(), steppedOnThread = ThreadSeconds() - threadBefore;
+                       const double waited = session.Network().SecondsWaited() - waitedBefore;
+                       const double stepped = watch.Seconds() - waited,
+                                    steppedOnThread = ThreadSeconds() - threadBefore;
                        PaintScenes(list);
                        window.Show(list);
                        if (loading()) window.MakeAhead(Atlas::Baked().Bands());
-                       const double seconds = watch.Seconds();
+                       const double seconds = watch.Seconds() - waited;
                        const std::string name = journey.stem().string();
                        LongestFrame& longest =
                            launchingBefore || launching() ? launch : (loadingBefore || loading() ? inLoad : outside);
-                       longest.Offer(seconds, stepped, steppedOnThread, name);
+                       longest.Offer(seconds, stepped, steppedOnThread, waited, name);
                        if (&longest == &outside) mostCalls = std::max(mostCalls, {window.DrawCalls(), name});
                      }});
     std::ifstream script(journey);

@@ -73,9 +73,13 @@ std::optional<HttpResponse> ScriptedNetwork::Exchange(const HttpRequest& request
     return response;
   }
 
+  const auto started = std::chrono::steady_clock::now();
   const std::unique_ptr<HttpTransfer> transfer = wire.Start(request);
   while (true) {
-    if (std::optional<HttpResponse> response = transfer->Poll()) return response;
+    if (std::optional<HttpResponse> response = transfer->Poll()) {
+      secondsWaited += std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+      return response;
+    }
     std::this_thread::sleep_for(kPollInterval);
   }
 }

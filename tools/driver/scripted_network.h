@@ -29,6 +29,9 @@ class ScriptedNetwork {
   bool Online() const { return online; }
 
   const std::vector<HttpRequest>& Sent() const { return sent; }
+  /// The seconds spent so far waiting for the server's answers. A script's step waits for each answer, where the game
+  /// itself goes on drawing frames while a request is under way.
+  double SecondsWaited() const { return secondsWaited; }
   /// Those for this path, or for one below it.
   std::vector<HttpRequest> SentTo(std::string_view path) const;
 
@@ -44,6 +47,7 @@ class ScriptedNetwork {
   std::vector<Answer> answers;
   std::vector<HttpRequest> sent;
   bool online = true;
+  double secondsWaited = 0;
 };
 
 }  // namespace qm::driver
