@@ -186,16 +186,16 @@ class Expander {
 void Compact(Element& element) {
   element.attributes.shrink_to_fit();
   element.children.shrink_to_fit();
-  std::ranges::for_each(element.children, [](Element& child) { Compact(child); });
+  for (Element& child : element.children) Compact(child);
 }
 
 /// Expansion lets its lists grow as it goes; what it leaves is kept for the whole run, so each is given back its room.
 void Compact(Blueprint& blueprint) {
   Compact(blueprint.node);
   blueprint.components.shrink_to_fit();
-  std::ranges::for_each(blueprint.components, [](Element& component) { Compact(component); });
+  for (Element& component : blueprint.components) Compact(component);
   blueprint.children.shrink_to_fit();
-  std::ranges::for_each(blueprint.children, [](Blueprint& child) { Compact(child); });
+  for (Blueprint& child : blueprint.children) Compact(child);
   blueprint.scopes.shrink_to_fit();
 }
 
