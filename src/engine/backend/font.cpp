@@ -3,7 +3,6 @@
 #include <SDL_ttf.h>
 #include <fmt/format.h>
 
-#include <map>
 #include <memory>
 #include <stdexcept>
 #include <unordered_map>
@@ -16,26 +15,30 @@ namespace {
 /// Glyphs are measured at a size where whole pixels are exact enough.
 constexpr int kMeasureSize = 1000;
 
-/// One font file, opened at each size that is asked for.
+/// One font file, opened once and set to each size that is asked for: every opening would keep its own copy of the
+/// file's tables and its own shaper.
 class Typeface {
  public:
   explicit Typeface(const char* file) : file(file) { TTF_Init(); }
   ~Typeface() {
-    sizes.clear();
+    font.reset();
     TTF_Quit();
   }
 
-  bool Has(char32_t code) { return TTF_GlyphIsProvided32(At(kMeasureSize), code); }
+  bool Has(char32_t code) { return TTF_GlyphIsProvided32(Opened(), code); }
 
+  /// The font at that size and outline, until the next call.
   TTF_Font* At(int size, int outline = 0) {
-    Handle& font = sizes[{size, outline}];
-    if (!font) {
-      font.reset(TTF_OpenFont(file, size));
-      if (!font) throw std::runtime_error(fmt::format("Cannot open the font {}: {}", file, TTF_GetError()));
-      TTF_SetFontHinting(font.get(), TTF_HINTING_NONE);
-      TTF_SetFontOutline(font.get(), outline);
+    TTF_Font* opened = Opened();
+    if (size != shown.size) {
+      if (TTF_SetFontSize(opened, size) != 0) Fail(fmt::format(" at size {}", size));
+      shown.size = size;
     }
-    return font.get();
+    if (outline != shown.outline) {
+      TTF_SetFontOutline(opened, outline);
+      shown.outline = outline;
+    }
+    return opened;
   }
 
   /// How far a text moves the pen once shaped. The bars keep overhanging glyphs from counting.
@@ -49,10 +52,28 @@ class Typeface {
   std::unordered_map<std::uint64_t, float> kernings;
 
  private:
-  using Handle = std::unique_ptr<TTF_Font, decltype([](TTF_Font* font) { TTF_CloseFont(font); })>;
+  struct Setting {
+    int size = 0, outline = 0;
+  };
+
+  TTF_Font* Opened() {
+    if (!font) {
+      font.reset(TTF_OpenFont(file, kMeasureSize));
+      if (!font) Fail("");
+      TTF_SetFontHinting(font.get(), TTF_HINTING_NONE);
+      shown = {kMeasureSize, 0};
+    }
+    return font.get();
+  }
+
+  /// `how` follows the file's name: empty, or " at size 44".
+  [[noreturn]] void Fail(std::string_view how) const {
+    throw std::runtime_error(fmt::format("Cannot open the font {}{}: {}", file, how, TTF_GetError()));
+  }
 
   const char* file;
-  std::map<std::pair<int, int>, Handle> sizes;
+  std::unique_ptr<TTF_Font, decltype([](TTF_Font* font) { TTF_CloseFont(font); })> font;
+  Setting shown;
 };
 
 Typeface& FaceOf(Font font) {

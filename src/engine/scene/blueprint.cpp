@@ -183,11 +183,29 @@ class Expander {
   int scopeCount = 0;
 };
 
+void Compact(Element& element) {
+  element.attributes.shrink_to_fit();
+  element.children.shrink_to_fit();
+  for (Element& child : element.children) Compact(child);
+}
+
+/// Expansion lets its lists grow as it goes; what it leaves is kept for the whole run, so each is given back its room.
+void Compact(Blueprint& blueprint) {
+  Compact(blueprint.node);
+  blueprint.components.shrink_to_fit();
+  for (Element& component : blueprint.components) Compact(component);
+  blueprint.children.shrink_to_fit();
+  for (Blueprint& child : blueprint.children) Compact(child);
+  blueprint.scopes.shrink_to_fit();
+}
+
 }  // namespace
 
 Blueprint ExpandBlueprint(const Element& root) {
   Element noArguments;
-  return Expander().ExpandFile(root, noArguments, 0);
+  Blueprint blueprint = Expander().ExpandFile(root, noArguments, 0);
+  Compact(blueprint);
+  return blueprint;
 }
 
 }  // namespace qm

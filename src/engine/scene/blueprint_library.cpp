@@ -27,7 +27,8 @@ class Shelf {
       std::error_code missing;
       for (const auto& entry : fs::recursive_directory_iterator(folder / kind, missing)) {
         if (entry.path().extension() != ".xml") continue;
-        entries.emplace(entry.path().lexically_relative(folder / kind).replace_extension(), Entry{entry.path()});
+        entries.emplace(entry.path().lexically_relative(folder / kind).replace_extension(),
+                        Entry{entry.path().string()});
       }
     }
     ReadAllInBackground();
@@ -50,17 +51,19 @@ class Shelf {
   const Blueprint& Expanded(std::string_view id) {
     Entry& entry = At(id);
     if (!entry.blueprint) {
-      entry.blueprint = ExpandBlueprint(File(id));
-      if (!File(id).Find("name")) entry.blueprint->node.Set({"name", entry.path.stem(), File(id).where});
+      entry.blueprint = std::make_unique<Blueprint>(ExpandBlueprint(File(id)));
+      if (!File(id).Find("name")) entry.blueprint->node.Set({"name", fs::path(entry.path).stem(), File(id).where});
     }
     return *entry.blueprint;
   }
 
  private:
+  // A shelf holds hundreds of files and expands few: an entry keeps its path as text, without a list of its parts,
+  // and its expansion apart.
   struct Entry {
-    fs::path path;
+    std::string path;
     std::shared_future<Element> file;
-    std::optional<Blueprint> blueprint;
+    std::unique_ptr<Blueprint> blueprint;
   };
 
   // One job for the whole shelf, in the order of the ids, so that the other jobs (a picture's pixels) never queue

@@ -33,14 +33,18 @@ class LineIndex {
   std::vector<ptrdiff_t> breaks;
 };
 
+// The files stay in memory for the whole run, so each list is given just the room that it needs.
 Element Convert(const pugi::xml_node& node, const LineIndex& lines) {
   Element element{.name = node.name(), .text = node.text().get(), .where = lines.At(node.offset_debug())};
+  const auto isElement = [](const pugi::xml_node& child) { return child.type() == pugi::node_element; };
+  element.attributes.reserve(std::ranges::distance(node.attributes()));
+  element.children.reserve(std::ranges::count_if(node.children(), isElement));
   for (const pugi::xml_attribute& attribute : node.attributes()) {
     if (element.Find(attribute.name())) throw AssetError(element.where, fmt::format("{} twice", attribute.name()));
     element.attributes.push_back({attribute.name(), attribute.value(), element.where});
   }
   for (const pugi::xml_node& child : node.children()) {
-    if (child.type() == pugi::node_element) element.children.push_back(Convert(child, lines));
+    if (isElement(child)) element.children.push_back(Convert(child, lines));
   }
   return element;
 }

@@ -1,3 +1,4 @@
+#include "engine/scene/blueprint.h"
 #include "tests/support/engine_test.h"
 #include "tests/support/sample_components.h"
 
@@ -56,6 +57,37 @@ TEST_F(SceneFilesTest, AnchorsAndMarginsFollowTheParent) {
   root.SetSize({400, 200});
   EXPECT_EQ(root.Child(0).WorldRect(), (Rect{{-190, 75}, {170, 95}}));
   EXPECT_EQ(root.Child(1).WorldRect(), (Rect{{180, -100}, {200, -80}}));
+}
+
+template <class List>
+size_t SpareOf(const List& list) {
+  return list.capacity() - list.size();
+}
+
+size_t SpareRoom(const Element& element) {
+  size_t spare = SpareOf(element.attributes) + SpareOf(element.children);
+  for (const Element& child : element.children) spare += SpareRoom(child);
+  return spare;
+}
+
+size_t SpareRoom(const Blueprint& node) {
+  size_t spare = SpareRoom(node.node) + SpareOf(node.components) + SpareOf(node.children) + SpareOf(node.scopes);
+  for (const Element& component : node.components) spare += SpareRoom(component);
+  for (const Blueprint& child : node.children) spare += SpareRoom(child);
+  return spare;
+}
+
+// Files and their expansions are kept for the whole run.
+TEST_F(SceneFilesTest, WhatIsKeptOfAFileHasNoSpareRoom) {
+  const Element file = ParseMarkup(R"(
+    <Node name="row" x="1" y="2" width="3" height="4" pivot="top">
+      <Sample number="1" words="a" target="#a"/>
+      <Node name="a" from="samples/box" caption="apples"><Node name="guest"/><Node/><Node/></Node>
+      <Node name="b" from="samples/wide_box" caption="pears"><Override node="inner" x="5" y="6"/></Node>
+    </Node>)",
+                                   "markup");
+  EXPECT_EQ(SpareRoom(file), 0);
+  EXPECT_EQ(SpareRoom(ExpandBlueprint(file)), 0);
 }
 
 TEST_F(SceneFilesTest, AMistakeIsReportedWithItsLine) {

@@ -2,6 +2,7 @@
 
 #include "engine/base/files.h"
 #include "engine/base/text.h"
+#include "engine/text/font.h"
 #include "engine/text/localization.h"
 #include "engine/text/text_catalog.h"
 #include "engine/text/text_layout.h"
@@ -73,6 +74,30 @@ TEST(TextLayout, ShrinksToFitButNotBelowTheMinimum) {
   EXPECT_THAT(LinesOf(fitted), ElementsAre("Laboratorio"));
   EXPECT_NEAR(fitted.fontSize, 23.5, 0.5);
   EXPECT_EQ(LayOutText("Laboratorio", {.minSize = 28}, box).fontSize, 28);
+}
+
+// Each font is one face set to each size in turn: what was drawn or measured before must not show in a glyph.
+TEST(Font, AGlyphIsTheSameWhateverWasDrawnOrMeasuredBefore) {
+  struct Shape {
+    glm::ivec2 size, corner;
+    std::vector<std::uint8_t> coverage;
+    bool operator==(const Shape&) const = default;
+  };
+  const auto draw = [](Font font, int size, int outline) {
+    GlyphBitmap glyph = RasteriseGlyph(font, U'g', size, outline);
+    return Shape{glyph.size, glyph.corner, std::move(glyph.coverage)};
+  };
+  const Shape plain = draw(Font::Display, 44, 0), outlined = draw(Font::Display, 44, 4),
+              body = draw(Font::Body, 133, 0);
+  EXPECT_GT(outlined.size.x, plain.size.x);
+  EXPECT_GT(body.size.y, plain.size.y);
+
+  GlyphKerning(Font::Display, U'A', U'V');
+  GlyphAdvance(Font::Display, U'\u00f1');
+  draw(Font::Display, 22, 2);
+  EXPECT_EQ(draw(Font::Display, 44, 0), plain);
+  EXPECT_EQ(draw(Font::Display, 44, 4), outlined);
+  EXPECT_EQ(draw(Font::Body, 133, 0), body);
 }
 
 TEST(Localization, ALocaleEndsWithItsEngine) {
