@@ -2,6 +2,7 @@
 
 #include "core/constants_data.h"
 #include "core/loading_scene_controller.h"
+#include "engine/draw/atlas.h"
 #include "engine/scene/component_registry.h"
 
 namespace qm {
@@ -49,6 +50,7 @@ Routine SceneController::Load(std::string sceneName, bool getData) {
   for (const std::string& other : Scenes::Loaded()) {
     if (other != LOADING_SCENE) co_await Until([unload = Scenes::Unload(other)] { return unload.Done(); });
   }
+  Atlas::Baked().Forget();
   if (const auto step = StartDataStep(sceneName, getData)) co_await Until([&] { return step->Done(); });
 
   for (const SceneOperation load = Scenes::Load(sceneName); !load.Done(); co_await NextFrame()) ShowProgress(load);
@@ -96,6 +98,7 @@ Routine SceneController::LoadSceneFromLoading(std::string sceneName) {
   for (const std::string& other : Scenes::Loaded()) {
     if (other != LOADING_SCENE && other != sceneName) co_await Poll(Scenes::Unload(other));
   }
+  Atlas::Baked().Forget();
   co_await RealSeconds(kReturnPauseSeconds);
   for (; load && !load->Done(); co_await RealSeconds(kPollSeconds)) ShowProgress(*load);
   co_await Reveal(sceneName);

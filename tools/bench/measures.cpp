@@ -176,6 +176,8 @@ class DrawnGame {
                    step();
                    PaintScenes(list);
                    window.Show(list);
+                   // As the game does, which makes the next band of pictures while a scene loads.
+                   if (Loader().IsLoading()) window.MakeAhead(Atlas::Baked().Bands());
                  }}) {}
 
   Session& Play() { return session; }
@@ -326,6 +328,18 @@ void LoadScene(Session& session, const std::string& scene) {
   PlayLine(session, "wait-scene " + scene);
 }
 
+/// Plays the match that was found for a while, and then the farm, back to the menu after each.
+void PlayMatchAndFarm(Session& session) {
+  driver::EnterMatch(session);
+  session.Wait(5);
+  LoadScene(session, ConstantsData::MENU_SCENE);
+  session.Wait(1);
+  LoadScene(session, "Farming");
+  session.Wait(5);
+  LoadScene(session, ConstantsData::MENU_SCENE);
+  session.Wait(1);
+}
+
 }  // namespace
 
 std::vector<Figure> MeasureMemory() {
@@ -355,14 +369,7 @@ std::vector<Figure> MeasureModesMemory() {
   const std::string match = ToJson(*PvpLevels().matchData);
   const auto [first, last] = MemoryOverTrips([&] {
     PvpLevels().SetMatchData(FromJson<PvpMatchData>(match));
-    driver::EnterMatch(session);
-    session.Wait(5);
-    LoadScene(session, ConstantsData::MENU_SCENE);
-    session.Wait(1);
-    LoadScene(session, "Farming");
-    session.Wait(5);
-    LoadScene(session, ConstantsData::MENU_SCENE);
-    session.Wait(1);
+    PlayMatchAndFarm(session);
   });
   return {
       GrowthFigure(fmt::format("memory over {} trips through the arena and the farm", kRoundTrips - 1), first, last)};
@@ -405,7 +412,11 @@ std::vector<Figure> MeasureDrawnMemory() {
   Loader().LoadScene(ConstantsData::MENU_SCENE);
   PlayLine(session, "wait-scene Menu");
   session.Wait(2);
-  return {std::move(atLogin), game.MemoryFigure("after the menu's screens and a battle")};
+  Figure afterBattle = game.MemoryFigure("after the menu's screens and a battle");
+  driver::FindArenaMatch(session, "pvp_free");
+  PlayMatchAndFarm(session);
+  session.Wait(1);
+  return {std::move(atLogin), std::move(afterBattle), game.MemoryFigure("after an arena match and the farm as well")};
 }
 
 }  // namespace qm::bench

@@ -10,18 +10,18 @@
 #include <map>
 
 #include "engine/base/background.h"
-#include "engine/draw/atlas_index.h"
 
 namespace qm {
 namespace {
 
 constexpr Texels kSmallestSize{640, 360};
 constexpr SDL_Color kInk{0x24, 0x18, 0x30, 0xff};
-/// A backdrop's texture is given up after so many frames without it, and after a few seconds when the backdrops that
-/// were not drawn hold more than this, the longest unseen first: a level map scrolled to and fro keeps its strips, a
-/// tour of the menu's screens does not keep them all. Atlas pages stay: they are slow to fill again.
-constexpr int kIdleFrames = 1800, kBriefIdleFrames = 180;
-constexpr std::size_t kIdleBytes = 12 << 20;
+/// A texture is given up after so many frames without it, and after a few seconds when the textures that were not drawn
+/// hold more than so many windows of pixels, the longest unseen first: a level map scrolled to and fro keeps its
+/// strips, a tour of the menu's screens does not keep them all. One that holds nothing, such as a band that the atlas
+/// has wiped, goes after a moment, unless it was made ahead. One drawn again is made again, with all that it holds.
+constexpr int kIdleFrames = 1800, kBriefIdleFrames = 180, kBlankIdleFrames = 30;
+constexpr float kIdleWindows = 1.5f;
 /// How long a frame waits for the pixels of pictures that it shows for the first time, and how long it then spends at
 /// most sending what is made.
 constexpr std::chrono::milliseconds kPixelWait{4}, kSendingTime{4};
@@ -74,6 +74,8 @@ struct Window::Native {
     Owned<SDL_Texture> texture{nullptr, SDL_DestroyTexture};
     int serial = 0;
     int lastFrame = 0;
+    /// Made ahead, and not drawn yet.
+    bool ahead = false;
     /// The pixels of the patches after `serial`, by their serials, while they are made.
     std::map<int, std::shared_future<Bitmap>> making;
   };
@@ -108,6 +110,7 @@ struct Window::Native {
     for (const DrawList::DrawCall& call : list.DrawCalls()) {
       Uploaded& uploaded = textures[call.texture];
       uploaded.lastFrame = frame;
+      uploaded.ahead = false;
       if (!uploaded.texture && (complete || made == 0 || made + Bytes(*call.texture) <= kMadeBytes)) {
         uploaded.texture = CreateTexture(call.texture->Size(), SDL_TEXTUREACCESS_STATIC);
         made += Bytes(*call.texture);
@@ -135,19 +138,21 @@ struct Window::Native {
     }
   }
 
-  void GiveUpIdleBackdrops() {
+  void GiveUpIdleTextures(Texels windowSize) {
     std::vector<std::pair<int, const Texture*>> idle;
     for (const auto& [texture, uploaded] : textures) {
-      if (texture->Size().x < AtlasIndex::kSharedPageWidth && uploaded.lastFrame != frame) {
-        idle.emplace_back(uploaded.lastFrame, texture);
-      }
+      if (uploaded.lastFrame != frame) idle.emplace_back(uploaded.lastFrame, texture);
     }
     std::ranges::sort(idle, std::greater());
+    const auto idleBytes = static_cast<std::size_t>(kIdleWindows * windowSize.x * windowSize.y * sizeof(Pixel));
     std::size_t kept = 0;
     for (const auto& [lastFrame, texture] : idle) {
       kept += Bytes(*texture);
       const int unseen = frame - lastFrame;
-      if (unseen > kIdleFrames || (unseen > kBriefIdleFrames && kept > kIdleBytes)) textures.erase(texture);
+      if (unseen > kIdleFrames || (unseen > kBriefIdleFrames && kept > idleBytes) ||
+          (unseen > kBlankIdleFrames && texture->Blank() && !textures.at(texture).ahead)) {
+        textures.erase(texture);
+      }
     }
   }
 
@@ -160,10 +165,11 @@ struct Window::Native {
     int firstVertex, vertexCount, firstIndex, indexCount;
   };
 
-  void Render(const DrawList& list, float height, bool complete) {
+  void Render(const DrawList& list, Texels windowSize, bool complete) {
     ++frame;
     Upload(list, complete);
-    GiveUpIdleBackdrops();
+    GiveUpIdleTextures(windowSize);
+    const auto height = static_cast<float>(windowSize.y);
 
     vertices.clear();
     for (const auto& [position, uv, color] : list.Vertices()) {
@@ -234,7 +240,7 @@ Vec2 Window::Size() const {
 }
 
 void Window::Show(const DrawList& list) {
-  native->Render(list, Size().y, /*complete=*/false);
+  native->Render(list, Texels(Size()), /*complete=*/false);
   native->Present();
 }
 
@@ -253,6 +259,7 @@ void Window::MakeAhead(std::span<const Texture* const> textures) {
   Native::Uploaded& uploaded = native->textures[*lacking];
   uploaded.texture = native->CreateTexture((*lacking)->Size(), SDL_TEXTUREACCESS_STATIC);
   uploaded.lastFrame = native->frame;
+  uploaded.ahead = true;
   native->made = Native::Bytes(**lacking);
 }
 
@@ -275,7 +282,7 @@ void Window::SavePng(const DrawList& list, const std::filesystem::path& file) {
   const auto surface = Own(SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 0, SDL_PIXELFORMAT_RGB24), SDL_FreeSurface,
                            "There is no memory for a screenshot");
   SDL_SetRenderTarget(renderer, target.get());
-  native->Render(list, Size().y, /*complete=*/true);
+  native->Render(list, size, /*complete=*/true);
   const bool read =
       SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGB24, surface->pixels, surface->pitch) == 0;
   SDL_SetRenderTarget(renderer, nullptr);

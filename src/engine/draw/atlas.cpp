@@ -32,9 +32,6 @@ Atlas::Atlas(const std::filesystem::path& folder)
   const std::optional<std::string> bytes = ReadFile(folder / AtlasIndex::kIndexFile);
   if (!bytes || pixelFile < 0) throw std::runtime_error(fmt::format("{} holds no baked pictures", folder.string()));
   index = AtlasIndex::Decode(*bytes);
-  for (const AtlasIndex::Page& page : index.pages) {
-    pageOf.push_back(page.size.x == AtlasIndex::kSharedPageWidth ? nullptr : &AddPage(page.size, page.usedHeight));
-  }
   for (const auto& [id, picture] : index.pictures) {
     if (id.find('#') != std::string::npos) skins[id.substr(0, id.rfind('/'))].push_back(&picture);
   }
@@ -47,104 +44,226 @@ Atlas::~Atlas() {
   if (pixelFile >= 0) close(pixelFile);
 }
 
+void Atlas::NewFrame(Vec2 screen) {
+  ++frame;
+  const float shown = screen.y / kDesignHeight;
+  // A whisker below, or a window of 720 rows would miss two thirds by a rounding.
+  const auto* level = std::ranges::find_if(kDetails, [&](float share) { return share >= shown - 1e-3f; });
+  detail = level == kDetails.end() ? kDetails.back() : *level;
+}
+
+void Atlas::Drawn(const Texture* texture) {
+  const auto band = std::ranges::find(bands, texture, [](const Page* page) { return &page->texture; });
+  if (band != bands.end()) (*band)->drawn = frame;
+}
+
 TextureRegion Atlas::Region(const BakedPicture& picture, Picture::Variant variant) {
-  const auto regionOf = [&](const BakedPicture& one) -> TextureRegion& {
+  const auto placedOf = [&](const BakedPicture& one) -> Placed& {
     return regions[one.offset][static_cast<size_t>(variant)];
   };
-  if (regionOf(picture).texture) return regionOf(picture);
-  const auto write = [&](const BakedPicture& one, const Place& place) {
-    place.texture->Write(place.corner, one.texels,
-                         [this, &one, variant] { return Recolored(LoadPixels(one), variant); });
-    regionOf(one) = place.texture->Region(place.corner + 1, one.texels - 2);
+  const auto sharp = [&](const BakedPicture& one) { return placedOf(one).detail >= detail; };
+  if (const Placed& placed = placedOf(picture); placed.detail >= detail) {
+    placed.page->asked = frame;
+    return placed.region;
+  }
+  const auto write = [&](const BakedPicture& one, const Spot& spot) {
+    const Texels texels = TexelsAt(one, detail);
+    spot.page->texture.Write(spot.corner, texels, [this, &one, variant, shown = detail] {
+      return Recolored(LoadPixels(one, shown), variant);
+    });
+    spot.page->drawn = frame;
+    placedOf(one) = {spot.page->texture.Region(spot.corner + 1, texels - 2), spot.page, detail};
   };
-  // A large picture keeps the page that it fills. One of a shared page takes the next free place on a band when it is
-  // first drawn, so that what is drawn together lies together and a band holds only what has been drawn; the slots of
-  // a skin, which are drawn together, are placed together on one band.
+  // A large picture gets a texture of its own, which a window can give up while it is not drawn. One of a shared page
+  // takes the next free place on a band when it is first drawn, so that what is drawn together lies together and a
+  // band holds only what has been drawn; the slots of a skin, which are drawn together, are placed together on one
+  // band.
   const auto alone = [&](const BakedPicture& one) {
-    return variant == Picture::Variant::Plain ? pageOf[static_cast<size_t>(one.page)] : nullptr;
+    return variant == Picture::Variant::Plain &&
+           index.pages[static_cast<size_t>(one.page)].size.x != AtlasIndex::kSharedPageWidth;
   };
-  if (Page* const own = alone(picture)) {
-    write(picture, {&own->texture, picture.corner});
-    return regionOf(picture);
+  if (alone(picture)) {
+    write(picture, Alone(TexelsAt(picture, detail)));
+    return placedOf(picture).region;
   }
   std::vector<const BakedPicture*> placed;
   std::vector<Texels> sizes;
   const BakedPicture* const itself[] = {&picture};
   const auto skin = skinOf.find(picture.offset);
   for (const BakedPicture* one : skin == skinOf.end() ? std::span(itself) : std::span(*skin->second)) {
-    if (!alone(*one) && !regionOf(*one).texture &&
-        std::ranges::find(placed, one->offset, &BakedPicture::offset) == placed.end()) {
+    if (!alone(*one) && !sharp(*one) && std::ranges::find(placed, one->offset, &BakedPicture::offset) == placed.end()) {
       placed.push_back(one);
-      sizes.push_back(one->texels);
+      sizes.push_back(TexelsAt(*one, detail));
     }
   }
-  const std::vector<Place> places = Reserve(sizes);
-  for (size_t i = 0; i < placed.size(); ++i) write(*placed[i], places[i]);
-  return regionOf(picture);
+  const std::vector<Spot> spots = Fit(sizes);
+  for (size_t i = 0; i < placed.size(); ++i) write(*placed[i], spots[i]);
+  return placedOf(picture).region;
 }
 
 Atlas::Place Atlas::Reserve(Texels size) { return Reserve(std::span(&size, 1)).front(); }
 
 Atlas::Place Atlas::Reserve(Texels size, const Texture* near) {
-  const auto band = std::ranges::find(bands, near, [](const Page* page) { return &page->texture; });
-  if (band != bands.end()) {
-    if (const std::optional<Texels> corner = (*band)->spare.Place(size)) return {&(*band)->texture, *corner};
+  for (Page* page : Pages()) {
+    if (&page->texture != near || !page->kept) continue;
+    if (const std::optional<Texels> corner = page->kept->Place(size)) return {&page->texture, *corner};
   }
   return Reserve(size);
 }
 
 std::vector<Atlas::Place> Atlas::Reserve(std::span<const Texels> sizes) {
-  const Texels band(AtlasIndex::kSharedPageWidth, kBandRows);
-  const int top = Texture::kWhiteCorner;
-  const auto together = [&](Page& page) {
-    SkylinePacker trial = page.spare;
+  const auto placesOf = [](const std::vector<Spot>& spots) {
     std::vector<Place> places;
-    for (const Texels size : sizes) {
-      const std::optional<Texels> corner = trial.Place(size);
-      if (!corner) return std::vector<Place>();
-      places.push_back({&page.texture, *corner});
-    }
-    page.spare = trial;
+    for (const Spot& spot : spots) places.push_back({&spot.page->texture, spot.corner});
     return places;
   };
-  if (sizes.size() == 1 && (sizes[0].x > band.x || sizes[0].y > band.y - top)) {
-    Page& own = AddPage(glm::max(sizes[0], Texels(top)) + Texels(0, top), top);
-    return together(own);
+  const int top = Texture::kWhiteCorner, tallest = std::ranges::max(sizes, {}, &Texels::y).y;
+  const Texels band(AtlasIndex::kSharedPageWidth, Shared(kBandRows));
+  if (sizes.size() == 1 && (sizes[0].x > band.x || sizes[0].y > band.y / 2)) return placesOf({Alone(sizes[0])});
+  for (Page* page : Pages()) {
+    if (!page->kept) continue;
+    if (std::vector<Spot> spots = Together(*page->kept, *page, sizes); !spots.empty()) return placesOf(spots);
   }
-  for (Page* candidate : bands | std::views::reverse) {
-    if (std::vector<Place> places = together(*candidate); !places.empty()) return places;
-  }
-  Page& next = ahead ? *ahead : AddPage(band, top);
-  ahead = nullptr;
-  if (std::vector<Place> places = together(*bands.emplace_back(&next)); !places.empty()) return places;
-  // More than a band holds.
+  // A strip at the top of a band that holds nothing else yet, whose pictures then lie below it.
+  const auto empty = [&](const Page* page) { return !page->kept && page->spare.UsedHeight() == top; };
+  const std::vector<Page*> pages = Pages();
+  const auto unused = std::ranges::find_if(pages, empty);
+  Page& page = unused != pages.end() ? **unused : NextBand();
+  // A wiped one is the next to take pictures.
+  if (std::erase(wiped, &page) > 0) wiped.insert(wiped.begin(), &page);
+  Carve(page, tallest);
+  if (std::vector<Spot> spots = Together(*page.kept, page, sizes); !spots.empty()) return placesOf(spots);
+  // More than a strip holds.
   std::vector<Place> places;
   for (const Texels size : sizes) places.push_back(Reserve(size));
   return places;
 }
 
+std::vector<Atlas::Page*> Atlas::Pages() const {
+  std::vector<Page*> pages = bands;
+  pages.insert(pages.end(), wiped.begin(), wiped.end());
+  return pages;
+}
+
+std::vector<Atlas::Spot> Atlas::Fit(std::span<const Texels> sizes) {
+  const Texels band(AtlasIndex::kSharedPageWidth, Shared(kBandRows));
+  const int top = Texture::kWhiteCorner;
+  if (sizes.size() == 1 && (sizes[0].x > band.x || sizes[0].y > band.y - top)) return {Alone(sizes[0])};
+  for (Page* candidate : bands | std::views::reverse) {
+    if (std::vector<Spot> spots = Together(candidate->spare, *candidate, sizes); !spots.empty()) return spots;
+  }
+  Page& next = NextBand();
+  if (std::vector<Spot> spots = Together(next.spare, next, sizes); !spots.empty()) return spots;
+  // More than a band holds.
+  std::vector<Spot> spots;
+  for (const Texels size : sizes) spots.push_back(Fit(std::span(&size, 1)).front());
+  return spots;
+}
+
+std::vector<Atlas::Spot> Atlas::Together(SkylinePacker& packer, Page& page, std::span<const Texels> sizes) {
+  SkylinePacker trial = packer;
+  std::vector<Spot> spots;
+  for (const Texels size : sizes) {
+    const std::optional<Texels> corner = trial.Place(size);
+    if (!corner) return {};
+    spots.push_back({&page, *corner});
+  }
+  packer = trial;
+  return spots;
+}
+
+Atlas::Page& Atlas::NextBand() {
+  Page* next = nullptr;
+  if (!wiped.empty()) {
+    next = wiped.front();
+    wiped.erase(wiped.begin());
+  } else if (std::ssize(bands) >= kMostBands) {
+    // The one drawn longest ago, unless it was drawn lately.
+    const auto spent = std::ranges::min_element(bands, {}, &Page::drawn);
+    if (frame - (*spent)->drawn > kRestFrames && (*spent)->asked != frame) {
+      next = *spent;
+      bands.erase(spent);
+      Wipe(*next);
+    }
+  }
+  if (!next) next = &AddPage(Texels(AtlasIndex::kSharedPageWidth, Shared(kBandRows)), Texture::kWhiteCorner);
+  next->drawn = frame;
+  // The first band has room for the glyphs from the start, which the first texts then share with the pictures.
+  if (std::ranges::none_of(Pages(), [](const Page* band) { return band->kept.has_value(); })) Carve(*next, 0);
+  return *bands.emplace_back(next);
+}
+
+void Atlas::Carve(Page& band, int tallest) {
+  const int top = Texture::kWhiteCorner;
+  const int rows = std::min(std::max(kKeptRows - top, tallest), band.texture.Size().y / 2);
+  band.kept.emplace(Texels(band.texture.Size().x, top + rows), top);
+  band.spare = SkylinePacker(band.texture.Size(), top + rows);
+}
+
 std::vector<const Texture*> Atlas::Bands() {
-  if (!ahead && (bands.empty() || kBandRows - bands.back()->spare.UsedHeight() < kAheadRows)) {
-    ahead = &AddPage(Texels(AtlasIndex::kSharedPageWidth, kBandRows), Texture::kWhiteCorner);
+  const bool nearlyFull =
+      bands.empty() || bands.back()->texture.Size().y - bands.back()->spare.UsedHeight() < Shared(kAheadRows);
+  if (nearlyFull && wiped.empty() && std::ssize(bands) < kMostBands) {
+    wiped.push_back(&AddPage(Texels(AtlasIndex::kSharedPageWidth, Shared(kBandRows)), Texture::kWhiteCorner));
   }
   std::vector<const Texture*> textures;
   for (const Page* band : bands) textures.push_back(&band->texture);
-  if (ahead) textures.push_back(&ahead->texture);
+  // The next, where it will soon be wanted.
+  if (nearlyFull && !wiped.empty()) textures.push_back(&wiped.front()->texture);
   return textures;
+}
+
+void Atlas::Forget() {
+  for (Page* band : bands) {
+    Wipe(*band);
+    wiped.push_back(band);
+  }
+  bands.clear();
+  // The next scene's pictures go first beside the glyphs, which its texts are drawn from.
+  std::ranges::stable_partition(wiped, [](const Page* band) { return band->kept.has_value(); });
+}
+
+void Atlas::Wipe(Page& band) {
+  for (std::array<Placed, 3>& variants : regions | std::views::values) {
+    for (Placed& placed : variants) {
+      if (placed.page == &band) placed = {};
+    }
+  }
+  const int below = Texture::kWhiteCorner + (band.kept ? band.kept->Area().y - Texture::kWhiteCorner : 0);
+  band.spare = SkylinePacker(band.texture.Size(), below);
+  band.texture.Wipe(band.kept ? below : 0);
+  band.drawn = frame;
+}
+
+int Atlas::Shared(int rows) const { return static_cast<int>(std::ceil(static_cast<float>(rows) * detail * detail)); }
+
+Atlas::Spot Atlas::Alone(Texels size) {
+  const int top = Texture::kWhiteCorner;
+  Page& own = AddPage(glm::max(size, Texels(top)) + Texels(0, top), top);
+  return {&own, *own.spare.Place(size)};
 }
 
 Atlas::Page& Atlas::AddPage(Texels size, int usedHeight) {
   return pages.emplace_back(Page{Texture(size), SkylinePacker(size, usedHeight)});
 }
 
-Bitmap Atlas::LoadPixels(const BakedPicture& picture) {
+Texels Atlas::TexelsAt(const BakedPicture& picture, float detail) {
+  if (detail == 1) return picture.texels;
+  return glm::max(Texels(glm::round(Vec2(picture.texels - 2) * detail)), Texels(1)) + 2;
+}
+
+Bitmap Atlas::LoadPixels(const BakedPicture& picture, float detail) {
   std::string bytes(picture.length, 0);
   const bool read = pread(pixelFile, bytes.data(), bytes.size(), picture.offset) == static_cast<ssize_t>(bytes.size());
-  if (std::optional<Bitmap> bitmap = read ? ExpandPixels(bytes, picture.texels) : std::nullopt) {
-    return std::move(*bitmap);
+  std::optional<Bitmap> bitmap = read ? ExpandPixels(bytes, picture.texels) : std::nullopt;
+  if (!bitmap) {
+    Log::Error("{} is damaged", AtlasIndex::kPixelFile);
+    bitmap = Bitmap(picture.texels);
   }
-  Log::Error("{} is damaged", AtlasIndex::kPixelFile);
-  return Bitmap(picture.texels);
+  if (detail == 1) return std::move(*bitmap);
+  // The border repeats the edge of the picture, which is shrunk without it.
+  const Texels smaller = TexelsAt(picture, detail) - 2;
+  return bitmap->Cut(Texels(1), picture.texels - 2).Shrunk(smaller).Cut(Texels(-1), smaller + 2);
 }
 
 }  // namespace qm

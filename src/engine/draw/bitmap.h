@@ -30,6 +30,8 @@ struct Bitmap {
 
   /// A copy of the area. Where that reaches beyond an edge, the edge is repeated.
   Bitmap Cut(Texels corner, Texels area) const;
+  /// The bitmap made smaller, or no larger, each texel the average of what it covers of this one.
+  Bitmap Shrunk(Texels area) const;
 
   Texels size{0};
   std::vector<Pixel> pixels;

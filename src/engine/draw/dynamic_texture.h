@@ -7,10 +7,9 @@
 
 namespace qm {
 
-/// Room for bitmaps that are made while the game runs: the glyphs. It lies on the atlas's bands, beside the pictures,
-/// so that texts and the panels behind them go out in one draw call, and takes room there a small block at a time, as
-/// bitmaps come: blocks fill the gaps between pictures where a strip as wide as a band would waste its rows. Its blocks
-/// are never given back: make one and keep it.
+/// Room for bitmaps that are made while the game runs: the glyphs. It takes room on the atlas's bands for what it hands
+/// out, which the atlas never wipes, a small block at a time, as bitmaps come, so that those bands fill no faster than
+/// the glyphs do. Its blocks are never given back: make one and keep it.
 class DynamicTexture {
  public:
   /// Large enough for the largest glyph.

@@ -18,6 +18,7 @@ class SkylinePacker {
   std::optional<Texels> Place(Texels size);
   /// The lowest row that anything placed reaches.
   int UsedHeight() const { return used; }
+  Texels Area() const { return area; }
 
  private:
   /// From `x`, as far as the next one, the area is taken down to `depth`.

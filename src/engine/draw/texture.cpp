@@ -2,8 +2,15 @@
 
 namespace qm {
 
-Texture::Texture(Texels size) : size(size) {
+Texture::Texture(Texels size) : size(size) { Wipe(); }
+
+void Texture::Wipe(int fromRow) {
+  // The blank patch replaces all that came before it there.
+  const Texels area(size.x, size.y - fromRow);
+  if (!patches.empty()) Write(Texels(0, fromRow), area, [area] { return Bitmap(area); });
+  if (fromRow > 0) return;
   Write(Texels(0), Texels(kWhiteCorner), [] { return Bitmap(Texels(kWhiteCorner), {255, 255, 255, 255}); });
+  wipe = patches.back().serial;
 }
 
 TextureRegion Texture::Region(Texels corner, Texels area) const {

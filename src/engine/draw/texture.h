@@ -43,12 +43,18 @@ class Texture {
   Vec2 WhiteUv() const { return Vec2(kWhiteCorner / 2) / Vec2(size); }
 
   void Write(Texels corner, Texels area, std::function<Bitmap()> pixels);
+  /// Clears the rows from `fromRow` down, and all but the white corner from the top.
+  void Wipe(int fromRow = 0);
+  /// Nothing was written since it was wiped.
+  bool Blank() const { return patches.back().serial == wipe; }
   /// What was written after the patch with this serial; after 0, all that the texture holds.
   std::span<const Patch> PatchesAfter(int serial) const;
 
  private:
   Texels size;
   std::vector<Patch> patches;
+  /// The serial of the white corner that the last wipe wrote.
+  int wipe = 0;
 };
 
 }  // namespace qm

@@ -1,79 +1,233 @@
 #include "engine/draw/atlas.h"
 
+#include <set>
+
+#include "engine/base/files.h"
+
 namespace qm {
 namespace {
 
 Texels End(const Atlas::Place& place, Texels size) { return place.corner + size; }
 
-// The atlas is the one that the build baked, and what these tests reserve stays on it, so each works on bands of its
-// own: every band that it uses is opened by what it reserves.
-TEST(Atlas, APictureThatReachesABandsLastRowsLiesWhollyOnOneBand) {
-  Atlas& atlas = Atlas::Baked();
-  const Texels whole(AtlasIndex::kSharedPageWidth, Atlas::kBandRows - Texture::kWhiteCorner);
-  const Atlas::Place first = atlas.Reserve(whole - Texels(0, 40));
-  ASSERT_EQ(first.texture->Size(), Texels(AtlasIndex::kSharedPageWidth, Atlas::kBandRows));
-  EXPECT_EQ(first.corner, Texels(0, Texture::kWhiteCorner));
-
-  // 40 rows are left, beside a small picture asked for next to the first: one 40 high fits them exactly, one 41 high
-  // goes to another band.
-  const Atlas::Place near = atlas.Reserve({100, 20}, first.texture);
-  EXPECT_EQ(near.texture, first.texture);
-  const Atlas::Place fitting = atlas.Reserve({100, 40}, first.texture);
-  EXPECT_EQ(fitting.texture, first.texture);
-  EXPECT_EQ(End(fitting, {100, 40}).y, Atlas::kBandRows);
-  const Atlas::Place over = atlas.Reserve({100, 41}, first.texture);
-  EXPECT_NE(over.texture, first.texture);
-  EXPECT_LE(End(over, {100, 41}).y, over.texture->Size().y);
+/// The texels that a region covers.
+Texels TexelsOf(const TextureRegion& region) {
+  return Texels(glm::round(glm::abs(region.uv.Size()) * Vec2(region.texture->Size())));
 }
 
-TEST(Atlas, PicturesDrawnTogetherShareABandOrAreEachPlacedWhole) {
-  Atlas& atlas = Atlas::Baked();
-  const int rows = Atlas::kBandRows - Texture::kWhiteCorner;
-  const Atlas::Place filler = atlas.Reserve({AtlasIndex::kSharedPageWidth, rows - 300});
+/// Each test opens the baked pictures afresh, so that what one places is not in the way of another.
+class AtlasTest : public testing::Test {
+ protected:
+  /// The pictures of the shared pages that are no slot of a skin and that a band holds at any detail, largest first.
+  std::vector<const BakedPicture*> SharedPictures() const {
+    std::vector<const BakedPicture*> shared;
+    for (const auto& [id, picture] : atlas.Index().pictures) {
+      const bool onSharedPage =
+          atlas.Index().pages[static_cast<size_t>(picture.page)].size.x == AtlasIndex::kSharedPageWidth;
+      if (onSharedPage && id.find('#') == std::string::npos && picture.texels.y <= 400) shared.push_back(&picture);
+    }
+    std::ranges::sort(shared, std::greater(), [](const BakedPicture* one) { return one->texels.x * one->texels.y; });
+    return shared;
+  }
 
-  // Two of 200 rows side by side would fit the 300 left, but not one above the other as wide as the band.
-  const Texels wide(AtlasIndex::kSharedPageWidth, 200);
-  const std::vector<Atlas::Place> pair = atlas.Reserve(std::vector<Texels>{wide, wide});
-  ASSERT_EQ(pair.size(), 2u);
-  EXPECT_NE(pair[0].texture, filler.texture);
-  EXPECT_EQ(pair[0].texture, pair[1].texture);
-  EXPECT_LE(End(pair[1], wide).y, Atlas::kBandRows);
+  /// Each of them in each of its variants.
+  static std::vector<std::pair<const BakedPicture*, Picture::Variant>> InEachVariant(
+      const std::vector<const BakedPicture*>& pictures) {
+    std::vector<std::pair<const BakedPicture*, Picture::Variant>> shown;
+    for (const auto variant : {Picture::Variant::Plain, Picture::Variant::Grey, Picture::Variant::Silhouette}) {
+      for (const BakedPicture* picture : pictures) shown.emplace_back(picture, variant);
+    }
+    return shown;
+  }
 
-  // More than a band holds: each is placed whole, on a band or on a texture of its own.
-  const std::vector<Texels> sizes = {
-      {AtlasIndex::kSharedPageWidth, rows}, {AtlasIndex::kSharedPageWidth, rows}, {64, 64}};
-  const std::vector<Atlas::Place> spread = atlas.Reserve(sizes);
-  ASSERT_EQ(spread.size(), sizes.size());
-  EXPECT_NE(spread[0].texture, spread[1].texture);
-  for (size_t i = 0; i < sizes.size(); ++i) {
-    EXPECT_GE(spread[i].corner.y, Texture::kWhiteCorner);
-    EXPECT_LE(End(spread[i], sizes[i]).x, spread[i].texture->Size().x);
-    EXPECT_LE(End(spread[i], sizes[i]).y, spread[i].texture->Size().y);
+  /// Places pictures, from `next` on, until one lies on a band that none before it used, and gives that band.
+  const Texture* PlaceUntilANewBand(const std::vector<std::pair<const BakedPicture*, Picture::Variant>>& pictures,
+                                    size_t& next, std::set<const Texture*>& used) {
+    while (next < pictures.size()) {
+      const auto [picture, variant] = pictures[next++];
+      const Texture* texture = atlas.Region(*picture, variant).texture;
+      if (used.insert(texture).second) return texture;
+    }
+    ADD_FAILURE() << "the baked pictures fill too few bands";
+    return nullptr;
+  }
+
+  Atlas atlas{BakedFolder()};
+};
+
+TEST_F(AtlasTest, PlacesEachPictureAsSharpAsTheWindowShowsItAndSharperOnceItGrows) {
+  const BakedPicture& picture = *SharedPictures().front();
+  const Texels inner = picture.texels - 2;
+  const auto at = [&](float detail) { return glm::max(Texels(glm::round(Vec2(inner) * detail)), Texels(1)); };
+  // Windows that show the canvas smaller, as large and larger; and back to a smaller one, which keeps what is sharper.
+  const struct {
+    Vec2 screen;
+    float detail;
+  } windows[] = {{{960, 540}, 0.5f}, {{1280, 720}, 2 / 3.f}, {{1600, 720}, 2 / 3.f}, {{1600, 900}, 5 / 6.f},
+                 {{1920, 1080}, 1},  {{2560, 1440}, 1},      {{1280, 720}, 1}};
+  for (const auto& [screen, detail] : windows) {
+    atlas.NewFrame(screen);
+    const TextureRegion region = atlas.Region(picture, Picture::Variant::Plain);
+    EXPECT_EQ(TexelsOf(region), at(detail)) << screen.x << "x" << screen.y;
   }
 }
 
-TEST(Atlas, OpensTheNextBandAheadWhenTheNewestIsNearlyFullAndFillsItNext) {
-  Atlas& atlas = Atlas::Baked();
-  const Texels whole(AtlasIndex::kSharedPageWidth, Atlas::kBandRows - Texture::kWhiteCorner);
-  const Atlas::Place full = atlas.Reserve(whole);
-  const std::vector<const Texture*> bands = atlas.Bands();
-  ASSERT_GE(bands.size(), 2u);
-  EXPECT_EQ(bands.end()[-2], full.texture);
-  const Texture* const ahead = bands.back();
-  EXPECT_EQ(ahead->Size(), full.texture->Size());
-  EXPECT_EQ(atlas.Bands(), bands);
+TEST_F(AtlasTest, LeavingASceneWipesThePicturesAndTheNextSceneFillsTheirPlaceButKeepsWhatWasReserved) {
+  atlas.NewFrame({1280, 720});
+  const std::vector<const BakedPicture*> pictures = SharedPictures();
+  const TextureRegion first = atlas.Region(*pictures[0], Picture::Variant::Plain);
+  EXPECT_EQ(first.texture->Size(), Texels(AtlasIndex::kSharedPageWidth, std::ceil(Atlas::kBandRows * 4 / 9.f)));
+  // The first band keeps a strip at its top for the glyphs, which share it with the pictures below.
+  const Atlas::Place glyphs = atlas.Reserve({256, 256});
+  EXPECT_EQ(glyphs.texture, first.texture);
+  EXPECT_EQ(glyphs.corner, Texels(0, Texture::kWhiteCorner));
+  EXPECT_GE(first.uv.max.y * static_cast<float>(first.texture->Size().y), Atlas::kKeptRows);
+  glyphs.texture->Write(glyphs.corner, {256, 256}, [] { return Bitmap({256, 256}, {255, 255, 255, 255}); });
 
-  EXPECT_EQ(atlas.Reserve(whole).texture, ahead);
-  const std::vector<const Texture*> more = atlas.Bands();
-  ASSERT_EQ(more.size(), bands.size() + 1);
-  EXPECT_EQ(more.end()[-2], ahead);
+  atlas.Forget();
+  const std::span<const Texture::Patch> left = first.texture->PatchesAfter(0);
+  EXPECT_TRUE(std::ranges::any_of(left, [&](const Texture::Patch& patch) { return patch.corner == glyphs.corner; }))
+      << "what was reserved is never wiped";
+  EXPECT_EQ(left.back().corner, Texels(0, Atlas::kKeptRows)) << "the rows below are";
+  const TextureRegion next = atlas.Region(*pictures[1], Picture::Variant::Plain);
+  EXPECT_EQ(next.texture, first.texture) << "the wiped band is used again, and its texture with it";
+  EXPECT_EQ(next.uv.min.x, first.uv.min.x);
+  // The first picture is placed anew beside it.
+  const TextureRegion again = atlas.Region(*pictures[0], Picture::Variant::Plain);
+  EXPECT_EQ(again.texture, first.texture);
+  EXPECT_NE(again.uv.min, first.uv.min);
 }
 
-TEST(Atlas, APictureTallerThanABandGetsATextureOfItsOwn) {
-  const Texels tall(300, Atlas::kBandRows);
-  const Atlas::Place place = Atlas::Baked().Reserve(tall);
-  EXPECT_EQ(place.texture->Size(), Texels(300, Atlas::kBandRows + Texture::kWhiteCorner));
-  EXPECT_EQ(place.corner, Texels(0, Texture::kWhiteCorner));
+TEST_F(AtlasTest, ABandOfPicturesAloneIsBlankOnceWiped) {
+  atlas.NewFrame({1280, 720});
+  const auto pictures = InEachVariant(SharedPictures());
+  size_t next = 0;
+  std::set<const Texture*> used;
+  PlaceUntilANewBand(pictures, next, used);
+  const Texture* const second = PlaceUntilANewBand(pictures, next, used);
+  EXPECT_FALSE(second->Blank());
+  atlas.Forget();
+  EXPECT_TRUE(second->Blank()) << "a window may give it up";
+}
+
+TEST_F(AtlasTest, OnceThereAreEnoughBandsTheNextIsTheOneDrawnLongestAgoUnlessItWasDrawnLately) {
+  atlas.NewFrame({960, 540});
+  const auto pictures = InEachVariant(SharedPictures());
+  size_t next = 0;
+  std::set<const Texture*> used;
+  std::vector<const Texture*> bands;
+  std::pair<const BakedPicture*, Picture::Variant> firstOnSecond;
+  for (int band = 0; band < Atlas::kMostBands; ++band) {
+    bands.push_back(PlaceUntilANewBand(pictures, next, used));
+    if (band == 1) firstOnSecond = pictures[next - 1];
+  }
+  ASSERT_EQ(std::ssize(used), Atlas::kMostBands);
+
+  // All of them drawn lately: the next band is a new one.
+  const Texture* const fourth = PlaceUntilANewBand(pictures, next, used);
+  EXPECT_EQ(std::ranges::count(bands, fourth), 0);
+  bands.push_back(fourth);
+
+  // The second goes undrawn for a while; the others are drawn every frame.
+  const TextureRegion before = atlas.Region(*firstOnSecond.first, firstOnSecond.second);
+  ASSERT_EQ(before.texture, bands[1]);
+  for (int frame = 0; frame <= Atlas::kRestFrames; ++frame) {
+    atlas.NewFrame({960, 540});
+    for (const Texture* band : bands) {
+      if (band != bands[1]) atlas.Drawn(band);
+    }
+  }
+  // Asked for in this frame, it may yet be drawn in it: the next band is a new one, and it keeps its pictures.
+  EXPECT_EQ(atlas.Region(*firstOnSecond.first, firstOnSecond.second).uv.min, before.uv.min);
+  bands.push_back(PlaceUntilANewBand(pictures, next, used));
+  EXPECT_EQ(atlas.Region(*firstOnSecond.first, firstOnSecond.second).uv.min, before.uv.min);
+  atlas.NewFrame({960, 540});
+  for (const Texture* band : bands) {
+    if (band != bands[1]) atlas.Drawn(band);
+  }
+  while (next < pictures.size()) {
+    const auto [picture, variant] = pictures[next++];
+    const TextureRegion region = atlas.Region(*picture, variant);
+    if (region.texture == bands[1]) break;
+    ASSERT_NE(std::ranges::count(bands, region.texture), 0) << "no new band while one is spent";
+  }
+  ASSERT_LT(next, pictures.size()) << "the band drawn longest ago is wiped for the next";
+  EXPECT_NE(atlas.Region(*firstOnSecond.first, firstOnSecond.second).uv.min, before.uv.min)
+      << "its pictures are placed anew";
+}
+
+TEST_F(AtlasTest, BlocksFillTheirStripAndThenOneOnAnotherBand) {
+  atlas.NewFrame({1920, 1080});
+  const int rows = Atlas::kKeptRows - Texture::kWhiteCorner;
+  const Atlas::Place first = atlas.Reserve({AtlasIndex::kSharedPageWidth, rows - 40});
+  EXPECT_EQ(first.corner, Texels(0, Texture::kWhiteCorner));
+
+  // 40 rows are left, beside a small block asked for next to the first: one 40 high fits them exactly, one 41 high
+  // goes to a strip on another band, which holds no pictures yet.
+  EXPECT_EQ(atlas.Reserve({100, 20}, first.texture).texture, first.texture);
+  const Atlas::Place fitting = atlas.Reserve({100, 40}, first.texture);
+  EXPECT_EQ(fitting.texture, first.texture);
+  EXPECT_EQ(End(fitting, {100, 40}).y, Atlas::kKeptRows);
+  const Atlas::Place over = atlas.Reserve({100, 41}, first.texture);
+  EXPECT_NE(over.texture, first.texture);
+  EXPECT_EQ(over.corner, Texels(0, Texture::kWhiteCorner));
+
+  // Blocks asked for together share a strip, or are each placed whole.
+  const Texels wide(AtlasIndex::kSharedPageWidth, 120);
+  const std::vector<Atlas::Place> pair = atlas.Reserve(std::vector<Texels>{wide, wide});
+  ASSERT_EQ(pair.size(), 2u);
+  EXPECT_EQ(pair[0].texture, pair[1].texture);
+  EXPECT_NE(pair[0].texture, over.texture) << "two of 120 rows do not fit beside one of 41";
+  EXPECT_LE(End(pair[1], wide).y, Atlas::kKeptRows);
+
+  // A taller one gets a strip as tall, up to half a band; a larger one a texture of its own.
+  const Atlas::Place tall = atlas.Reserve({300, 600});
+  EXPECT_EQ(tall.texture->Size().x, AtlasIndex::kSharedPageWidth);
+  EXPECT_EQ(tall.corner, Texels(0, Texture::kWhiteCorner));
+  const Atlas::Place large = atlas.Reserve({300, Atlas::kBandRows / 2 + 1});
+  EXPECT_EQ(large.texture->Size(), Texels(300, Atlas::kBandRows / 2 + 1 + Texture::kWhiteCorner));
+}
+
+TEST_F(AtlasTest, MakesTheNextBandReadyWhenTheNewestIsNearlyFullAndFillsItNext) {
+  atlas.NewFrame({1920, 1080});
+  const auto pictures = InEachVariant(SharedPictures());
+  size_t next = 0;
+  std::set<const Texture*> used;
+  const Texture* const band = PlaceUntilANewBand(pictures, next, used);
+  std::vector<const Texture*> textures = atlas.Bands();
+  EXPECT_EQ(textures, std::vector{band}) << "the newest band has room";
+
+  // Fill the band until fewer rows are left than a scene's first screens take.
+  TextureRegion last = atlas.Region(*pictures[next].first, pictures[next].second);
+  while (last.texture == band && atlas.Bands().size() == 1 && next + 1 < pictures.size()) {
+    last = (++next, atlas.Region(*pictures[next].first, pictures[next].second));
+  }
+  ASSERT_EQ(last.texture, band);
+  textures = atlas.Bands();
+  ASSERT_EQ(textures.size(), 2u);
+  const Texture* const ready = textures.back();
+  EXPECT_TRUE(ready->Blank());
+  EXPECT_EQ(ready->Size(), band->Size());
+  EXPECT_EQ(atlas.Bands(), textures);
+  while (last.texture == band && next + 1 < pictures.size()) {
+    last = (++next, atlas.Region(*pictures[next].first, pictures[next].second));
+  }
+  EXPECT_EQ(last.texture, ready);
+}
+
+TEST_F(AtlasTest, ALargePictureOrBlockGetsATextureOfItsOwn) {
+  const auto large = std::ranges::find_if(atlas.Index().pictures, [&](const auto& entry) {
+    return atlas.Index().pages[static_cast<size_t>(entry.second.page)].size.x != AtlasIndex::kSharedPageWidth;
+  });
+  ASSERT_NE(large, atlas.Index().pictures.end());
+  atlas.NewFrame({1280, 720});
+  const TextureRegion region = atlas.Region(large->second, Picture::Variant::Plain);
+  const Texels texels = TexelsOf(region);
+  EXPECT_EQ(texels, glm::max(Texels(glm::round(Vec2(large->second.texels - 2) * (2 / 3.f))), Texels(1)));
+  EXPECT_EQ(region.texture->Size(), texels + Texels(2, 2 + Texture::kWhiteCorner));
+
+  const Atlas::Place wide = atlas.Reserve(Texels(AtlasIndex::kSharedPageWidth + 1, 10));
+  EXPECT_EQ(wide.texture->Size(), Texels(AtlasIndex::kSharedPageWidth + 1, 10 + Texture::kWhiteCorner));
+  EXPECT_EQ(wide.corner, Texels(0, Texture::kWhiteCorner));
 }
 
 }  // namespace
