@@ -186,11 +186,19 @@ Atlas::Page& Atlas::NextBand() {
       Wipe(*next);
     }
   }
-  if (!next) next = &AddPage(Texels(AtlasIndex::kSharedPageWidth, Shared(kBandRows)), Texture::kWhiteCorner);
+  if (!next) next = &NewBand();
   next->drawn = frame;
-  // The first band has room for the glyphs from the start, which the first texts then share with the pictures.
-  if (std::ranges::none_of(Pages(), [](const Page* band) { return band->kept.has_value(); })) Carve(*next, 0);
   return *bands.emplace_back(next);
+}
+
+Atlas::Page& Atlas::NewBand() {
+  // The first has room for the glyphs from the start, which the texts then share with the pictures, and it holds as
+  // many pictures as the others besides.
+  const bool first = std::ranges::none_of(Pages(), [](const Page* band) { return band->kept.has_value(); });
+  const int strip = first ? kKeptRows - Texture::kWhiteCorner : 0;
+  Page& band = AddPage(Texels(AtlasIndex::kSharedPageWidth, Shared(kBandRows) + strip), Texture::kWhiteCorner);
+  if (first) Carve(band, 0);
+  return band;
 }
 
 void Atlas::Carve(Page& band, int tallest) {
@@ -203,9 +211,7 @@ void Atlas::Carve(Page& band, int tallest) {
 std::vector<const Texture*> Atlas::Bands() {
   const bool nearlyFull =
       bands.empty() || bands.back()->texture.Size().y - bands.back()->spare.UsedHeight() < Shared(kAheadRows);
-  if (nearlyFull && wiped.empty() && std::ssize(bands) < kMostBands) {
-    wiped.push_back(&AddPage(Texels(AtlasIndex::kSharedPageWidth, Shared(kBandRows)), Texture::kWhiteCorner));
-  }
+  if (nearlyFull && wiped.empty() && std::ssize(bands) < kMostBands) wiped.push_back(&NewBand());
   std::vector<const Texture*> textures;
   for (const Page* band : bands) textures.push_back(&band->texture);
   // The next, where it will soon be wanted.

@@ -99,6 +99,7 @@ class Atlas {
   /// A wiped band, or once there are `kMostBands` the one drawn longest ago unless it was drawn lately, or else a new
   /// one, as the newest band.
   Page& NextBand();
+  Page& NewBand();
   /// A strip at the top of a band that holds nothing yet, for blocks as tall as this or less, with the pictures below.
   static void Carve(Page& band, int tallest);
   /// Forgets the pictures on it and clears it.

@@ -75,8 +75,11 @@ TEST_F(AtlasTest, LeavingASceneWipesThePicturesAndTheNextSceneFillsTheirPlaceBut
   atlas.NewFrame({1280, 720});
   const std::vector<const BakedPicture*> pictures = SharedPictures();
   const TextureRegion first = atlas.Region(*pictures[0], Picture::Variant::Plain);
-  EXPECT_EQ(first.texture->Size(), Texels(AtlasIndex::kSharedPageWidth, std::ceil(Atlas::kBandRows * 4 / 9.f)));
-  // The first band keeps a strip at its top for the glyphs, which share it with the pictures below.
+  // The first band keeps a strip at its top for the glyphs, which share it with the pictures below, and holds as many
+  // pictures as the others besides.
+  const int pictureRows = static_cast<int>(std::ceil(Atlas::kBandRows * 4 / 9.f));
+  EXPECT_EQ(first.texture->Size(),
+            Texels(AtlasIndex::kSharedPageWidth, pictureRows + Atlas::kKeptRows - Texture::kWhiteCorner));
   const Atlas::Place glyphs = atlas.Reserve({256, 256});
   EXPECT_EQ(glyphs.texture, first.texture);
   EXPECT_EQ(glyphs.corner, Texels(0, Texture::kWhiteCorner));
@@ -206,7 +209,7 @@ TEST_F(AtlasTest, MakesTheNextBandReadyWhenTheNewestIsNearlyFullAndFillsItNext) 
   ASSERT_EQ(textures.size(), 2u);
   const Texture* const ready = textures.back();
   EXPECT_TRUE(ready->Blank());
-  EXPECT_EQ(ready->Size(), band->Size());
+  EXPECT_EQ(ready->Size(), Texels(AtlasIndex::kSharedPageWidth, Atlas::kBandRows));
   EXPECT_EQ(atlas.Bands(), textures);
   while (last.texture == band && next + 1 < pictures.size()) {
     last = (++next, atlas.Region(*pictures[next].first, pictures[next].second));

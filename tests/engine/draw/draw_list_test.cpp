@@ -173,7 +173,7 @@ TEST(DynamicTexture, OpensAnotherBlockWhenItsBlocksAreFullAndReusesThemOnceClear
       EXPECT_FALSE(Overlap(regions[one], regions[other])) << one << " and " << other;
     }
   }
-  EXPECT_EQ(Normalised(regions[3]).Size() * Vec2(regions[3].texture->Size()), Vec2(30, 20));
+  EXPECT_EQ(glm::round(Normalised(regions[3]).Size() * Vec2(regions[3].texture->Size())), Vec2(30, 20));
 
   texture.Clear();
   const TextureRegion again = texture.Add(Bitmap({8, 8}));
