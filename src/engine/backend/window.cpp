@@ -104,7 +104,7 @@ struct Window::Native {
   /// Sends what the list's textures gained since they were last drawn. Their pixels are made beside the game's thread,
   /// for a popup that first opens can bring a few million of them: a frame waits for them only a moment, and what is
   /// not made by then goes with a later frame. New textures are made up to `kMadeBytes` a frame, and what lies on the
-  /// others shows from a later frame. A screenshot waits for all.
+  /// others shows from a later frame. A screenshot waits for all, and so does a texture that was wiped.
   void Upload(const DrawList& list, bool complete) {
     made = 0;
     for (const DrawList::DrawCall& call : list.DrawCalls()) {
@@ -123,10 +123,12 @@ struct Window::Native {
     for (const DrawList::DrawCall& call : list.DrawCalls()) {
       Uploaded& uploaded = textures.at(call.texture);
       if (!uploaded.texture) continue;
-      // In order, for a later patch may cover part of an earlier one.
-      for (const Texture::Patch& patch : call.texture->PatchesAfter(uploaded.serial)) {
+      // In order, for a later patch may cover part of an earlier one. After a wipe, all of them.
+      const std::span<const Texture::Patch> patches = call.texture->PatchesAfter(uploaded.serial);
+      const bool whole = complete || (uploaded.serial > 0 && std::ranges::any_of(patches, &Texture::Patch::wipe));
+      for (const Texture::Patch& patch : patches) {
         const std::shared_future<Bitmap>& pixels = uploaded.making.at(patch.serial);
-        if (!complete &&
+        if (!whole &&
             (pixels.wait_until(due) != std::future_status::ready || std::chrono::steady_clock::now() > sent)) {
           break;
         }

@@ -7,7 +7,10 @@ Texture::Texture(Texels size) : size(size) { Wipe(); }
 void Texture::Wipe(int fromRow) {
   // The blank patch replaces all that came before it there.
   const Texels area(size.x, size.y - fromRow);
-  if (!patches.empty()) Write(Texels(0, fromRow), area, [area] { return Bitmap(area); });
+  if (!patches.empty()) {
+    Write(Texels(0, fromRow), area, [area] { return Bitmap(area); });
+    patches.back().wipe = true;
+  }
   if (fromRow > 0) return;
   Write(Texels(0), Texels(kWhiteCorner), [] { return Bitmap(Texels(kWhiteCorner), {255, 255, 255, 255}); });
   wipe = patches.back().serial;

@@ -34,6 +34,10 @@ class Texture {
     Texels corner, size;
     /// Safe to call on any thread, beside other patches' makers.
     std::function<Bitmap()> pixels;
+    /// It blanks what was written before it, for what comes next: a window that holds the texture sends it, and all
+    /// that follows, before it draws from the texture again, or the old pictures would show where the new ones are not
+    /// sent yet.
+    bool wipe = false;
   };
 
   explicit Texture(Texels size);
