@@ -17,7 +17,7 @@ using testing::Not;
 using testing::SizeIs;
 
 /// The veteran has not had the fusion lesson, and is shown four new plants of one rarity from the map.
-class FusionLessonTest : public GameTest {
+class FusionLessonStart : public GameTest {
  protected:
   void SetUp() override {
     Play(R"(profile veteran
@@ -32,6 +32,16 @@ class FusionLessonTest : public GameTest {
     }
     ASSERT_THAT(plantIds, SizeIs(4));
     Bus().SendMessage(ObserverMessageType::OnClaimPvePlantReward, {plantIds});
+  }
+
+  std::vector<std::string> plantIds;
+};
+
+/// The same, walked up to its first plant.
+class FusionLessonTest : public FusionLessonStart {
+ protected:
+  void SetUp() override {
+    FusionLessonStart::SetUp();
     Play(R"(wait-for #back/tap
             wait 1
             tap #back/tap
@@ -47,7 +57,6 @@ class FusionLessonTest : public GameTest {
     ASSERT_TRUE(tab);
   }
 
-  std::vector<std::string> plantIds;
   Ref<FusionPlantController> tab;
 };
 
@@ -78,6 +87,19 @@ TEST_F(FusionLessonTest, PutsTheFirstThreePlantsInOnceEachAndFusesThemForNothing
   EXPECT_EQ(User().Gold(), gold) << "the lesson's fusion is free";
   EXPECT_FALSE(tab->IsTut()) << "the lesson ends with its fusion";
   EXPECT_FALSE(Tutorials().HasTutRunning());
+}
+
+TEST_F(FusionLessonStart, ATapWhileTheNextStepIsOnItsWayLeavesTheMenuWhereTheLessonLedIt) {
+  // Home is reached, and the story's play button lies bare until the laboratory's step appears.
+  Play(R"(wait-for #back/tap
+          wait 1
+          tap #back/tap
+          wait 0.2
+          tap 356,551
+          wait-for #labTab/tap
+          wait 1
+          tap #labTab/tap
+          wait-for #room/tap)");
 }
 
 }  // namespace
