@@ -50,7 +50,7 @@ void FillSharedPage(AtlasIndex& index, std::vector<PictureGroup>& groups, int sp
   if (!groups.empty() && left.size() == groups.size())
     throw std::runtime_error("some pictures drawn together do not fit on one page");
   groups = std::move(left);
-  index.pages.push_back({{AtlasIndex::kSharedPageWidth, packer.UsedHeight() + spareRows}, packer.UsedHeight()});
+  index.pages.push_back({{AtlasIndex::kSharedPageWidth, packer.UsedHeight() + spareRows}});
 }
 
 /// Groups the pictures by what comes before the '#' of a slot's key, each group's tallest first, the tallest groups
@@ -97,7 +97,7 @@ void LayOutPages(AtlasIndex& index) {
     picture->page = static_cast<int>(index.pages.size());
     picture->corner = {0, Texture::kWhiteCorner};
     const Texels size = picture->corner + picture->texels;
-    index.pages.push_back({size, size.y});
+    index.pages.push_back({size});
   }
   for (auto& [id, picture] : index.pictures) {
     picture.page = firstWithPixels[picture.offset]->page;

@@ -196,7 +196,7 @@ Atlas::Page& Atlas::NewBand() {
   // many pictures as the others besides.
   const bool first = std::ranges::none_of(Pages(), [](const Page* band) { return band->kept.has_value(); });
   const int strip = first ? kKeptRows - Texture::kWhiteCorner : 0;
-  Page& band = AddPage(Texels(AtlasIndex::kSharedPageWidth, Shared(kBandRows) + strip), Texture::kWhiteCorner);
+  Page& band = AddPage(Texels(AtlasIndex::kSharedPageWidth, Shared(kBandRows) + strip));
   if (first) Carve(band, 0);
   return band;
 }
@@ -245,12 +245,12 @@ int Atlas::Shared(int rows) const { return static_cast<int>(std::ceil(static_cas
 
 Atlas::Spot Atlas::Alone(Texels size) {
   const int top = Texture::kWhiteCorner;
-  Page& own = AddPage(glm::max(size, Texels(top)) + Texels(0, top), top);
+  Page& own = AddPage(glm::max(size, Texels(top)) + Texels(0, top));
   return {&own, *own.spare.Place(size)};
 }
 
-Atlas::Page& Atlas::AddPage(Texels size, int usedHeight) {
-  return pages.emplace_back(Page{Texture(size), SkylinePacker(size, usedHeight)});
+Atlas::Page& Atlas::AddPage(Texels size) {
+  return pages.emplace_back(Page{Texture(size), SkylinePacker(size, Texture::kWhiteCorner)});
 }
 
 Texels Atlas::TexelsAt(const BakedPicture& picture, float detail) {

@@ -106,7 +106,8 @@ class Atlas {
   void Wipe(Page& band);
   /// Rows of a band at the full detail, at the detail of what is placed now.
   int Shared(int rows) const;
-  Page& AddPage(Texels size, int usedHeight);
+  /// With its white corner, and room below it.
+  Page& AddPage(Texels size);
   /// The picture's texels at a detail, with its border.
   static Texels TexelsAt(const BakedPicture& picture, float detail);
   Bitmap LoadPixels(const BakedPicture& picture, float detail);

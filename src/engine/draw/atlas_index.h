@@ -45,8 +45,6 @@ struct AtlasIndex {
 
   struct Page {
     Texels size{0};
-    /// The rows from here down are free for what is made while the game runs.
-    int usedHeight = 0;
   };
 
   /// The keys of a skin and of its slots' pictures. A slot's pivot is the top left corner of the skin's SVG.
