@@ -48,6 +48,9 @@ void PetSkillButtonController::SetupSkillIcon(const PetData* pet) {
   ShowIcon(*petIcon, hasSkill ? Portrait(pet->skinId) : Picture());
   ShowIcon(*skillIcon, hasSkill ? PetSkillIcon(pet->skill.active.Type()) : Picture());
   petIconBg->SetSpriteWithRare(hasSkill ? pet->rarity : kEmptyFrame);
+  // Over the field an empty frame would read as a missing picture: a plant without a pet keeps its box as bare as the
+  // lane battle's.
+  GetNode().SetActive(hasSkill);
 }
 
 int PetSkillButtonController::GetPlayerId() const { return plant->GetPlayerID(); }
