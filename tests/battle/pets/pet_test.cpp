@@ -135,6 +135,10 @@ class PetSkillTest : public PlantTest {
     skill.skillId = skillId;
     plant->GetPlantData()->pet = Pet();
     plant->GetPlantData()->pet->skill.active = skill;
+    return Box(plant);
+  }
+  /// A box with an active pet button, as the arena's are, bound to the plant.
+  Ref<PetSkillButtonController> Box(const Ref<PlantController>& plant) {
     const Ref<Node> box = Template("battle/hud/plant_box").Instantiate(scene);
     const auto button = box->GetInChildren<PetSkillButtonController>();
     box->SetActive(true);
@@ -195,6 +199,13 @@ TEST_F(PetSkillTest, ADeadPlantsPetAndAnUnknownSkillAreRefused) {
   Press(button);
   EXPECT_TRUE(Shows(button, "skillCover"));
   EXPECT_EQ(plant.GetUsedSkillNum(), 0);
+}
+
+TEST_F(PetSkillTest, APlantWithoutAPetKeepsItsBoxBare) {
+  EXPECT_TRUE(Equip(2102)->GetNode().IsActive());
+  const auto bare = Box(Side(1).plants.back());
+  EXPECT_FALSE(bare->GetNode().IsActive());
+  EXPECT_FALSE(bare->CanActiveSkill());
 }
 
 TEST_F(PetSkillTest, OnlyTheSecondSidesButtonsGoToTheAutomaticOpponent) {
