@@ -41,7 +41,7 @@ class PetSkillButtonController : public Component, public PressHandler, public I
   void UpdateCovers();
 
   Ref<Image> petIcon, skillIcon;
-  /// A frame for each rarity, then the empty one.
+  /// A frame for each rarity.
   Ref<DistributeImage> petIconBg;
   Ref<Text> activeNumTxt;
   Ref<CooldownDial> cooldownGo;
