@@ -8,6 +8,11 @@
 #include "ui/distribute_image.h"
 
 namespace qm {
+namespace {
+
+constexpr int kEmptyFrame = 6;
+
+}  // namespace
 
 QM_COMPONENT(PetSkillButtonController);
 
@@ -39,14 +44,10 @@ void PetSkillButtonController::InitData(Ref<PlantController> boundPlant) {
 }
 
 void PetSkillButtonController::SetupSkillIcon(const PetData* pet) {
-  // Over the field an empty frame would read as a missing picture: a plant without a pet keeps its box as bare as the
-  // lane battle's.
   const bool hasSkill = pet && !pet->skinId.empty();
-  GetNode().SetActive(hasSkill);
-  if (!hasSkill) return;
-  ShowIcon(*petIcon, Portrait(pet->skinId));
-  ShowIcon(*skillIcon, PetSkillIcon(pet->skill.active.Type()));
-  petIconBg->SetSpriteWithRare(pet->rarity);
+  ShowIcon(*petIcon, hasSkill ? Portrait(pet->skinId) : Picture());
+  ShowIcon(*skillIcon, hasSkill ? PetSkillIcon(pet->skill.active.Type()) : Picture());
+  petIconBg->SetSpriteWithRare(hasSkill ? pet->rarity : kEmptyFrame);
 }
 
 int PetSkillButtonController::GetPlayerId() const { return plant->GetPlayerID(); }

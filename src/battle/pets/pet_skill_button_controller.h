@@ -11,7 +11,7 @@ class DistributeImage;
 struct PetData;
 
 /// The button of a pet's skill, in a plant box of the arena; a lane battle keeps it inactive. It acts as soon as it is
-/// pressed. Without a pet it hides, and for a skill that the game lacks a press does nothing.
+/// pressed. Without a pet it is an empty frame, and for a skill that the game lacks a press does nothing.
 class PetSkillButtonController : public Component, public PressHandler, public IMessageHandle {
  public:
   static void Describe(Schema<PetSkillButtonController>& schema);
@@ -41,7 +41,7 @@ class PetSkillButtonController : public Component, public PressHandler, public I
   void UpdateCovers();
 
   Ref<Image> petIcon, skillIcon;
-  /// A frame for each rarity.
+  /// A frame for each rarity, then the empty one.
   Ref<DistributeImage> petIconBg;
   Ref<Text> activeNumTxt;
   Ref<CooldownDial> cooldownGo;

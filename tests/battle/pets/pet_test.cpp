@@ -201,11 +201,13 @@ TEST_F(PetSkillTest, ADeadPlantsPetAndAnUnknownSkillAreRefused) {
   EXPECT_EQ(plant.GetUsedSkillNum(), 0);
 }
 
-TEST_F(PetSkillTest, APlantWithoutAPetKeepsItsBoxBare) {
-  EXPECT_TRUE(Equip(2102)->GetNode().IsActive());
-  const auto bare = Box(Side(1).plants.back());
-  EXPECT_FALSE(bare->GetNode().IsActive());
-  EXPECT_FALSE(bare->CanActiveSkill());
+TEST_F(PetSkillTest, APlantWithoutAPetShowsTheEmptySocketAlone) {
+  const auto empty = Box(Side(1).plants.back());
+  EXPECT_TRUE(empty->GetNode().IsActive());
+  EXPECT_EQ(empty->GetNode().FindChild("frame")->Get<Image>()->GetPicture().Id(), "ui/slot_pet");
+  for (const char* part : {"charges", "pet", "petSkillIcon", "ready"}) EXPECT_FALSE(Shows(empty, part)) << part;
+  Press(empty);
+  EXPECT_FALSE(empty->CanActiveSkill());
 }
 
 TEST_F(PetSkillTest, OnlyTheSecondSidesButtonsGoToTheAutomaticOpponent) {
