@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "arena/match/brains/brain_item_controller.h"
+#include "arena/match/hud/pvp_battle_hub_controller.h"
 #include "arena/match/hud/pvp_infor_ingame_ui.h"
 #include "arena/match/pvp_enemy_factory.h"
 #include "arena/match/pvp_game_play_controller.h"
@@ -12,8 +13,10 @@
 #include "core/tool_helper.h"
 #include "data/pvp_level_data_controller.h"
 #include "engine/draw/scene_painter.h"
+#include "engine/draw/screen.h"
 #include "engine/serial/record.h"
 #include "engine/text/format.h"
+#include "engine/ui/canvas.h"
 #include "network/api_controller.h"
 #include "tests/support/game_test.h"
 #include "tools/driver/player.h"
@@ -141,6 +144,27 @@ TEST_F(ArenaMatch, TheNameBarDropsTheFractionAndHidesTheLostShare) {
   PvpInforIngameUI& bar = *FindFirst<PvpInforIngameUI>();
   bar.UpdatePlayerHeal(37.9f);
   Play("wait 0.1 \n expect \"37%\"");
+}
+
+TEST_F(ArenaMatch, TheOpponentsThrowsKeepClearOfItsPlantBoxesInEveryShapeOfWindow) {
+  Enter();
+  Play("wait 2");
+  const Ref<Node> throws = Side(2).GetBrainItem()->GetNode().FindChild("list");
+  Ref<Node> boxes;
+  for (const auto& hub : FindAll<PvpBattleHubController>()) {
+    if (hub->IsMatchPlantId(2)) boxes = hub->GetNode().FindChild("dock2/boxes2");
+  }
+  ASSERT_TRUE(throws && boxes);
+  for (const char* window : {"1280 720", "1560 720", "960 720"}) {
+    SCOPED_TRACE(window);
+    Play(fmt::format("window {} \n wait 0.3", window));
+    float firstBox = Screen::Size().x;
+    for (const Node& box : boxes->Children()) {
+      if (box.IsActive()) firstBox = std::min(firstBox, LocalToScreen(box).Bounds(box.LocalRect()).min.x);
+    }
+    // A gap of 16 pixels on a screen 1080 high.
+    EXPECT_GE(firstBox - ScreenRect(throws).max.x, 16 * Screen::Size().y / 1080);
+  }
 }
 
 TEST_F(ArenaMatch, ALostMatchShowsTheOpponentsRatingFromBeforeTheMatch) {

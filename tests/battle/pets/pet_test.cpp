@@ -135,6 +135,10 @@ class PetSkillTest : public PlantTest {
     skill.skillId = skillId;
     plant->GetPlantData()->pet = Pet();
     plant->GetPlantData()->pet->skill.active = skill;
+    return Box(plant);
+  }
+  /// A box with an active pet button, as the arena's are, bound to the plant.
+  Ref<PetSkillButtonController> Box(const Ref<PlantController>& plant) {
     const Ref<Node> box = Template("battle/hud/plant_box").Instantiate(scene);
     const auto button = box->GetInChildren<PetSkillButtonController>();
     box->SetActive(true);
@@ -195,6 +199,15 @@ TEST_F(PetSkillTest, ADeadPlantsPetAndAnUnknownSkillAreRefused) {
   Press(button);
   EXPECT_TRUE(Shows(button, "skillCover"));
   EXPECT_EQ(plant.GetUsedSkillNum(), 0);
+}
+
+TEST_F(PetSkillTest, APlantWithoutAPetShowsTheEmptySocketAlone) {
+  const auto empty = Box(Side(1).plants.back());
+  EXPECT_TRUE(empty->GetNode().IsActive());
+  EXPECT_EQ(empty->GetNode().FindChild("frame")->Get<Image>()->GetPicture().Id(), "ui/slot_pet");
+  for (const char* part : {"charges", "pet", "petSkillIcon", "ready"}) EXPECT_FALSE(Shows(empty, part)) << part;
+  Press(empty);
+  EXPECT_FALSE(empty->CanActiveSkill());
 }
 
 TEST_F(PetSkillTest, OnlyTheSecondSidesButtonsGoToTheAutomaticOpponent) {
