@@ -1,5 +1,7 @@
 #include "ads/interstitial_gate.h"
 
+#include "engine/base/time.h"
+
 namespace qm {
 namespace {
 
@@ -26,7 +28,7 @@ void AdsClassifyData::Describe(Schema<AdsClassifyData>& schema) {
 
 bool InterstitialGate::Ask(const AdsFullCondition& condition, Progress progress, AdsFullPosition position, double now) {
   const bool farEnough = progress.nextChapter > condition.chap || progress.nextLevel >= condition.level;
-  return farEnough && IsTurnOf(position, condition) && now - timeStamp > condition.timeCheck;
+  return farEnough && IsTurnOf(position, condition) && Time::Between(timeStamp, now) > condition.timeCheck;
 }
 
 bool InterstitialGate::IsTurnOf(AdsFullPosition position, const AdsFullCondition& condition) {

@@ -99,7 +99,7 @@ Task<> APIController::Send(HttpRequest request, OnSuccess successCallback, OnSta
     if (successCallback && !response.body.empty()) successCallback(response.body);
     co_return;
   }
-  if (Time::Now() - sentAt > TIME_OUT) {
+  if (Time::Since(sentAt) > TIME_OUT) {
     Ui().ShowError(ER_CHECKINTERNET, TimeoutCallBack);
   } else {
     HandleErrorResponse(response);

@@ -9,7 +9,7 @@ namespace qm {
 /// Ignores a tap that follows the last accepted one too closely. The first tap is always accepted.
 class TapGuard {
  public:
-  explicit TapGuard(float seconds = 0.5f, Clock clock = Clock::Game) : seconds(seconds), clock(clock) {}
+  explicit TapGuard(double seconds = 0.5, Clock clock = Clock::Game) : seconds(seconds), clock(clock) {}
 
   bool Accept() {
     if (SinceStamp() < seconds) return false;
@@ -17,11 +17,11 @@ class TapGuard {
     return true;
   }
 
-  double SinceStamp() const { return Time::Now(clock) - stamp; }
+  double SinceStamp() const { return Time::Since(stamp, clock); }
   void Stamp() { stamp = Time::Now(clock); }
 
  private:
-  float seconds;
+  double seconds;
   Clock clock;
   double stamp = -std::numeric_limits<double>::infinity();
 };

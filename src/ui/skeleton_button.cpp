@@ -41,13 +41,13 @@ void SkeletonButton::OnPointerDown(const PointerEvent&) {
 void SkeletonButton::OnPointerUp(const PointerEvent&) {
   if (isLocked) return;
   isPress = false;
-  if (Time::Now() - pressTime < kLongPressSeconds) CancelHold();
+  if (Time::Since(pressTime) < kLongPressSeconds) CancelHold();
 }
 
 void SkeletonButton::OnPointerClick(const PointerEvent&) { PlayClickSound(btnClickAudio); }
 
 void SkeletonButton::Update() {
-  if (isPress && !isHold && Time::Now() - pressTime > kLongPressSeconds) HoldBtn();
+  if (isPress && !isHold && Time::Since(pressTime) > kLongPressSeconds) HoldBtn();
 }
 
 void SkeletonButton::HoldBtn() {

@@ -2,6 +2,7 @@
 #include "engine/services/services.h"
 #include "tests/engine/ui/ui_test.h"
 #include "ui/buttons.h"
+#include "ui/guards.h"
 #include "ui/skeleton_button.h"
 #include "ui/tab_state_machine.h"
 #include "ui/vertex_reveal_animation.h"
@@ -98,6 +99,18 @@ TEST_F(WidgetsTest, ALongPressHoldsUntilTheNextTap) {
   EXPECT_EQ(pressFor(0.1), "cancel Spin");
   button->SetLockBtn(true);
   EXPECT_EQ(pressFor(1), "Spin");
+}
+
+// "Less than" its seconds since the last accepted tap refuses a tap; at exactly its seconds it is taken.
+TEST_F(WidgetsTest, ATapGuardRefusesUnderItsSecondsAndTakesATapAtThem) {
+  for (const double seconds : {0.3, 0.45, 0.5}) {
+    TapGuard guard(seconds);
+    ASSERT_TRUE(guard.Accept());
+    Step(static_cast<int>(std::lround(seconds * frameRate)) - 1);
+    EXPECT_FALSE(guard.Accept()) << seconds;
+    Step();
+    EXPECT_TRUE(guard.Accept()) << seconds;
+  }
 }
 
 }  // namespace

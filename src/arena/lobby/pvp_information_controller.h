@@ -71,7 +71,7 @@ class PvPInformationController : public ArenaModeScreen {
   Ref<Animator> animator;
 
   PvpModeEnum pvpMode = PvpModeEnum::pvp_free;
-  TapGuard findGuard{0.3f, Clock::Real};
+  TapGuard findGuard{0.3, Clock::Real};
 };
 
 }  // namespace qm

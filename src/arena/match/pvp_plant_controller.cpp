@@ -63,7 +63,7 @@ void SideTwoReport::StartWindow(const PlantController& plant) {
 void SideTwoReport::AfterHit(PlantController& plant) {
   if (plant.GetPlayerID() != kReportingSide) return;
   const float health = PercentHp(plant);
-  const double since = Time::Now() - takeDmgTimeStamp;
+  const double since = Time::Since(takeDmgTimeStamp);
   const Ref<PlantController> self = &plant;
   if (since <= kWindowSeconds && healStamp - health >= kSteepLoss) {
     TellOpponent(Message(ObserverMessageType::AutoPvp_TakeDmg_5Per, {self}));

@@ -68,7 +68,7 @@ void BossController::Move() {
 }
 
 void BossController::PlayMoveSfx() {
-  if (Time::Now() - moveSfxTimeStamp <= kSecondsBetweenSteps) return;
+  if (Time::Since(moveSfxTimeStamp) <= kSecondsBetweenSteps) return;
   moveSfxTimeStamp = Time::Now();
   Audio().PlaySfx(moveSfx);
 }

@@ -29,7 +29,7 @@ void HealthBar::Hide() {
 void HealthBar::SetShare(float share) { hpSprite->SetSize({share * width, kFillHeight}); }
 
 void HealthBar::Update() {
-  if (Time::Now() - damageTimeStamp > kSecondsShown) Hide();
+  if (Time::Since(damageTimeStamp) > kSecondsShown) Hide();
 }
 
 }  // namespace qm

@@ -42,7 +42,7 @@ class AngryModeController : public Booster {
   Sound activeBoosterSfx;
 
   bool isUsingBooster = false;
-  TapGuard clickGuard{0.5f};
+  TapGuard clickGuard{0.5};
   Tween scenePulse;
   Color sceneColor = kWhite;
   RoutineHandle countdown;

@@ -26,7 +26,7 @@ class PetSkillController : public Component {
   /// Whether a charge is left and the cooldown is over.
   bool CanActive() const { return activeNum > 0 && IsCooldownTimeout(); }
   /// The start of the scene counts as a use.
-  bool IsCooldownTimeout() const { return Time::SinceSceneStart() - lastUse > COOL_DOWN; }
+  bool IsCooldownTimeout() const { return Time::Between(lastUse, Time::SinceSceneStart()) > COOL_DOWN; }
   /// The charges that are left.
   int ActiveNum() const { return activeNum; }
   /// Whether it has been used.

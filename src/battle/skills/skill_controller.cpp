@@ -45,6 +45,8 @@ void SkillController::OnInvokeSkill() {
 
 void SkillController::OnCancelSkill() { Log::Debug("cancel skill"); }
 
-bool SkillController::IsCooldownTimeout() const { return Numbers().cooldown < Time::SinceSceneStart() - lastUse; }
+bool SkillController::IsCooldownTimeout() const {
+  return Numbers().cooldown < Time::Between(lastUse, Time::SinceSceneStart());
+}
 
 }  // namespace qm

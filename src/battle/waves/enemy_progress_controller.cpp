@@ -37,7 +37,7 @@ Routine EnemyProgressController::CountDown(float total) {
   const double start = Time::Now();
   for (double remaining = total; remaining > 0;) {
     co_await NextFrame();
-    remaining = total - std::floor((Time::Now() - start) / kTickSeconds) * kTickSeconds;
+    remaining = total - static_cast<double>(ToTicks(Time::Since(start)) / ToTicks(kTickSeconds)) * kTickSeconds;
     progressSlider->SetValue(static_cast<float>(remaining / total));
   }
 }

@@ -68,6 +68,8 @@ Picture CrystalIcon(std::string_view color, std::string_view type) {
 
 Picture OrbIcon(std::string_view skinId) { return Named("icons/orb/", skinId); }
 
+Picture OrbBoxIcon(std::string_view img) { return Named("icons/reward/box", img); }
+
 Picture SkillIcon(std::string_view skillId) { return Named("icons/skill/", skillId); }
 
 Picture PassiveSkillIcon(std::string_view skillId) { return Named("icons/passive/", skillId); }

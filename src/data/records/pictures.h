@@ -30,6 +30,8 @@ Picture RewardIcon(std::string_view type);
 /// `type` is "crystal", "shard" or "holy".
 Picture CrystalIcon(std::string_view color, std::string_view type);
 Picture OrbIcon(std::string_view skinId);
+/// An orb box by its `img`, which names its grade.
+Picture OrbBoxIcon(std::string_view img);
 Picture SkillIcon(std::string_view skillId);
 Picture PassiveSkillIcon(std::string_view skillId);
 /// A passive one, whose type begins with 3, looks like the plants' passive of the same class and number.

@@ -4,8 +4,8 @@
 
 namespace qm {
 
-double SystemClock::Seconds() const {
-  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+Ticks SystemClock::Elapsed() const {
+  return std::chrono::floor<Ticks>(std::chrono::steady_clock::now().time_since_epoch());
 }
 
 DateTime SystemClock::UtcNow() const { return std::chrono::floor<TimeSpan>(std::chrono::system_clock::now()); }
@@ -22,16 +22,19 @@ const ClockSource& Time::Source() {
 }
 
 void Time::Reset(const ClockSource* source) {
-  state = {.source = source, .origin = source ? source->Seconds() : 0, .scale = 1};
+  state = {.source = source, .origin = source ? source->Elapsed() : Ticks{}, .scale = 1};
 }
 
+// Game time moves by the frame's ticks times the scale, to the nearest tick: at a scale of 1 (or 0.5, or 2) that is
+// exact, so game time stays a whole number of frames.
 void Time::BeginFrame() {
-  const double real = Source().Seconds() - state.origin;
-  const double elapsed = real - state.real;
+  const Ticks real = Source().Elapsed() - state.origin;
+  const Ticks elapsed = real - state.real;
+  const Ticks scaled = std::chrono::round<Ticks>(std::chrono::duration<double, Ticks::period>(elapsed) * state.scale);
   state.real = real;
-  state.game += elapsed * state.scale;
-  state.realDelta = static_cast<float>(elapsed);
-  state.gameDelta = static_cast<float>(elapsed * state.scale);
+  state.game += scaled;
+  state.realDelta = static_cast<float>(ToSeconds(elapsed));
+  state.gameDelta = static_cast<float>(ToSeconds(scaled));
   ++state.frame;
 }
 

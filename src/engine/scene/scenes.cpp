@@ -94,7 +94,7 @@ void Scenes::Advance(const Loading& load) {
 
 Node& Scenes::Add(std::unique_ptr<Node> root) {
   Node& added = *root;
-  scenes.push_back({.root = std::move(root), .loadedAt = Time::Now()});
+  scenes.push_back({.root = std::move(root), .loadedAt = Time::state.game});
   if (!activeRoot) Activate(&scenes.back());
   added.isSceneRoot = true;
   added.RefreshActive();

@@ -51,7 +51,7 @@ class Scenes final : public System {
 
   struct Scene {
     std::unique_ptr<Node> root;
-    double loadedAt = 0;
+    Ticks loadedAt{};
     std::vector<SceneOperation> unloads;
   };
   struct Loading {

@@ -124,7 +124,7 @@ Routine FarmSpinController::OneSpin() {
   const HttpResponse response = *std::exchange(spinAnswer, std::nullopt);
 
   if (!response.Succeeded()) {
-    if (Time::Now() - sent > kTimeoutSeconds) {
+    if (Time::Since(sent) > kTimeoutSeconds) {
       Ui().ShowNotify(Localize("Error", "er_checkinternet"));
     } else {
       Api().HandleErrorResponse(response);

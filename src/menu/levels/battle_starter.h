@@ -35,7 +35,7 @@ class BattleStarter : public Component {
   void OnStartAnswer(const BattleAttempt& attempt, const std::string& answer);
 
   Template powerWarningPanel;
-  TapGuard tapGuard{0.3f};
+  TapGuard tapGuard{0.3};
   bool isStarting = false;
 };
 

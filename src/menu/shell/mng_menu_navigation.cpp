@@ -16,7 +16,7 @@ constexpr int kLandingMilliseconds = 100;
 constexpr int kFirstDetailMilliseconds = 200;
 /// Long enough for the screen to have been activated.
 constexpr int kSubTabMilliseconds = 220;
-constexpr float kBackGuardSeconds = 0.45f;
+constexpr double kBackGuardSeconds = 0.45;
 
 constexpr MapPosition kFirstLevel{1, 1};
 constexpr int kFirstBattleTutorial = 109;

@@ -75,7 +75,7 @@ class EvolvePanelBase : public Popup {
   bool isEvolving = false;
 
  private:
-  TapGuard clickStampTime{0.5f};
+  TapGuard clickStampTime{0.5};
 };
 
 template <class Condition, class Record>

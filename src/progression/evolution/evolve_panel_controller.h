@@ -36,7 +36,7 @@ class EvolvePanelController : public EvolvePanelBase, public EvolveDialog {
   int gold = 0;
   /// What the client books after the answer: crystal, shard and holy, those that are needed.
   RecordList<CrystalData> spentCrystalList;
-  TapGuard clickTimeStamp{0.3f};
+  TapGuard clickTimeStamp{0.3};
 };
 
 }  // namespace qm

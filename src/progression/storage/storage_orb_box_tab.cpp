@@ -21,7 +21,7 @@ namespace {
 
 constexpr int kSettleMilliseconds = 500;
 
-/// The item id of a box's icon: "box" and its `img`, which is its grade.
+/// The item id that the information area shows a box as: "box" and its `img`, which is its grade.
 std::string BoxItemId(const OrbBoxData& box) { return "box" + box.img; }
 
 }  // namespace
@@ -39,7 +39,7 @@ void OrbBoxCardController::Describe(Schema<OrbBoxCardController>& schema) {
 
 void OrbBoxCardController::Initdata(std::shared_ptr<OrbBoxData> box) {
   data = std::move(box);
-  ShowIcon(*iconImg, RewardIcon(BoxItemId(*data)));
+  ShowIcon(*iconImg, OrbBoxIcon(data->img));
   topImg->SetSpriteWithRare(data->GetRareNumber());
   bgImg->SetSpriteWithRare(data->GetRareNumber());
   orbBoxName->SetText(EscapeMarkup(data->name));

@@ -53,7 +53,7 @@ class DailyLoginRewardPanelController : public Popup {
   Ref<Node> hlRewardBg, loadingPanel, checkinBtn, highlightReward;
   std::shared_ptr<DailyLoginRewardData> dailyLoginRewardData;
   bool hasClickClaim = false;
-  TapGuard clickTimeStamp{0.3f};
+  TapGuard clickTimeStamp{0.3};
   RoutineHandle countdown;
 };
 

@@ -68,7 +68,7 @@ class MailBoxController : public Popup {
   std::shared_ptr<MailData> currentMail;
   SharedList<MailData> mailsData = MakeList<MailData>();
   int index = -1;
-  TapGuard clickStampTime{0.5f};
+  TapGuard clickStampTime{0.5};
   bool isActing = false;
 };
 

@@ -156,8 +156,9 @@ Routine LuckyWheelController::SpinTo(std::shared_ptr<TypeValueData> prize) {
   const float start = GetNode().Rotation();
   const float sweep = target - start;
   const Ease curve = animationCurves.empty() ? Ease::OutCubic : animationCurves.front();
-  for (float elapsed = 0; elapsed < kSpinSeconds; elapsed += Time::Delta()) {
-    wheel->SetLocalRotation(sweep * Eased(curve, elapsed / kSpinSeconds) + start + kLayoutDegrees);
+  const double began = Time::Now();
+  for (double elapsed = 0; elapsed < kSpinSeconds; elapsed = Time::Since(began)) {
+    wheel->SetLocalRotation(sweep * Eased(curve, static_cast<float>(elapsed) / kSpinSeconds) + start + kLayoutDegrees);
     co_await NextFrame();
   }
   co_await Seconds(kPauseSeconds);

@@ -166,7 +166,7 @@ class FusionTutorialPanel final : public TutorialOverlay, public ReceivedPlantsO
   Ref<FusionPlantController> FusionPlantTab;
   Ref<FusionPlantListController> FusionPlantList;
   Ref<FusionPlantCardController> plantCard1, plantCard2, plantCard3;
-  TapGuard clickTimeStamp{0.5f, Clock::Game};
+  TapGuard clickTimeStamp{0.5, Clock::Game};
 };
 
 }  // namespace

@@ -191,6 +191,16 @@ TEST_F(PetSkillTest, TheButtonSpendsAChargeAtMostEveryFiveSeconds) {
   EXPECT_EQ(Side(1).plants.front()->GetUsedSkillNum(), 3);
 }
 
+// "More than 5 s" since the last use: not at exactly 300 frames of 1/60 s, but at the next.
+TEST_F(PetSkillTest, TheCooldownIsOverOneFrameAfterItsFifthSecond) {
+  const auto button = Equip(2102);
+  Press(button);
+  for (const auto [frames, over] : {std::pair{299, false}, {1, false}, {1, true}}) {
+    Step(frames);
+    EXPECT_EQ(button->GetSkill()->IsCooldownTimeout(), over) << Time::SinceSceneStart();
+  }
+}
+
 TEST_F(PetSkillTest, ADeadPlantsPetAndAnUnknownSkillAreRefused) {
   const PlantController& plant = *Side(1).plants.front();
   for (const int unknown : {0, 2201}) Use(unknown);

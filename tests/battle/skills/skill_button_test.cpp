@@ -69,6 +69,16 @@ TEST_F(SkillButtonTest, TheFindersOfferOnlyTheirKindWhenItIsReady) {
   EXPECT_FALSE(SkillButton().GetTankHpSkill(Caster()));
 }
 
+// The cooldown is over when it is less than the time since the last use: not at exactly 3 s, but a frame later.
+TEST_F(SkillButtonTest, TheCooldownIsOverOneFrameAfterItsLastSecond) {
+  EnterWith("3002");
+  SkillButton().GetSkill()->OnInvokeSkill();
+  for (const auto [frames, over] : {std::pair{179, false}, {1, false}, {1, true}}) {
+    for (int frame = 0; frame < frames; ++frame) session.Frame();
+    EXPECT_EQ(SkillButton().GetSkill()->IsCooldownTimeout(), over) << Time::SinceSceneStart();
+  }
+}
+
 TEST(SkillKindTest, FollowsTheClassAndTheParityOfTheFourthDigit) {
   EXPECT_EQ(KindOfSkill("1003"), SkillKind::FarmSingle);
   EXPECT_EQ(KindOfSkill("1110"), SkillKind::FarmAoe);

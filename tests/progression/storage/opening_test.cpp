@@ -1,5 +1,7 @@
 #include "alerts/announcement_system_manager.h"
+#include "data/records/pictures.h"
 #include "engine/skeleton/skeleton.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "network/subdirectory.h"
 #include "progression/storage/claim_plant_detail_panel_controller.h"
@@ -157,6 +159,17 @@ TEST_F(OpeningTest, ABoxOpensOnceForTwoTapsAndItsOrbIsShownAndListed) {
   EXPECT_THAT(*Database().orbs, SizeIs(orbs + 1));
   EXPECT_FALSE(HasBox("box-1"));
   EXPECT_EQ(TextOf("boxes", "name"), "Orb Box A");
+}
+
+TEST_F(OpeningTest, ABoxCardShowsThePictureOfItsImg) {
+  Open("veteran", 3);
+  for (const auto& card : FindAll<OrbBoxCardController>()) {
+    const std::string& img = card->GetBoxData()->img;
+    const Picture shown = card->GetNode().FindChild("frame")->FindChild("icon")->Get<Image>()->GetPicture();
+    EXPECT_TRUE(shown) << img;
+    EXPECT_EQ(shown, OrbBoxIcon(img)) << img;
+  }
+  EXPECT_THAT(FindAll<OrbBoxCardController>(), SizeIs(2));
 }
 
 TEST_F(OpeningTest, ABoxWhoseAnswerHasNoOrbIsToldAndTheListIsFetchedAgain) {

@@ -266,7 +266,7 @@ float PvpAutoSkillController::OwnHealth() const { return player ? player->GetHea
 void PvpAutoSkillController::ActivePetSkillOverTime(float secondsLeft) {
   if (!botSmartData) return;
   const BotPetSkillRemoteData& timing = botSmartData->botPetSkillData;
-  if (Time::Now() - tmpPetSkillTime < timing.cooldownTime) return;
+  if (Time::Since(tmpPetSkillTime) < timing.cooldownTime) return;
   const float left = secondsLeft;
   if (flags.hasBuffBrain && left < timing.dps_buff_brain_time) canBuffBrain = true;
 

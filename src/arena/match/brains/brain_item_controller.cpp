@@ -103,7 +103,7 @@ void BrainItemController::Open(bool open) {
 
 void BrainItemController::OnClickShowThrowEnemy() {
   const double now = Time::Now();
-  if (clickTimeStamp >= 0 && now - clickTimeStamp < kTapGuardSeconds) return;
+  if (clickTimeStamp >= 0 && Time::Between(clickTimeStamp, now) < kTapGuardSeconds) return;
   clickTimeStamp = now;
   Open(!hasShowEnemy);
   UpdateBrain();

@@ -35,7 +35,7 @@ void ThrowEnemyIcon::UpdateBrainQuantity(int brains) {
 
 void ThrowEnemyIcon::OnClickThowEnemy() {
   const double now = Time::Now();
-  if (clickTimeStamp >= 0 && now - clickTimeStamp < kTapGuardSeconds) return;
+  if (clickTimeStamp >= 0 && Time::Between(clickTimeStamp, now) < kTapGuardSeconds) return;
   clickTimeStamp = now;
   if (!CanThrowEnemy()) return;
   if (onuseCallback) onuseCallback(brainData);

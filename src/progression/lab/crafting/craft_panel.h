@@ -101,7 +101,7 @@ class CraftPanel : public Component {
 
   RecordList<CraftingChestConditionData> conditionDatas;
   CraftingChestConditionData currentCondition;
-  TapGuard clickTmpTime{0.5f};
+  TapGuard clickTmpTime{0.5};
 
  private:
   void OnEnable() override;

@@ -98,7 +98,7 @@ class PetHatchController : public HatchingScreen {
 
   Ref<EggHatchItemBtn> currentItem;
   RecordList<CraftingPetRateData> craftingPetRateDatas;
-  TapGuard clickTmpTime{0.5f};
+  TapGuard clickTmpTime{0.5};
   bool hasGotData = false;
 };
 
