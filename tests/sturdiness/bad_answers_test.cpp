@@ -119,10 +119,11 @@ const std::string kCrafting = kLab + Steps({"tap #crafting/enter", R"(wait-for "
 const std::string kCraftedAgain = Steps(
     {"tap? #rewardPanel/claim", "tap #gradeD", R"(wait-for "80%")", "tap #chest/craft", "wait 4", "expect-not #veil"});
 const std::string kBoxes = kCrafting + Steps({"tap #boxTab", R"(wait-for "75%")", "wait 0.4"});
-/// The crafting room entered again, where the orb boxes are crafted at the second try.
+/// The crafting room entered again from the menu, where the orb boxes are crafted at the second try.
 const std::string kBoxCraftedAgain =
-    Steps({"tap? #rewardPanel/claim", "tap #heading/back", "wait 0.6", "tap #crafting/enter", R"(wait-for "80%")",
-           "tap #boxTab", R"(wait-for "75%")", "tap #box/craft", "wait 4", "expect-not #veil"});
+    Steps({"tap? #rewardPanel/claim", "leave", "tap #leftBar/laboratory", R"(wait-for "Fusion Room")", "wait 0.6",
+           "tap #crafting/enter", R"(wait-for "80%")", "tap #boxTab", "wait 1", "tap #box/gradeD", R"(wait-for "75%")",
+           "tap #box/craft", "wait 4", "expect-not #veil"});
 const std::string kHatch = kLab + Steps({"tap #hatch/enter", R"(wait-for "Pet Hatch")", "wait 0.6"});
 const std::string kHatchedAgain =
     Steps({"tap #actions/hatch", "wait-for #pet_reward/claim 6", "tap #pet_reward/claim"});
@@ -650,7 +651,8 @@ std::vector<std::string> SegmentsAppendedAt(std::string_view code, std::size_t a
     for (int depth = 0; at < code.size(); ++at) {
       const char c = code[at];
       if (c == '(') ++depth;
-      if (depth == 0 && (std::isspace(static_cast<unsigned char>(c)) || std::string_view("/;,{}()]?").find(c) != std::string_view::npos))
+      if (depth == 0 && (std::isspace(static_cast<unsigned char>(c)) ||
+                         std::string_view("/;,{}()]?").find(c) != std::string_view::npos))
         break;
       if (c == ')') --depth;
     }
@@ -683,7 +685,8 @@ void AddTemplatePaths(const std::vector<std::string>& code, std::set<std::string
       const std::string_view node = std::string_view(text).substr(at, text.find('>', at) - at);
       const std::size_t kind = node.find(" kind=\"");
       if (kind == std::string_view::npos) continue;
-      kinds[text.substr(at + 6, nameEnd - at - 6)].emplace_back(node.substr(kind + 7, node.find('"', kind + 7) - kind - 7));
+      kinds[text.substr(at + 6, nameEnd - at - 6)].emplace_back(
+          node.substr(kind + 7, node.find('"', kind + 7) - kind - 7));
     }
   }
   const std::regex attribute(R"re((\w+)="(/api/[^"]*)")re");

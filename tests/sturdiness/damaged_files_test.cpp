@@ -191,18 +191,20 @@ TEST_P(KilledSessionTest, AfterAKillADamagedSideFileLosesNothingSettled) {
   // A log that lost its end is named; an emptied one cannot be told from one that was settled whole.
   const bool said = start.errors.find("server.db-wal was damaged") != std::string::npos;
   EXPECT_EQ(said, log && damage.first != Damage::Emptied) << start.errors;
-  std::cout << fmt::format("{} of {} bytes: {} of {} figures kept, the start said \"{}\"\n", name, bytes,
-                           std::ranges::count_if(settled, [&](const auto& entry) {
-                             return held.contains(entry.first) && held.at(entry.first) == entry.second;
-                           }),
-                           settled.size(), said ? Trim(start.errors) : "nothing");
+  std::cout << fmt::format(
+      "{} of {} bytes: {} of {} figures kept, the start said \"{}\"\n", name, bytes,
+      std::ranges::count_if(
+          settled,
+          [&](const auto& entry) { return held.contains(entry.first) && held.at(entry.first) == entry.second; }),
+      settled.size(), said ? Trim(start.errors) : "nothing");
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, KilledSessionTest, Combine(ValuesIn(kSideFiles), ValuesIn(kDamages)),
                          [](const auto& info) {
                            std::string name =
                                fmt::format("{}_AfterAKill_{}", std::get<1>(info.param).second, std::get<0>(info.param));
-                           std::erase_if(name, [](char c) { return !std::isalnum(static_cast<unsigned char>(c)) && c != '_'; });
+                           std::erase_if(
+                               name, [](char c) { return !std::isalnum(static_cast<unsigned char>(c)) && c != '_'; });
                            return name;
                          });
 

@@ -85,7 +85,8 @@ std::optional<HttpResponse> ScriptedNetwork::Exchange(const HttpRequest& request
   sent.push_back(request);
   if (!online) return HttpResponse{.error = "No network"};
 
-  const auto answer = std::ranges::find_if(answers, [&](const Answer& entry) { return Matches(request, entry.path, entry.reach); });
+  const auto answer =
+      std::ranges::find_if(answers, [&](const Answer& entry) { return Matches(request, entry.path, entry.reach); });
   if (answer != answers.end()) {
     std::optional<HttpResponse> response = std::move(answer->response);
     answers.erase(answer);
