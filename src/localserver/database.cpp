@@ -26,9 +26,26 @@ constexpr const char* kSchema = R"(
   COMMIT;
 )";
 
-/// SQLite would make the file readable by all; its side files take after it.
-std::string PrivateFile(const std::filesystem::path& file) {
-  if (!std::filesystem::exists(file)) WritePrivateFile(file, "");
+/// A log begins with a header, and holds each page behind a header of its own.
+constexpr std::int64_t kLogHeaderBytes = 32;
+constexpr std::int64_t kPageHeaderBytes = 24;
+
+std::filesystem::path LogOf(const std::filesystem::path& file) { return file.string() + "-wal"; }
+
+std::int64_t BytesOf(const std::filesystem::path& file) {
+  std::error_code missing;
+  const std::uintmax_t bytes = std::filesystem::file_size(file, missing);
+  return missing ? 0 : static_cast<std::int64_t>(bytes);
+}
+
+/// SQLite would make the file readable by all; its side files take after it. A file that has held the accounts and
+/// is now empty has lost them, and SQLite would take it for a new one.
+std::string PrivateFile(const std::filesystem::path& file, bool heldBefore) {
+  if (!std::filesystem::exists(file)) {
+    WritePrivateFile(file, "");
+  } else if (heldBefore && BytesOf(file) == 0) {
+    throw std::runtime_error("it is empty, and the accounts that it held are gone");
+  }
   return file.string();
 }
 
@@ -50,13 +67,33 @@ std::optional<std::int64_t> Database::Run(const char* sql, const Values&... valu
   return result;
 }
 
-// A damaged file is refused whole, rather than failing request after request.
-Database::Database(const std::filesystem::path& file) try
-    : connection(PrivateFile(file), SQLite::OPEN_READWRITE, kBusyMilliseconds) {
+// A damaged file is refused whole, rather than failing request after request. A damaged log is not: it holds at most
+// the write that a killed server left unsettled, and SQLite reads it as far as it is whole.
+Database::Database(const std::filesystem::path& file, bool heldBefore) try
+    : connection(PrivateFile(file, heldBefore), SQLite::OPEN_READWRITE, kBusyMilliseconds) {
+  const std::int64_t logBytes = BytesOf(LogOf(file));
   if (connection.execAndGet("PRAGMA quick_check").getString() != "ok") throw std::runtime_error("it is damaged");
   connection.exec(kSchema);
+  const std::int64_t pages = Checkpoint("PASSIVE");
+  Checkpoint("TRUNCATE");
+  const std::int64_t pageBytes = connection.execAndGet("PRAGMA page_size").getInt64() + kPageHeaderBytes;
+  if (logBytes > (pages == 0 ? 0 : kLogHeaderBytes + pages * pageBytes)) {
+    fmt::print(stderr, "The log {} was damaged: the database keeps all that was settled before the last moment\n",
+               LogOf(file).string());
+  }
 } catch (const std::exception& error) {
   throw std::runtime_error(fmt::format("The database {} cannot be used: {}", file.string(), error.what()));
+}
+
+void Database::Settle(SQLite::Transaction& transaction) {
+  transaction.commit();
+  Checkpoint("TRUNCATE");
+}
+
+std::int64_t Database::Checkpoint(std::string_view mode) {
+  SQLite::Statement checkpoint(connection, fmt::format("PRAGMA wal_checkpoint({})", mode));
+  // A reader in another connection may hold part of the log back, for the next checkpoint to take.
+  return checkpoint.executeStep() ? checkpoint.getColumn(1).getInt64() : 0;
 }
 
 AccountId Database::AccountOfDevice(const std::string& deviceId) {

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "localserver/game/player.h"
 
@@ -16,12 +17,20 @@ using PlayerId = std::int64_t;
 
 /// All that outlives a run. An account is one identity (a device or an address) and has a player on each game server
 /// it has visited. Tokens, codes and device ids are held only as digests. Failures of SQLite throw.
+///
+/// What is settled goes through the write-ahead log into the main file at once, so that a process killed at any moment
+/// leaves it all in the main file, and a log lost or damaged afterwards costs at most the write that was under way.
 class Database {
  public:
-  explicit Database(const std::filesystem::path& file);
+  /// Refuses a damaged file. `heldBefore` says that the file has been in use, so that an empty one is the loss of every
+  /// account and is refused too, rather than begun afresh. A log that the start finds damaged is named on standard
+  /// error, and what it held whole is kept.
+  explicit Database(const std::filesystem::path& file, bool heldBefore = false);
 
-  /// Rolls back unless it is committed.
+  /// Rolls back unless it is committed through Settle.
   [[nodiscard]] SQLite::Transaction Begin() { return SQLite::Transaction(connection); }
+  /// Commits the transaction and writes it into the main file.
+  void Settle(SQLite::Transaction& transaction);
 
   /// These two make the account when there is none.
   AccountId AccountOfDevice(const std::string& deviceId);
@@ -59,6 +68,10 @@ class Database {
   /// Runs the statement to its end and gives the first column of its last row.
   template <class... Values>
   std::optional<std::int64_t> Run(const char* sql, const Values&... values);
+
+  /// Moves the log into the main file; "TRUNCATE" also empties it. Gives the pages of the log that SQLite could read,
+  /// as a "PASSIVE" one counts them.
+  std::int64_t Checkpoint(std::string_view mode);
 
   SQLite::Database connection;
 };

@@ -24,9 +24,16 @@ struct Keys {
   JSON_FIELDS(Keys, cipherKey, cipherIv, shortenerKey)
 };
 
-Keys LoadKeys(const std::filesystem::path& folder) {
+std::filesystem::path KeysFile(const std::filesystem::path& folder) { return folder / "keys.json"; }
+
+/// The keys are made after the database, so a folder that holds them has held the database too.
+Database OpenDatabase(const std::filesystem::path& folder) {
   MakePrivateFolder(folder);
-  const std::filesystem::path file = folder / "keys.json";
+  return Database(folder / "server.db", std::filesystem::exists(KeysFile(folder)));
+}
+
+Keys LoadKeys(const std::filesystem::path& folder) {
+  const std::filesystem::path file = KeysFile(folder);
   if (!std::filesystem::exists(file)) {
     WritePrivateFile(file, Dump(Keys{RandomText(Cipher::kKeyLength), RandomText(Cipher::kIvLength),
                                      RandomText(kShortenerKeyLength)}));
@@ -62,11 +69,11 @@ class LocalServer::Host {
  public:
   explicit Host(Options given)
       : options(std::move(given)),
+        database(OpenDatabase(options.dataFolder)),
         keys(LoadKeys(options.dataFolder)),
         cipher{keys.cipherKey, keys.cipherIv},
         outbox(options.dataFolder / "outbox"),
         tables(options.tablesFolder),
-        database(options.dataFolder / "server.db"),
         router(MakeRouter()),
         seed(options.seed.value_or(std::random_device()())),
         listener(options.port) {
@@ -86,7 +93,7 @@ class LocalServer::Host {
     const AccountId account = profile == kGuestProfile ? database.AccountOfDevice(RandomText(Cipher::kKeyLength))
                                                        : database.AccountOfEmail(ProfileEmail(profile));
     std::string token = database.IssueToken(database.PutPlayer(account, serverId, player));
-    transaction.commit();
+    database.Settle(transaction);
     return token;
   }
 
@@ -129,21 +136,21 @@ class LocalServer::Host {
     SQLite::Transaction transaction = database.Begin();
     try {
       Json answer = route.handler(call);
-      transaction.commit();
+      database.Settle(transaction);
       return answer;
     } catch (const CountedRefusal&) {
-      transaction.commit();
+      database.Settle(transaction);
       throw;
     }
   }
 
   const Options options;
   std::string accountLanguage = "en";
+  Database database;
   const Keys keys;
   const Cipher cipher;
   const std::filesystem::path outbox;
   const Tables tables;
-  Database database;
   const Router router;
   const std::uint64_t seed;
   /// By route.

@@ -13,10 +13,12 @@
 #include "engine/base/temporary_folder.h"
 #include "engine/base/text.h"
 #include "engine/services/services.h"
+#include "localserver/rewards.h"
 #include "network/api_controller.h"
 #include "shop/shop_cards.h"
 #include "tests/sturdiness/stored_players.h"
 #include "tests/support/game_test.h"
+#include "tools/driver/scripted_network.h"
 #include "tools/driver/targets.h"
 
 namespace qm {
@@ -116,6 +118,12 @@ const std::string kFusedAgain =
 const std::string kCrafting = kLab + Steps({"tap #crafting/enter", R"(wait-for "80%")"});
 const std::string kCraftedAgain = Steps(
     {"tap? #rewardPanel/claim", "tap #gradeD", R"(wait-for "80%")", "tap #chest/craft", "wait 4", "expect-not #veil"});
+const std::string kBoxes = kCrafting + Steps({"tap #boxTab", R"(wait-for "75%")", "wait 0.4"});
+/// The crafting room entered again from the menu, where the orb boxes are crafted at the second try.
+const std::string kBoxCraftedAgain =
+    Steps({"tap? #rewardPanel/claim", "leave", "tap #leftBar/laboratory", R"(wait-for "Fusion Room")", "wait 0.6",
+           "tap #crafting/enter", R"(wait-for "80%")", "tap #boxTab", "wait 1", "tap #box/gradeD", R"(wait-for "75%")",
+           "tap #box/craft", "wait 4", "expect-not #veil"});
 const std::string kHatch = kLab + Steps({"tap #hatch/enter", R"(wait-for "Pet Hatch")", "wait 0.6"});
 const std::string kHatchedAgain =
     Steps({"tap #actions/hatch", "wait-for #pet_reward/claim 6", "tap #pet_reward/claim"});
@@ -182,13 +190,13 @@ const Route kRoutes[] = {
     {"/api/storage/orbs", kVeteran, kLaunch, kMenuWorks},
     {"/api/items", kVeteran, kLaunch, kMenuWorks},
     {"/api/v2/pve/maps", kVeteran, kLaunch, kMenuWorks},
-    {"/api/reward/chapter", kVeteranMenu, "tap #story", kMenuAgain},
+    {"/api/reward/chapter/{chapter}", kVeteranMenu, "tap #story", kMenuAgain},
     {"/api/notifications/menu", kVeteran, kLaunch, kMenuWorks},
     // Leaving a battle changes nothing that the menu shows, so its reload may fail without leaving a balance behind.
     {"/api/pve/load", Steps({"profile new", "battle 1 1", "wait 2", "tap #pause", "tap #exit"}),
      Steps({"tap #leave", "wait 3"}), kMenuWorks},
     // Only a later start reports the version.
-    {"/api/users/updateClientVersion", Steps({"pref FIRSTTIMEOPENING 1", "profile new"}), kLaunch, "wait-scene Menu"},
+    {"/api/users/updateClientVersion/{version}", Steps({"pref FIRSTTIMEOPENING 1", "profile new"}), kLaunch, "wait-scene Menu"},
     {"/tracking/api/auth/login", kVeteran, kLaunch, kMenuWorks},
     {"/tracking/api/user/event", kVeteran, Steps({"battle 1 1", "wait 3"}), kMenuAgain, "energy"},
 
@@ -198,7 +206,7 @@ const Route kRoutes[] = {
     {"/api/users/heros", "wait-scene Login", Steps({"tap #guest", "wait 3"}),
      Steps({"wait-scene Tutorial", R"(wait-for "Once, a Great Lantern")", "tap #next", "tap #next",
             R"(wait-for "snoring under the peat")"})},
-    {"/account/api/auth/requestOtp", kEmailLogin, R"(tap "Send code")",
+    {"/account/api/auth/requestOtp/{email}", kEmailLogin, R"(tap "Send code")",
      Steps({R"(wait-for "Send code" 125)", R"(tap "Send code")", R"(tap? "Ok")", "tap #code",
             "type-code veteran@example.com", "tap #policy", "tap #logIn", "wait-scene Menu"})},
     {"/account/api/auth/loginWithEmail",
@@ -238,15 +246,15 @@ const Route kRoutes[] = {
      kVeteranMenu + Steps({"tap #leftBar/plants", R"(tap "Tanks")", R"(tap "Neep")", R"(wait-for "Level 34/50")"}),
      "tap #levelUp", Steps({"tap #levelUp", R"(wait-for "Level 35/50")"})},
     {"/api/users/useitem", kDeadPlant, "tap #revive", Steps({"tap #revive", R"(wait-for "Alive")"})},
-    {"/api/users/reductRevival", kDeadPlant, "tap #byGems", Steps({"tap #byGems", R"(wait-for "00:29:")"})},
+    {"/api/users/reductRevival/{plant}", kDeadPlant, "tap #byGems", Steps({"tap #byGems", R"(wait-for "00:29:")"})},
 
     // The shop.
     {"/api/users/buyitem", kNewShopper + Steps({"tap #gold/plus", "tap #itemsTab", "tap #smallhealth/buy"}),
      "tap #confirm", Steps({"tap #smallhealth/buy", "tap #confirm", "tap #claim", R"(wait-for "850")"})},
-    {"/api/users/gem2gmoxa", kGemExchange, kTypedGems, kGemsAgain},
+    {"/api/users/gem2gmoxa/{gems}", kGemExchange, kTypedGems, kGemsAgain},
     {"/api/users/buyGemFromGmoxa", kGemExchange + kTypedGems, "tap #confirm", kGemsAgain},
     {"/api/ads/start", kEnergyPanel, "tap #watch", kWatched},
-    {"/api/ads/finish", kEnergyPanel, "tap #watch", kWatched},
+    {"/api/ads/finish/{advert}/{kind}", kEnergyPanel, "tap #watch", kWatched},
 
     // The profile.
     {"/api/users/changename", kGuestProfile, Steps({"tap #rename", "tap #newName", R"(type "Morwenna")", "tap #free"}),
@@ -255,9 +263,9 @@ const Route kRoutes[] = {
     {"/api/users/changeavatar", kGuestProfile, Steps({"tap #pencil", "tap #avatars/portrait:2", R"(tap "Wear it")"}),
      Steps({"tap? #pencil", "tap #avatars/portrait:2", R"(tap "Wear it")", "wait 0.1",
             "expect-sent /api/users/changeavatar"})},
-    {"/api/users/setLanguage", kGuestProfile, Steps({"tap #language", R"(tap "Español")", "tap #confirm"}),
+    {"/api/users/setLanguage/{language}", kGuestProfile, Steps({"tap #language", R"(tap "Español")", "tap #confirm"}),
      Steps({"tap? #language", R"(tap "Español")", "tap #confirm", "wait-scene Loading", "wait-scene Menu"})},
-    {"/api/users/requestSyncGuestAccount", kSaveProgress, R"(tap "Send code")",
+    {"/api/users/requestSyncGuestAccount/{email}", kSaveProgress, R"(tap "Send code")",
      Steps({"tap #code", R"(type "1")", "key enter", R"(tap "Send code")", R"(tap "Ok")", "tap #code", "key backspace",
             "type-code peat@example.com", "tap #policy", "tap #save", "tap #save_data_reward/claim"})},
     {"/api/users/syncGuestAccount",
@@ -268,7 +276,7 @@ const Route kRoutes[] = {
             "wait-scene Menu"})},
     {"/account/api/auth/changeServer", kVeteranProfile, Steps({"tap #server", "tap #serverRow:2"}),
      Steps({"tap? #server", "tap #serverRow:2", "wait-scene Tutorial"})},
-    {"/api/users/linkAccount", kVeteranProfile + Steps({"tap #scan", R"(wait-for "Drop a picture")", "wait 0.3"}), "",
+    {"/api/users/linkAccount/{code}", kVeteranProfile + Steps({"tap #scan", R"(wait-for "Drop a picture")", "wait 0.3"}), "",
      kMenuAgain, "", "", ScanLinkCode},
     {"/api/users/registerFCMToken", "wait-scene Login", Steps({"tap #guest", "wait 3"}),
      Steps({"tap? #guest", "wait-scene Tutorial"})},
@@ -277,7 +285,7 @@ const Route kRoutes[] = {
     {"/v1/shortLinks", kVeteranProfile, "tap #referral/copy", Steps({"tap #referral/copy", R"(wait-for "Copied!")"})},
     {"/api/pve/openCard", Steps({kVeteran, "battle 1 1", "wait 90", "scene BonusCards", "tap #show", "wait 1"}),
      "tap #card:1/open", Steps({"tap? #card:1/open", "wait 1.5", "tap #card:2/open", "wait 1.5", "tap #claim"})},
-    {"/api/tutorial/buyitem", Steps({kNewShopper, "tap #gold/plus", "tap #itemsTab"}), "tap #gift/buy",
+    {"/api/tutorial/buyitem/{item}", Steps({kNewShopper, "tap #gold/plus", "tap #itemsTab"}), "tap #gift/buy",
      Steps({"tap? #gift/buy", "wait 1", kMenuAgain}), "", "", [] { FindFirst<ShopFreeItemCard>()->ShowCard(); }},
 
     // The daily round.
@@ -289,13 +297,13 @@ const Route kRoutes[] = {
     {"/api/mails/all", kVeteranMenu, "tap #mail",
      Steps({"tap? #mail_box/close", "tap #mail", R"(tap "Welcome to the moor")",
             R"(wait-for "The plants of the moor are glad you came.")"})},
-    {"/api/mails/read/", kMailbox, R"(tap "Welcome to the moor")",
+    {"/api/mails/read/{mail}", kMailbox, R"(tap "Welcome to the moor")",
      Steps({kMailboxAgain, R"(tap "A gift for the road")", R"(tap "Welcome to the moor")", "wait 0.5",
             R"(wait-for "The plants of the moor are glad you came.")"})},
-    {"/api/mails/claim/", kMailbox + Steps({R"(tap "A gift for the road")", "wait-for #claim"}), "tap #claim",
+    {"/api/mails/claim/{mail}", kMailbox + Steps({R"(tap "A gift for the road")", "wait-for #claim"}), "tap #claim",
      Steps({kMailboxAgain, R"(tap "A gift for the road")", "tap #claim", "tap #rewardPanel/claim",
             R"(wait-for "12,050")"})},
-    {"/api/mails/openlink/", kMailbox + Steps({R"(tap "News from the moor")", "wait-for #open"}), "tap #open",
+    {"/api/mails/openlink/{mail}", kMailbox + Steps({R"(tap "News from the moor")", "wait-for #open"}), "tap #open",
      Steps({kMailboxAgain, R"(tap "News from the moor")", "tap #open", "wait 0.6", "tap #mail_box/close",
             R"(wait-gone "News from the moor")"})},
     {"/api/events/claimDailyMission", kWonMission, "tap #claim",
@@ -306,16 +314,16 @@ const Route kRoutes[] = {
             R"(wait-for "1/5")"})},
     {"/api/storage/cards", kVeteranMenu, "tap #cards",
      Steps({"tap? #topBar/back", "wait-for #cards", "tap #cards", R"(wait-for "Gold")"})},
-    {"/api/users/usecard/",
+    {"/api/users/usecard/{card}",
      kVeteranMenu + Steps({"tap #cards", R"(wait-for "Gold")", "tap #card:2/states/Active/button", "wait-for #confirm"}),
      "tap #confirm",
      Steps({"tap? #card:2/states/Active/button", "tap #confirm", R"(wait-for "Left: 7D")", R"(expect "Locked")"})},
 
     // The storage.
-    {"/api/users/openChest/", kStorage + Steps({"tap #chestsTab", "tap #chest_card_01"}), "tap #chests/action",
+    {"/api/users/openChest/{chest}", kStorage + Steps({"tap #chestsTab", "tap #chest_card_01"}), "tap #chests/action",
      Steps({kStorageAgain, "tap #chestsTab", "tap #chest_card_01", "tap #chests/action", "wait-for #next", "tap #next",
             "tap #claim", "wait-gone #claim"})},
-    {"/api/users/openBox/", kStorage + Steps({"tap #boxesTab", "wait-for #box_card_00"}), "tap #boxes/action",
+    {"/api/users/openBox/{box}", kStorage + Steps({"tap #boxesTab", "wait-for #box_card_00"}), "tap #boxes/action",
      Steps({kStorageAgain, "tap #boxesTab", "tap #boxes/action", "wait-for #claim", "tap #claim", "wait-gone #claim"})},
     {"/api/evolution/crystal/merge/crystal", kStorage + Steps({"tap #crystalsTab", "tap #crystal_cell_03"}),
      "tap #crystals/action", kMergedAgain},
@@ -337,23 +345,27 @@ const Route kRoutes[] = {
      "tap #equip",
      Steps({kThistleAgain, "tap #petSlot", R"(wait-for "Wren")", "tap #items/pet_cell_01", R"(wait-for "Newt")",
             "tap #equip", "wait 0.5", "tap #petSlot", R"(wait-for "Unequip")", R"(expect "Newt")"})},
-    {"/api/heros/removepet", kThistle + Steps({"tap #petSlot", R"(wait-for "Unequip")"}), "tap #unequip",
+    {"/api/heros/removepet/{plant}", kThistle + Steps({"tap #petSlot", R"(wait-for "Unequip")"}), "tap #unequip",
      Steps({kThistleAgain, "tap #petSlot", R"(wait-for "Unequip")", "tap #unequip", "wait 0.5", "tap #petSlot",
             R"(wait-for "Choose a pet")"})},
-    {"/api/evolution/orb/", kThistle + Steps({"tap #orbSlot:3", R"(wait-for "Ember Orb")"}), "tap #evolve",
+    {"/api/evolution/orb/{orb}/condition", kThistle + Steps({"tap #orbSlot:3", R"(wait-for "Ember Orb")"}), "tap #evolve",
      Steps({kThistleAgain, "tap #orbSlot:3", R"(wait-for "Ember Orb")", "tap #evolve", R"(wait-for "6/1")",
             R"(expect "24/3")"})},
-    {"/api/v2/evolution/orb/",
+    {"/api/v2/evolution/orb/{orb}",
      kThistle + Steps({"tap #orbSlot:3", R"(wait-for "Ember Orb")", "tap #evolve", R"(wait-for "6/1")"}),
      "tap #cost/evolve",
      Steps({R"(tap? "Carry on")", kThistleAgain, "tap #orbSlot:3", R"(wait-for "Ember Orb")", "tap #evolve",
             R"(wait-for "6/1")", R"(expect "24/3")", "tap #cost/evolve", R"(wait-for "Carry on")"})},
 
-    {"/api/evolution/hero/", kBurdock + Steps({"tap #growth/evolve", R"(wait-for "It takes")", "wait 1"}),
+    {"/api/evolution/hero/{plant}/condition", kBurdock, Steps({"tap #growth/evolve", "wait 1"}),
+     Steps({"tap? #evolve_plant/panel/close", "wait-gone #evolve_plant", "tap #growth/evolve", R"(wait-for "It takes")"})},
+    {"/api/evolution/hero/{plant}", kBurdock + Steps({"tap #growth/evolve", R"(wait-for "It takes")", "wait 1"}),
      "tap #cost/evolve",
      Steps({"tap? #evolve_plant/panel/close", "wait-gone #evolve_plant", "tap #growth/evolve", R"(wait-for "It takes")",
             "tap #cost/evolve", R"(wait-for "Carry on")"})},
-    {"/api/evolution/pet/", kMoth + Steps({"tap #evolve", R"(wait-for "6/40")", "wait 1"}), "tap #cost/evolve",
+    {"/api/evolution/pet/{pet}/condition", kMoth, Steps({"tap #evolve", "wait 1"}),
+     Steps({"tap? #evolve_pet/panel/close", "wait-gone #evolve_pet", "tap #evolve", R"(wait-for "6/40")"})},
+    {"/api/evolution/pet/{pet}", kMoth + Steps({"tap #evolve", R"(wait-for "6/40")", "wait 1"}), "tap #cost/evolve",
      Steps({"tap? #evolve_pet/panel/close", "wait-gone #evolve_pet", "tap #evolve", R"(wait-for "6/40")",
             "tap #cost/evolve", R"(wait-for "Carry on")"})},
 
@@ -365,13 +377,15 @@ const Route kRoutes[] = {
     {"/api/lab/fusion/pet", kPetFusion + kThreePets, "tap #fuse", Steps({kThreePets, kFusedAgain})},
     {"/api/crafting/config/chest", kLab, Steps({"tap #crafting/enter", "wait 1"}),
      Steps({"tap #heading/back", "wait 0.6", "tap #crafting/enter", kCraftedAgain})},
-    {"/api/crafting/chest/", kCrafting + Steps({"tap #gradeD", R"(wait-for "80%")"}), "tap #chest/craft", kCraftedAgain},
+    {"/api/crafting/chest/{grade}", kCrafting + Steps({"tap #gradeD", R"(wait-for "80%")"}), "tap #chest/craft", kCraftedAgain},
+    {"/api/crafting/config/box", kCrafting, Steps({"tap #boxTab", "wait 1"}), kBoxCraftedAgain},
+    {"/api/crafting/box/{grade}", kBoxes, "tap #box/craft", kBoxCraftedAgain},
     {"/api/crafting/config/pet", kLab, Steps({"tap #hatch/enter", "wait 1"}),
      Steps({"tap #heading/back", "wait 0.6", "tap #hatch/enter", R"(wait-for "Pet Hatch")", "wait 0.6", kHatchedAgain})},
-    {"/api/crafting/pet/", kHatch, "tap #actions/hatch", kHatchedAgain},
+    {"/api/crafting/pet/{grade}", kHatch, "tap #actions/hatch", kHatchedAgain},
 
     // The wheel.
-    {"/api/users/gacha/", kWheel, Steps({"tap #spinOne", "wait 1"}),
+    {"/api/users/gacha/{spins}", kWheel, Steps({"tap #spinOne", "wait 1"}),
      Steps({"tap? #rewardPanel/claim", R"(wait-for "x12")", "tap #spinOne", R"(wait-for "x11")",
             "wait-for #rewardPanel/claim 8"})},
 
@@ -419,7 +433,7 @@ const Route kRoutes[] = {
             "expect #slot2/farming"})},
 
     // The farm's market. A purchase that failed is made again, and the farm shows what the server settled.
-    {"/api/farm/getMoxaPrice", kFarm, Steps({"tap #shopButton", "wait 1"}),
+    {"/api/farm/getMoxaPrice/{item}", kFarm, Steps({"tap #shopButton", "wait 1"}),
      Steps({kFarmShopAgain, R"(wait-for "0.35")", R"(wait-for "2.5")"})},
     {"/api/farm/buyItemByMoxa", kFarmShop + Steps({"tap #buyWater/open", "wait 1"}), Steps({"tap #confirm", "wait 1"}),
      Steps({"tap? #notice/ok", "tap? #claim", "wait 1", "tap #confirm", "wait 1", "tap #claim", "wait 1.5",
@@ -445,9 +459,9 @@ const Route kRoutes[] = {
     // The arena.
     {"/api/pvp/beginPVPInfo", kArena, "tap #free/enter",
      Steps({"tap? #notice/ok", "tap? #back", "tap #free/enter", R"(wait-for "1,450")"})},
-    {"/api/pvp/leaderboard/", kFreeLobby, "tap #leaderboard",
+    {"/api/pvp/leaderboard/{season}", kFreeLobby, "tap #leaderboard",
      Steps({"tap? #leaderboard/close", "wait-gone #leaderboard/close", "tap #leaderboard", "wait-for #mine/name"})},
-    {"/api/pvp/seasonrecent/", kFreeLobby, "tap #history",
+    {"/api/pvp/seasonrecent/{page}/histories", kFreeLobby, "tap #history",
      Steps({"tap? #history/close", "wait-gone #history/close", "tap #history", "wait-for #mine/name"})},
     {"/api/pvp/findmatch", kFreeLobby, Steps({"tap #find", "wait 8"}),
      Steps({"wait-for #find 30", R"(expect "x5")", "tap #find", "wait-scene PvPGamePlay 40"})},
@@ -459,7 +473,7 @@ const Route kRoutes[] = {
     // What the screens of modes to come fetch; their loads are called as those screens will.
     {"/api/startgame/loaddata", kVeteranMenu, "", kMenuWorks, "", "", [] { Database().LoadData(); }},
     {"/api/startgame/tutorial", kVeteranMenu, "", kMenuWorks, "", "", [] { Data().GetTutorialDataTask(); }},
-    {"/api/users/saveTutorial", kVeteranMenu, "", kMenuWorks, "", "", [] { Data().CompleteTutorial(kSomeTutorial); }},
+    {"/api/users/saveTutorial/{lesson}", kVeteranMenu, "", kMenuWorks, "", "", [] { Data().CompleteTutorial(kSomeTutorial); }},
     {"/api/pve/currentStrategic", kVeteranMenu, "", kMenuWorks, "", "", [] { Levels().GetCurrentStrategicAsync(); }},
     {"/api/users/ticket4gacha", kVeteranMenu, "", kMenuWorks, "", "", [] { Data().GetLuckyWheelDataAsync(); }},
     {"/api/users/gacha/items", kVeteranMenu, "", kMenuWorks, "", "",
@@ -502,10 +516,14 @@ std::string CaseName(const TestParamInfo<Case>& info) {
   return name;
 }
 
-/// The client's view of the balances and the stored items, while a player is logged in.
+/// The client's view of the balances, the stored items, the crystals and the farm's items, while a player is logged in,
+/// by the names that the server's holdings give them.
 std::map<std::string, double> BookedBalances() {
   std::map<std::string, double> booked{{"gold", User().Gold()}, {"gem", User().gem}, {"gmoxa", User().gmoxa}};
   for (const auto& item : *Database().storageItems) booked[item->type] = item->quantity;
+  for (const auto& crystal : *Database().crystals)
+    booked[localserver::CrystalReward(crystal->type, crystal->color)] = crystal->quantity;
+  for (const auto& item : *Database().farmItems) booked["farm item " + item->type] = item->quantity;
   return booked;
 }
 
@@ -553,8 +571,14 @@ TEST_P(BadAnswerTest, LeavesTheGamePlayableAndTheAccountWhole) {
   const std::string sentFrom = Scenes::Active();
   auto before = StoredHoldings(session.DataFolder());
 
-  Play(kind == "offline" ? "network off" : fmt::format("fault {} {}", route.path, kind));
-  const std::size_t sentBefore = Sent(route.path).size();
+  // The fault meets the request for the row's path alone, and not one below it, such as an evolution's conditions.
+  constexpr auto kExactly = driver::ScriptedNetwork::Reach::Exactly;
+  if (kind == "offline") {
+    Play("network off");
+  } else {
+    session.Network().AddFault(route.path, kind, kExactly);
+  }
+  const std::size_t sentBefore = session.Network().SentTo(route.path, kExactly).size();
   if (route.call) route.call();
   Play(route.send);
   Play("wait 10\nnetwork on");
@@ -594,7 +618,8 @@ TEST_P(BadAnswerTest, LeavesTheGamePlayableAndTheAccountWhole) {
   } else {
     GoOn(route.goOn);
   }
-  if (kind != "offline") EXPECT_GT(Sent(route.path).size(), sentBefore) << "The steps did not send it";
+  if (kind != "offline")
+    EXPECT_GT(session.Network().SentTo(route.path, kExactly).size(), sentBefore) << "The steps did not send it";
 }
 
 INSTANTIATE_TEST_SUITE_P(Sweep, BadAnswerTest, ValuesIn(Cases()), CaseName);
@@ -604,8 +629,88 @@ std::string ReadSource(const std::filesystem::path& file) {
   return {std::istreambuf_iterator<char>(in), {}};
 }
 
-/// Every path that the client's code can send, read from the code: each use of the catalogue, each endpoint that a
-/// file declares for itself, and each path that follows a server's address in a format.
+/// What the code appends to a path at `at`: each `/ "literal"` as itself, and each `/ expression` as "{}", the segment
+/// that the client fills in.
+std::vector<std::string> SegmentsAppendedAt(std::string_view code, std::size_t at) {
+  const auto skipSpaces = [&] {
+    while (at < code.size() && std::isspace(static_cast<unsigned char>(code[at]))) ++at;
+  };
+  std::vector<std::string> segments;
+  while (true) {
+    skipSpaces();
+    if (at + 1 >= code.size() || code[at] != '/' || code[at + 1] == '/' || code[at + 1] == '=') return segments;
+    ++at;
+    skipSpaces();
+    if (at < code.size() && code[at] == '"') {
+      const std::size_t end = code.find('"', at + 1);
+      segments.emplace_back(code.substr(at + 1, end - at - 1));
+      at = end + 1;
+      continue;
+    }
+    const std::size_t start = at;
+    for (int depth = 0; at < code.size(); ++at) {
+      const char c = code[at];
+      if (c == '(') ++depth;
+      if (depth == 0 && (std::isspace(static_cast<unsigned char>(c)) ||
+                         std::string_view("/;,{}()]?").find(c) != std::string_view::npos))
+        break;
+      if (c == ')') --depth;
+    }
+    if (at == start) return segments;
+    segments.emplace_back("{}");
+  }
+}
+
+std::string Joined(std::string_view endpoint, const std::vector<std::string>& segments) {
+  std::string path(segments.empty() || !endpoint.ends_with('/') ? endpoint : endpoint.substr(0, endpoint.size() - 1));
+  for (const std::string& segment : segments) path.append("/").append(segment);
+  return path;
+}
+
+/// The paths that the screens of the templates begin, which their code completes: an attribute that holds one, and
+/// the code that appends to that field. A template that is made for each of its kinds, such as the crafting screen's
+/// for chests and for boxes, has the kind for the first segment that its code appends.
+void AddTemplatePaths(const std::vector<std::string>& code, std::set<std::string>& paths) {
+  const std::filesystem::path root = "assets/templates";
+  std::map<std::string, std::string> templates;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
+    if (entry.path().extension() != ".xml") continue;
+    templates[std::filesystem::relative(entry.path(), root).replace_extension().string()] = ReadSource(entry.path());
+  }
+  // Each template by the kinds that it is made for: the nodes made from it, and the kind that each gives it.
+  std::map<std::string, std::vector<std::string>> kinds;
+  for (const std::string& text : templates | std::views::values) {
+    for (std::size_t at = text.find("from=\""); at != std::string::npos; at = text.find("from=\"", at + 1)) {
+      const std::size_t nameEnd = text.find('"', at + 6);
+      const std::string_view node = std::string_view(text).substr(at, text.find('>', at) - at);
+      const std::size_t kind = node.find(" kind=\"");
+      if (kind == std::string_view::npos) continue;
+      kinds[text.substr(at + 6, nameEnd - at - 6)].emplace_back(
+          node.substr(kind + 7, node.find('"', kind + 7) - kind - 7));
+    }
+  }
+  const std::regex attribute(R"re((\w+)="(/api/[^"]*)")re");
+  for (const auto& [name, text] : templates) {
+    const std::vector<std::string>& made = kinds[name];
+    for (std::sregex_iterator it(text.begin(), text.end(), attribute), end; it != end; ++it) {
+      const std::string field = fmt::format("Endpoint{{{}}})", (*it)[1].str());
+      for (const std::string& source : code) {
+        for (std::size_t at = source.find(field); at != std::string::npos; at = source.find(field, at + 1)) {
+          std::vector<std::string> segments = SegmentsAppendedAt(source, at + field.size());
+          if (made.empty() || segments.empty()) paths.insert(Joined((*it)[2].str(), segments));
+          for (const std::string& kind : made) {
+            segments.front() = kind;
+            paths.insert(Joined((*it)[2].str(), segments));
+          }
+        }
+      }
+    }
+  }
+}
+
+/// Every path that the client can send, read from its code and its templates, with "{}" for each segment that it
+/// fills in: each use of the catalogue with what it appends, each endpoint that a file declares for itself, each path
+/// that follows a server's address in a format, and the paths that templates begin.
 std::set<std::string> PathsThatTheClientSends() {
   const std::regex declared(R"re(Endpoint (\w+)\{"([^"]+)"\})re");
   const std::regex used(R"re(Subdirectory::(\w+))re");
@@ -616,15 +721,19 @@ std::set<std::string> PathsThatTheClientSends() {
     catalogued[(*it)[1]] = (*it)[2];
   }
   std::set<std::string> paths;
+  std::vector<std::string> sources;
   for (const auto& entry : std::filesystem::recursive_directory_iterator("src")) {
     const std::filesystem::path& file = entry.path();
     if (file.string().starts_with("src/localserver") || file == "src/network/subdirectory.h") continue;
     if (file.extension() != ".cpp" && file.extension() != ".h") continue;
-    const std::string code = ReadSource(file);
+    const std::string& code = sources.emplace_back(ReadSource(file));
     for (std::sregex_iterator it(code.begin(), code.end(), used), end; it != end; ++it) {
       const auto found = catalogued.find((*it)[1]);
       EXPECT_NE(found, catalogued.end()) << file << " names " << (*it)[0] << ", which the catalogue lacks";
-      if (found != catalogued.end()) paths.insert(found->second);
+      const auto after = static_cast<std::size_t>(it->position() + it->length());
+      // The text of an endpoint is sent only as what is made of it, such as a field that a template sets.
+      if (found != catalogued.end() && !std::string_view(code).substr(after).starts_with(".path"))
+        paths.insert(Joined(found->second, SegmentsAppendedAt(code, after)));
     }
     for (const std::regex* pattern : {&declared, &formatted}) {
       const int group = pattern == &declared ? 2 : 1;
@@ -632,6 +741,7 @@ std::set<std::string> PathsThatTheClientSends() {
         paths.insert((*it)[group]);
     }
   }
+  AddTemplatePaths(sources, paths);
   return paths;
 }
 
@@ -644,28 +754,44 @@ std::string_view OnItsServer(std::string_view path) {
   return path;
 }
 
-/// Whether a request for the path is one for that endpoint, or below it.
-bool IsBelow(std::string_view path, std::string_view endpoint) {
-  if (endpoint.ends_with('/')) endpoint.remove_suffix(1);
-  return path == endpoint || (path.starts_with(endpoint) && path[endpoint.size()] == '/');
+/// How closely a row's path is one that the client sends: segment for segment, where "{}" takes any one and a
+/// segment in braces of the row's, such as "{plant}", only a "{}"; the more of its own segments agree, the closer.
+std::optional<int> Closeness(std::string_view row, std::string_view sent) {
+  const auto segments = [](std::string_view path) {
+    std::vector<std::string_view> parts;
+    for (const auto part : std::views::split(path, '/')) {
+      if (!part.empty()) parts.emplace_back(part.begin(), part.end());
+    }
+    return parts;
+  };
+  const std::vector<std::string_view> rowParts = segments(row), sentParts = segments(sent);
+  if (rowParts.size() != sentParts.size()) return std::nullopt;
+  int agreeing = 0;
+  for (std::size_t i = 0; i < rowParts.size(); ++i) {
+    if (rowParts[i] == sentParts[i]) {
+      ++agreeing;
+    } else if (sentParts[i] != "{}") {
+      return std::nullopt;
+    }
+  }
+  return agreeing;
 }
 
-// A new request belongs in the sweep: give it a row of kRoutes.
+// A new request belongs in the sweep: give it a row of kRoutes, with the path that it is sent to, whole.
 TEST(BadAnswerSweep, KnowsEveryPathThatTheClientSends) {
   const std::set<std::string> paths = PathsThatTheClientSends();
   ASSERT_GT(paths.size(), 40U) << "the code was not found";
-  // Each row stands for the longest endpoint that it is below, so that "gacha/items" does not also stand for "gacha",
-  // or for the one that it equals, so that "merge" does not stand for "merge/".
+  // Each row stands for the path that it is closest to.
   std::set<std::string> swept;
   for (const Route& route : kRoutes) {
-    const std::string_view path = OnItsServer(route.path);
-    std::string_view best;
-    for (const std::string& endpoint : paths) {
-      if (IsBelow(path, endpoint) && endpoint.size() > best.size()) best = endpoint;
+    std::optional<int> best;
+    std::string closest;
+    for (const std::string& path : paths) {
+      const std::optional<int> closeness = Closeness(OnItsServer(route.path), path);
+      if (closeness && (!best || *closeness > *best)) std::tie(best, closest) = std::tie(closeness, path);
     }
-    if (paths.contains(std::string(path))) best = path;
-    EXPECT_FALSE(best.empty()) << route.path << " is not a path that the client sends";
-    swept.emplace(best);
+    EXPECT_TRUE(best.has_value()) << route.path << " is not a path that the client sends";
+    swept.insert(closest);
   }
   for (const std::string& path : paths) EXPECT_TRUE(swept.contains(path)) << path << " has no row in the sweep";
 }

@@ -63,7 +63,7 @@ std::map<std::string, double> StoredHoldings(const std::filesystem::path& dataFo
       put(mode + " losses", standing.losses);
     }
     put("farm water", player.farm.water);
-    put("farm seeds", localserver::CountOf(player.farmItems, "seed"));
+    for (const auto& [type, quantity] : player.farmItems) put("farm item " + type, quantity);
   }
   return held;
 }

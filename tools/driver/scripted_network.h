@@ -15,12 +15,16 @@ namespace qm::driver {
 /// in the order they were sent; the game still gets the answer in a later frame.
 class ScriptedNetwork {
  public:
+  /// Which requests a path stands for: those for it and below it, or those for it alone, where a segment in braces,
+  /// such as "{plant}", stands for any one segment.
+  enum class Reach { Below, Exactly };
+
   /// A transport for one launch of the game. It must not outlive this object.
   std::unique_ptr<HttpTransport> Connect();
 
-  /// The next request for this path, or for one below it, never reaches the server. `kind` is a status number,
-  /// "hang", "empty", "garbage" or "no-data".
-  void AddFault(std::string path, std::string_view kind);
+  /// The next request for this path never reaches the server. `kind` is a status number, "hang", "empty", "garbage"
+  /// or "no-data".
+  void AddFault(std::string path, std::string_view kind, Reach reach = Reach::Below);
   /// The next request for this path gets this answer in the server's place; without one it hangs.
   void AddAnswer(std::string path, std::optional<HttpResponse> response);
 
@@ -32,14 +36,14 @@ class ScriptedNetwork {
   /// The seconds spent so far waiting for the server's answers. A script's step waits for each answer, where the game
   /// itself goes on drawing frames while a request is under way.
   double SecondsWaited() const { return secondsWaited; }
-  /// Those for this path, or for one below it.
-  std::vector<HttpRequest> SentTo(std::string_view path) const;
+  std::vector<HttpRequest> SentTo(std::string_view path, Reach reach = Reach::Below) const;
 
  private:
   class Transport;
   struct Answer {
     std::string path;
     std::optional<HttpResponse> response;
+    Reach reach = Reach::Below;
   };
 
   std::optional<HttpResponse> Exchange(const HttpRequest& request, HttpTransport& wire);

@@ -167,18 +167,21 @@ Task<> CraftPanel::OnCrafting() {
   std::string answer;
   co_await Api().GetDataFromServer(CraftPath(condition.type), [&](const std::string& text) { answer = text; });
   if (!self || answer.empty()) co_return;
-  Database().SpendSeed(condition.seedCost);
   co_await HandleCraftResponse(std::move(answer), condition);
 }
 
+// Only an answer that says how the craft went was charged by the server.
 Task<> CraftPanel::HandleCraftResponse(std::string answer, CraftingChestConditionData condition) {
-  try {
-    craft::SpendCrystals(condition.crystal);
-    RedrawAfterSpending();
-  } catch (const std::exception& error) {
-    Log::Warning("Update crystal data fail. {}", error.what());
-  }
   const auto data = ReadData<CraftResult>(answer);
+  if (data) {
+    Database().SpendSeed(condition.seedCost);
+    try {
+      craft::SpendCrystals(condition.crystal);
+      RedrawAfterSpending();
+    } catch (const std::exception& error) {
+      Log::Warning("Update crystal data fail. {}", error.what());
+    }
+  }
   co_await ShowResult(data ? std::optional(data->success) : std::nullopt, std::move(condition));
 }
 
