@@ -232,7 +232,8 @@ constexpr Tour kTours[] = {
                                 wait 1
                                 check attack
                                 tap #slot1/hiddenAtk
-                                watch attacked 4)", true},
+                                watch attacked 4)",
+     true},
     {"farm market", "farmhand", R"(tap #farm/action
                                    wait-scene Farming
                                    wait 1
@@ -274,7 +275,8 @@ constexpr Tour kTours[] = {
                                    wait 0.6
                                    tap #logButton
                                    wait 1
-                                   check log)", true},
+                                   check log)",
+     true},
     {"farm beds", "veteran", R"(tap #farm/action
                                 wait-scene Farming
                                 wait 1
@@ -304,7 +306,8 @@ constexpr Tour kTours[] = {
                                 wait 3
                                 tap #slot0/harvest
                                 wait 1.5
-                                check harvest)", true},
+                                check harvest)",
+     true},
     {"farm lesson", "farmer", R"(tap #farm/action
                                  wait-scene FarmingTutorial
                                  wait 3
@@ -320,7 +323,8 @@ constexpr Tour kTours[] = {
                                  check growing
                                  tap #growing/dim
                                  wait 6
-                                 check zombie)", true},
+                                 check zombie)",
+     true},
     {"laboratory", "veteran", R"(tap #leftBar/storage
                                  wait-for #orbs/action
                                  wait 0.6

@@ -46,7 +46,8 @@ Json Pool(PlayerCall& call) {
 /// The newest first.
 Json Log(PlayerCall& call) {
   return ArrayOf(FarmOf(call).log | std::views::reverse, [&](const FarmLogEntry& entry) {
-    return Json{{"createdAt", TimeText(entry.at)}, {"description", InLanguage(entry.description, call.player.language)}};
+    return Json{{"createdAt", TimeText(entry.at)},
+                {"description", InLanguage(entry.description, call.player.language)}};
   });
 }
 
