@@ -1,4 +1,5 @@
 #include "engine/base/files.h"
+#include "localserver/game/farm.h"
 #include "tests/localserver/server_fixture.h"
 
 namespace qm::localserver {
@@ -85,6 +86,13 @@ TEST_F(LanguagesTest, TheFarmLogReadsInThePlayersLanguageWhenEverItWasWritten) {
 
   Get("/api/users/setLanguage/es");
   EXPECT_THAT(Get("/api/farm/log")[0]["description"].get<std::string>(), testing::StartsWith("Robaste "));
+}
+
+TEST(FarmLogEntryTest, ALineStoredInEnglishAloneReadsAsItsEnglish) {
+  const auto entry = Json::parse(R"({"at": 7, "description": "You raided old bracken's farm."})").get<FarmLogEntry>();
+  EXPECT_EQ(entry.at, 7);
+  EXPECT_EQ(entry.description, (Text{{"en", "You raided old bracken's farm."}}));
+  EXPECT_EQ(Json(entry).get<FarmLogEntry>().description, entry.description);
 }
 
 TEST(LanguageTablesTest, EveryTextIsInEnglishAndInSpanish) {
