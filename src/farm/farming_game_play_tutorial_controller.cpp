@@ -48,6 +48,7 @@ void FarmingGamePlayTutorialController::Describe(Schema<FarmingGamePlayTutorialC
   schema.Field("harvestFocus", &Self::harvestFocus).Field("selectFarmFocusBtn", &Self::selectFarmFocusBtn);
   schema.Field("selectPlantFocusBtn", &Self::selectPlantFocusBtn).Field("zombieFocusBtn", &Self::zombieFocusBtn);
   schema.Field("harvestFocusBtn", &Self::harvestFocusBtn).Field("farmingSlots", &Self::farmingSlots);
+  schema.Field("holdPanel", &Self::holdPanel);
   schema.Handler("OnClickSelectFrmSlot", &Self::OnClickSelectFrmSlot)
       .Handler("OnClickSelectPlant", &Self::OnClickSelectPlant)
       .Handler("OnClickFarmBtn", &Self::OnClickFarmBtn)
@@ -92,14 +93,16 @@ Task<> FarmingGamePlayTutorialController::OnClickSelectPlant() {
   selectFarmBtnPanel->SetActive(true);
 }
 
-// The plant that was chosen, whatever its card shows by now.
+// The plant that was chosen, whatever its card shows by now. A bed that the planting left empty has nothing to grow.
 Task<> FarmingGamePlayTutorialController::OnClickFarmBtn() {
   FarmPlantSelectorController& selector = *Farm().farmPlantSelector;
   const auto plant = selector.ChosenPlant();
   selector.OnClickClose();
-  currentSlot->OnPlantingAsTutorial(plant);
+  const Task<> planting = currentSlot->OnPlantingAsTutorial(plant);
   selectFarmBtnPanel->SetActive(false);
   co_await Delay(kStepMilliseconds);
+  co_await planting;
+  if (!IsGrowing()) co_return End();
   progressPanel->SetActive(true);
   Pause();
 }
@@ -125,19 +128,23 @@ void FarmingGamePlayTutorialController::OnClickZombiePanel() {
   StartRoutine(WaitForHarvest());
 }
 
-Routine FarmingGamePlayTutorialController::WaitForHarvest() {
+bool FarmingGamePlayTutorialController::IsGrowing() const {
   constexpr std::string_view kFarming = "farming";
-  while (currentSlot && currentSlot->CurrentState() && currentSlot->CurrentState()->Name() == kFarming) {
-    co_await NextFrame();
-  }
+  return currentSlot && currentSlot->CurrentState() && currentSlot->CurrentState()->Name() == kFarming;
+}
+
+Routine FarmingGamePlayTutorialController::WaitForHarvest() {
+  while (IsGrowing()) co_await NextFrame();
   Place(harvestFocus, currentSlot->Position());
   Place(harvestFocusBtn, currentSlot->Position());
   harvestBlockPanel->SetActive(false);
   harvestPanel->SetActive(true);
 }
 
+// The harvest's panels are the player's to tap.
 void FarmingGamePlayTutorialController::OnClickHarvest() {
   harvestPanel->SetActive(false);
+  holdPanel->SetActive(false);
   currentSlot->OnHarvestAsTutorial([self = Ref(this)] {
     if (self) self->ShowSpinPanelLater();
   });

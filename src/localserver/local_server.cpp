@@ -88,18 +88,29 @@ class LocalServer::Host {
   std::string WriteProfile(std::string_view profile, int serverId) {
     if (serverId < 1 || serverId > kGameServers) throw std::invalid_argument(fmt::format("No server {}", serverId));
     const std::scoped_lock lock(turn);
-    const Player player = MakePlayer(tables, profile, Now());
+    Player player = MakePlayer(tables, profile, Now());
+    player.language = accountLanguage;
     SQLite::Transaction transaction = database.Begin();
     const AccountId account = profile == kGuestProfile ? database.AccountOfDevice(RandomText(Cipher::kKeyLength))
                                                        : database.AccountOfEmail(ProfileEmail(profile));
-    std::string token = database.IssueToken(database.PutPlayer(account, serverId, player));
+    const PlayerId written = database.PutPlayer(account, serverId, player);
+    std::string token = database.IssueToken(written);
     database.Settle(transaction);
+    profilesWritten.push_back(written);
     return token;
   }
 
+  /// The profiles written so far speak the language too, as the accounts that are opened from now on will.
   void OpenAccountsIn(std::string language) {
     const std::scoped_lock lock(turn);
     accountLanguage = std::move(language);
+    SQLite::Transaction transaction = database.Begin();
+    for (const PlayerId id : profilesWritten) {
+      Player player = database.LoadPlayer(id);
+      player.language = accountLanguage;
+      database.SavePlayer(player);
+    }
+    database.Settle(transaction);
   }
 
  private:
@@ -147,6 +158,7 @@ class LocalServer::Host {
   const Options options;
   std::string accountLanguage = "en";
   Database database;
+  std::vector<PlayerId> profilesWritten;
   const Keys keys;
   const Cipher cipher;
   const std::filesystem::path outbox;

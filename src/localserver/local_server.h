@@ -60,7 +60,8 @@ class LocalServer {
   /// Writes the prepared profile "new", "veteran" or "guest" (which has no e-mail address) into the database, over an
   /// earlier copy, and returns its login token. Throws for an unknown profile or server.
   std::string WriteProfile(std::string_view profile, int serverId = 1);
-  /// The language of the accounts that a login opens from now on, such as "es"; "en" until this is called.
+  /// The language of the accounts that a login opens or a profile writes from now on, such as "es"; "en" until this is
+  /// called. The profiles that were written before speak it too.
   void OpenAccountsIn(std::string language);
 
   /// The address with which a written profile logs in, such as "veteran@example.com".

@@ -143,7 +143,7 @@ Json PlantView(const PlayerCall& call, const Plant& plant) {
 
   Json view{{"id", plant.id},
             {"code", plant.code},
-            {"name", kind.name},
+            {"name", InLanguage(kind.name, call.player.language)},
             {"skin", plant.code + "_1"},
             {"classType", kind.classType},
             {"rarity", plant.rarity},

@@ -1,4 +1,5 @@
 #include "engine/base/files.h"
+#include "localserver/game/farm.h"
 #include "tests/localserver/server_fixture.h"
 
 namespace qm::localserver {
@@ -29,6 +30,7 @@ class LanguagesTest : public ServerTest {
     const Json plant = PlantOf("plant-101");
     const Json box = Get("/api/storage/boxs")[0];
     return {Get("/api/v2/pve/maps")["levels"][0]["chapterName"],
+            plant["name"],
             Row(Get("/api/items"), "id", "revival")["name"],
             Row(Get("/api/items"), "id", "gold_3")["description"],
             Row(Get("/api/storage/items"), "type", "smallhealth")["description"],
@@ -52,21 +54,45 @@ TEST_F(LanguagesTest, TheServerWritesInThePlayersLanguageOrElseInEnglish) {
   Become("veteran");
   const std::vector<std::string> english = Texts();
   EXPECT_THAT(english,
-              testing::IsSupersetOf({"Heather Moor", "Revival Draught", "Orb Box B", "Thunder Thorn",
+              testing::IsSupersetOf({"Heather Moor", "Thistle", "Revival Draught", "Orb Box B", "Thunder Thorn",
                                      "Only a winner may open a card.", "A name has from 3 to 16 characters."}));
 
   Get("/api/users/setLanguage/es");
   const std::vector<std::string> spanish = Texts();
-  EXPECT_THAT(spanish, testing::IsSupersetOf({"Páramo del Brezo", "Poción de reanimación", "Caja de orbes B",
+  EXPECT_THAT(spanish, testing::IsSupersetOf({"Páramo del Brezo", "Cardo", "Poción de reanimación", "Caja de orbes B",
                                               "Espina de trueno", "Solo quien gana puede abrir una carta.",
                                               "Un nombre tiene de 3 a 16 caracteres."}));
   ASSERT_EQ(spanish.size(), english.size());
   for (std::size_t i = 0; i < english.size(); ++i) EXPECT_NE(spanish[i], english[i]) << english[i];
-  // Plants keep their names in every language.
-  EXPECT_EQ(PlantOf("plant-101")["name"], "Thistle");
 
   Get("/api/users/setLanguage/fr");
   EXPECT_EQ(Texts(), english);
+}
+
+// The log keeps each line in every language, so that what was written before a change of language follows it.
+TEST_F(LanguagesTest, TheFarmLogReadsInThePlayersLanguageWhenEverItWasWritten) {
+  Become("farmhand");
+  Get("/api/users/setLanguage/es");
+  EXPECT_EQ(Get("/api/farm/log")[0]["description"], "Tu escudo rechazó un asalto de thorny moss.");
+
+  Become("raider");
+  Json spin;
+  for (int i = 0; i < 4; ++i) spin = Get("/api/farm/spin");
+  ASSERT_EQ(spin["reward"]["type"], "steal");
+  const Json& user = spin["meta_data"]["users"][0];
+  Post("/api/farm/steal", {{"stolenUserId", user["userId"]}, {"stolenUserName", user["name"]}, {"slotIndex", 0}});
+  const std::string english = Get("/api/farm/log")[0]["description"];
+  EXPECT_THAT(english, testing::StartsWith("You stole "));
+
+  Get("/api/users/setLanguage/es");
+  EXPECT_THAT(Get("/api/farm/log")[0]["description"].get<std::string>(), testing::StartsWith("Robaste "));
+}
+
+TEST(FarmLogEntryTest, ALineStoredInEnglishAloneReadsAsItsEnglish) {
+  const auto entry = Json::parse(R"({"at": 7, "description": "You raided old bracken's farm."})").get<FarmLogEntry>();
+  EXPECT_EQ(entry.at, 7);
+  EXPECT_EQ(entry.description, (Text{{"en", "You raided old bracken's farm."}}));
+  EXPECT_EQ(Json(entry).get<FarmLogEntry>().description, entry.description);
 }
 
 TEST(LanguageTablesTest, EveryTextIsInEnglishAndInSpanish) {

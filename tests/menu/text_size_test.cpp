@@ -64,8 +64,8 @@ struct Fault {
 };
 
 /// Each text that is drawn and not masked away entirely: what is too small, may shrink below the least size, or
-/// reaches past the window's edge.
-std::vector<Fault> Faults(std::string_view where) {
+/// reaches past the window's edge, and with `inBoxes` also what does not fit the box that it was given.
+std::vector<Fault> Faults(std::string_view where, bool inBoxes = false) {
   const float least = kLeastAt1080 * Screen::Size().y / 1080;
   const Rect window{Vec2(-1), Screen::Size() + 1.f};
   std::vector<Fault> faults;
@@ -93,6 +93,17 @@ std::vector<Fault> Faults(std::string_view where) {
                                  text->LeastSize() * scale, text->LeastSize(), needed));
     }
     if (drawn.Intersection(window) != drawn) add("leaves", "leaves the window");
+    // Lines that reach past the box that they were given: a word cut in two, or a last line pushed out. One line may
+    // stand taller than its box, as its glyphs do.
+    const Rect box = shown.GetNode().LocalRect();
+    const Rect lines = text->Bounds();
+    constexpr float kSlack = 2, kOneLine = 1.5f;
+    const bool tooWide = lines.Width() > box.Width() + kSlack;
+    const bool tooHigh = lines.Height() > box.Height() + kSlack && lines.Height() > kOneLine * text->ShownSize();
+    if (inBoxes && box.Width() > 0 && box.Height() > 0 && (tooWide || tooHigh)) {
+      add("cut", fmt::format("needs {:.0f}x{:.0f} where its box is {:.0f}x{:.0f}", lines.Width(), lines.Height(),
+                             box.Width(), box.Height()));
+    }
   }
   return faults;
 }
@@ -135,6 +146,8 @@ struct Tour {
   const char* name;
   const char* profile;
   const char* steps;
+  /// Its texts also fit their boxes whole.
+  bool whole = false;
 };
 
 constexpr Tour kTours[] = {
@@ -219,7 +232,8 @@ constexpr Tour kTours[] = {
                                 wait 1
                                 check attack
                                 tap #slot1/hiddenAtk
-                                watch attacked 4)"},
+                                watch attacked 4)",
+     true},
     {"farm market", "farmhand", R"(tap #farm/action
                                    wait-scene Farming
                                    wait 1
@@ -261,7 +275,8 @@ constexpr Tour kTours[] = {
                                    wait 0.6
                                    tap #logButton
                                    wait 1
-                                   check log)"},
+                                   check log)",
+     true},
     {"farm beds", "veteran", R"(tap #farm/action
                                 wait-scene Farming
                                 wait 1
@@ -291,7 +306,25 @@ constexpr Tour kTours[] = {
                                 wait 3
                                 tap #slot0/harvest
                                 wait 1.5
-                                check harvest)"},
+                                check harvest)",
+     true},
+    {"farm lesson", "farmer", R"(tap #farm/action
+                                 wait-scene FarmingTutorial
+                                 wait 3
+                                 check bed
+                                 tap #selectSlot/button
+                                 wait 3
+                                 check plant
+                                 tap #selectPlant/button
+                                 wait 3
+                                 check "plant button"
+                                 tap #plantButton/button
+                                 wait 3
+                                 check growing
+                                 tap #growing/dim
+                                 wait 6
+                                 check zombie)",
+     true},
     {"laboratory", "veteran", R"(tap #leftBar/storage
                                  wait-for #orbs/action
                                  wait 0.6
@@ -333,7 +366,7 @@ constexpr Tour kTours[] = {
 
 void PrintTo(const Tour& tour, std::ostream* out) { *out << tour.name; }
 
-constexpr const char* kWindows[] = {"1280 720", "1600 720", "960 720"};
+constexpr const char* kWindows[] = {"1280 720", "1560 720", "960 720"};
 
 class ModeTextSizeTest : public ShellTest, public testing::WithParamInterface<std::tuple<Tour, const char*>> {
  protected:
@@ -344,9 +377,9 @@ class ModeTextSizeTest : public ShellTest, public testing::WithParamInterface<st
       Play(fmt::format("window {}\n wait 0.3", window));
       const std::string where = fmt::format("{} at {}", name, window);
       std::set<std::string> seen;
-      for (const Fault& fault : Faults(where)) seen.insert(fault.key);
+      for (const Fault& fault : Faults(where, whole)) seen.insert(fault.key);
       Play(fmt::format("wait {}", kMoment));
-      for (Fault& fault : Faults(where)) {
+      for (Fault& fault : Faults(where, whole)) {
         if (seen.contains(fault.key)) faults.insert(std::move(fault.message));
       }
     }
@@ -354,11 +387,13 @@ class ModeTextSizeTest : public ShellTest, public testing::WithParamInterface<st
 
   /// Longer than a pop, shorter than a damage number's stay.
   static constexpr double kMoment = 0.3;
+  bool whole = false;
 };
 
 TEST_P(ModeTextSizeTest, EveryScreenfulKeepsItsTextsReadableAndInTheWindow) {
   const auto& [tour, language] = GetParam();
   LogIn(tour.profile);
+  whole = tour.whole;
   LanguageManager::Instance()->ReloadLanguage(language);
   OpenMenu();
   Play("wait 1");

@@ -403,7 +403,10 @@ const Route kRoutes[] = {
     {"/api/farm/tutorial/planting",
      Steps({"profile farmer", "wait-scene Menu", "tap #farm/action", "wait-scene FarmingTutorial", "wait 2",
             "tap #selectSlot/button", "wait 1", "tap #selectPlant/button", "wait 1"}),
-     "tap #plantButton/button", Steps({"tap? #plantButton/button", "wait 1", "tap #growing/dim"})},
+     // A lesson whose planting failed ends, and the bed is the player's to plant.
+     "tap #plantButton/button",
+     Steps({"tap? #close", "wait 1", "tap #slot0/active", R"(wait-for "Bed 1")", R"(tap "Bog-cotton")",
+            "tap #summary/confirm", "wait 2", "expect #slot0/farming/timer/time"})},
     {"/api/farm/planting", kFarm + Steps({"tap #slot0/active", R"(wait-for "Bed 1")", R"(tap "Bog-cotton")"}),
      "tap #summary/confirm",
      Steps({"tap? #close", "tap? #slot0/active", R"(tap? "Bog-cotton")", "tap #summary/confirm", "wait 2",

@@ -169,7 +169,7 @@ std::string Restart(int run, const Holdings& stored, const localserver::Player& 
                          wait 1
                          tap #logButton
                          wait-for "{}" 10)",
-                         player.farm.log.back().description);
+                         player.farm.log.back().description.at("en"));
   }
   return steps;
 }
@@ -194,9 +194,10 @@ int ExpectLootAsLogged(const localserver::Player& before, const localserver::Pla
   int tokens = 0, raids = 0;
   std::vector<std::string> written;
   for (const localserver::FarmLogEntry& line : NewLines(before, after)) {
-    written.push_back(line.description);
+    const std::string& english = line.description.at("en");
+    written.push_back(english);
     std::smatch paid;
-    if (!std::regex_search(line.description, paid, kPaid)) continue;
+    if (!std::regex_search(english, paid, kPaid)) continue;
     tokens += std::stoi(paid[1]);
     ++raids;
   }

@@ -59,10 +59,11 @@ void PlantSummaryPanel::DrawSummary(const PlantData& plant, int water, YieldRoun
   pet->InitData(plant.pet);
 }
 
+// No figures at all, rather than noughts that read as a plant that grows in no time for nothing.
 void PlantSummaryPanel::DrawEmptySummary() {
-  farmingTimeTxt->SetText("00:00:00");
-  waterCostTxt->SetText("0");
-  resourceTxt->SetText("0");
+  farmingTimeTxt->SetText("");
+  waterCostTxt->SetText("");
+  resourceTxt->SetText("");
   plantSkeleton->SetActive(false);
   pet->InitData(nullptr);
   confirmBtn->SetInteractable(false);

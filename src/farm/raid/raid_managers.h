@@ -1,5 +1,7 @@
 #pragma once
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 #include "core/audio_controller.h"
@@ -7,6 +9,8 @@
 #include "data/data_controller.h"
 #include "engine/base/random.h"
 #include "engine/serial/schema.h"
+#include "engine/text/localization.h"
+#include "engine/ui/text.h"
 #include "farm/raid/farm_player_selector_panel.h"
 #include "farm/raid/raid_slots.h"
 
@@ -21,6 +25,7 @@ class RaidManager : public Singleton<Self> {
   static void DescribeBoard(Schema<Self>& schema) {
     schema.Field("bgAudioClip", &Self::bgAudioClip).Field("blurBg", &Self::blurBg);
     schema.Field("neighborInfor", &Self::neighborInfor).Field("farmSlots", &Self::farmSlots);
+    schema.Field("titleTxt", &Self::titleTxt).Field("hintTxt", &Self::hintTxt);
   }
 
   /// Covers every slot again; their numbers stay.
@@ -57,6 +62,13 @@ class RaidManager : public Singleton<Self> {
 
   const std::vector<Ref<Slot>>& Board() const { return farmSlots; }
 
+  /// Says how the raid ended where the board said how to make it: the ribbon takes the outcome's title, and its hint
+  /// the outcome's line, both keys of "Farming" as "fm_raid_<outcome>_title" and "fm_raid_<outcome>".
+  void TellOutcome(std::string_view outcome) {
+    if (titleTxt) titleTxt->SetText(Localize("Farming", fmt::format("fm_raid_{}_title", outcome)));
+    if (hintTxt) hintTxt->SetText(Localize("Farming", fmt::format("fm_raid_{}", outcome)));
+  }
+
  protected:
   static constexpr int kTurnMilliseconds = 300;
 
@@ -82,6 +94,8 @@ class RaidManager : public Singleton<Self> {
   Ref<Node> blurBg;
   Ref<FarmPlayerInfo> neighborInfor;
   std::vector<Ref<Slot>> farmSlots;
+  /// The ribbon's title and the line below it, which first tell how to raid.
+  Ref<Text> titleTxt, hintTxt;
 };
 
 /// The scene "FarmingAttack": a neighbour's farm, where one slot may be attacked.

@@ -110,24 +110,32 @@ Task<> FarmAtkSlotController::Attack(bool tutorial) {
   const RaidCall call = co_await Send(Subdirectory::FarmAttack,
                                       tutorial ? ToJson(FmAttackTutorialRequestData{request}) : ToJson(request));
   if (call.refused || !call.sent) co_return manager.ResetAttackTurn();
-  if (call.answer.empty()) co_return manager.CompleteAttack();  // The attack may have been made.
+  if (call.answer.empty()) {  // The attack may have been made.
+    manager.TellOutcome("over");
+    co_return manager.CompleteAttack();
+  }
   co_await HandleStealResponseData(call.answer);
 }
 
 Task<> FarmAtkSlotController::HandleStealResponseData(std::string answer) {
   FarmingAttackManager& manager = *FarmingAttackManager::Instance();
   const auto data = ReadData<FmAttackedResponseData>(answer);
-  if (!data) co_return manager.CompleteAttack();
+  if (!data) {
+    manager.TellOutcome("over");
+    co_return manager.CompleteAttack();
+  }
   manager.MoveSelectedSlotToEnd(*this);
   co_await manager.RefreshSlot(data->slots);
   HandleAttackedFx(data->hadShield);
   co_await Delay(kBeforeSpoilMilliseconds);
 
   const std::string_view status = Status();
-  if ((status == "farming" || status == "harvest") && !data->hadShield) {
+  const bool spoilt = (status == "farming" || status == "harvest") && !data->hadShield;
+  if (spoilt) {
     ChangeStatus("attacked");
     if (const auto shown = FindSlot(data->slots, slotID)) attackState->Show(shown->heroSkin);
   }
+  manager.TellOutcome(data->hadShield ? "shielded" : spoilt ? "spoilt" : "missed");
   ShowRaidRewards(data->rewards);
   manager.CompleteAttack();
 }
@@ -166,18 +174,25 @@ Task<> FarmStealSlotController::Steal(bool tutorial) {
                          tutorial ? ToJson(FmStealTutorialRequestData{request}) : ToJson(request));
   }
   if (call.refused || !call.sent) co_return manager.ResetStealTurn();
-  if (call.answer.empty()) co_return manager.CompleteSteal();  // The theft may have been made.
+  if (call.answer.empty()) {  // The theft may have been made.
+    manager.TellOutcome("over");
+    co_return manager.CompleteSteal();
+  }
   co_await HandleStealResponseData(call.answer);
 }
 
 Task<> FarmStealSlotController::HandleStealResponseData(std::string answer) {
   FarmingStealManager& manager = *FarmingStealManager::Instance();
   const auto data = ReadData<FmStealResponseData>(answer);
-  if (!data) co_return manager.CompleteSteal();
+  if (!data) {
+    manager.TellOutcome("over");
+    co_return manager.CompleteSteal();
+  }
   manager.MoveSelectedSlotToEnd(*this);
   co_await Delay(kBeforeStealRevealMilliseconds);
   manager.RefreshSlot(data->slots);
   co_await Delay(kStealRevealMilliseconds);
+  manager.TellOutcome(data->rewards.empty() ? "empty" : "stolen");
   if (!data->rewards.empty()) {
     Audio().PlaySfx(stealSfx);
     co_await Delay(kBeforeLootMilliseconds);

@@ -5,6 +5,7 @@
 #include "data/records/modes/farming_data.h"
 #include "engine/animation/tween.h"
 #include "engine/scene/component_registry.h"
+#include "engine/text/localization.h"
 #include "engine/ui/text.h"
 
 namespace qm {
@@ -16,7 +17,7 @@ constexpr float kPopSeconds = 0.3f;
 
 int Shown(int shield) { return std::clamp(shield, 0, kShownShields); }
 std::string Count(int value) { return fmt::format("x{}", value); }
-std::string PerSlot(int bonus) { return fmt::format("+{}/slot", bonus); }
+std::string PerSlot(int bonus) { return Localize("Farming", "fm_per_slot", bonus); }
 
 }  // namespace
 

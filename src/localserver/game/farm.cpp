@@ -20,7 +20,7 @@ bool Farm::Holds(std::string_view plantId) const {
   return std::ranges::any_of(slots, [&](const FarmSlot& slot) { return slot.plant == plantId; });
 }
 
-void Farm::Log(Time now, std::string description) {
+void Farm::Log(Time now, Text description) {
   log.push_back({now, std::move(description)});
   if (log.size() > kFarmLogLength) log.erase(log.begin(), log.end() - kFarmLogLength);
 }

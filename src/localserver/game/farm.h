@@ -7,6 +7,7 @@
 
 #include "localserver/base/calendar.h"
 #include "localserver/base/json.h"
+#include "localserver/game/daily_tables.h"
 
 namespace qm::localserver {
 
@@ -70,8 +71,21 @@ struct FarmSlot {
 /// One line of the farm's activity log: a raid by or on the player, as its owner reads it.
 struct FarmLogEntry {
   Time at = 0;
-  std::string description;
-  JSON_FIELDS(FarmLogEntry, at, description)
+  /// In every language, so that the log follows a change of the player's.
+  Text description;
+
+  template <std::same_as<Json> J>
+  friend void to_json(J& json, const FarmLogEntry& entry) {
+    json = {{"at", entry.at}, {"description", entry.description}};
+  }
+  /// Lines stored before the log spoke more than one language hold their English alone.
+  template <std::same_as<Json> J>
+  friend void from_json(const J& json, FarmLogEntry& entry) {
+    entry.at = json.value("at", Time{0});
+    const J& description = json.at("description");
+    entry.description = description.is_string() ? Text{{"en", description.template get<std::string>()}}
+                                                : description.template get<Text>();
+  }
 };
 
 inline constexpr int kMaxSpinTurns = 10;
@@ -85,7 +99,7 @@ struct Farm {
   void CatchUp(Time now);
   bool Holds(std::string_view plantId) const;
   /// Adds a line to the activity log, dropping the oldest past its length.
-  void Log(Time now, std::string description);
+  void Log(Time now, Text description);
 
   /// False until the farm is first visited, which fills it from the table.
   bool started = false;

@@ -17,7 +17,11 @@ struct FarmPool {
   JSON_FIELDS(FarmPool, moxa, actives)
 };
 
-/// What the farm sells for tokens, and its pool.
+/// The lines of the farm's activity log by what happened, with `{0}` for a neighbour's name and `{1}` and `{2}` for
+/// numbers.
+using FarmLogLines = std::map<std::string, Text>;
+
+/// What the farm sells for tokens, its pool, and how its log tells of raids.
 struct FarmMarketTable {
   /// Tokens for one, by resource.
   std::map<std::string, double> moxaPrices;
@@ -25,7 +29,8 @@ struct FarmMarketTable {
   int fewest = 10;
   int most = 9999;
   FarmPool pool;
-  JSON_FIELDS(FarmMarketTable, moxaPrices, fewest, most, pool)
+  FarmLogLines log;
+  JSON_FIELDS(FarmMarketTable, moxaPrices, fewest, most, pool, log)
 };
 
 }  // namespace qm::localserver

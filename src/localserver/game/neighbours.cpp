@@ -55,43 +55,38 @@ std::vector<FarmSlot*> GrowingSlots(Farm& farm, bool forTheft) {
 
 int BedNumber(const Farm& farm, const FarmSlot* slot) { return static_cast<int>(slot - farm.slots.data()) + 1; }
 
-constexpr LogLine kShieldHeld{"{0} attacked your farm, but a shield stopped the attack.",
-                              "{0} atacó tu granja, pero un escudo paró el golpe."};
-constexpr LogLine kSpoilt{"{0} attacked your farm and spoilt the plant in bed {1}.",
-                          "{0} atacó tu granja y estropeó la planta del bancal {1}."};
-constexpr LogLine kPicked{"{0} sneaked onto your farm and picked from the harvest in bed {1}.",
-                          "{0} se coló en tu granja y cogió parte de la cosecha del bancal {1}."};
-constexpr LogLine kWaterTaken{"{0} raided your farm and took {1} water.",
-                              "{0} asaltó tu granja y se llevó {1} de agua."};
-
 /// What one neighbour did, or nothing when there was nothing to take.
-std::string Raid(const Neighbour& raider, Farm& farm, Dice& dice, std::string_view language) {
+Text Raid(const Neighbour& raider, Farm& farm, Dice& dice, const FarmLogLines& lines) {
   if (dice.Percent(50)) {
     if (farm.shield > 0) {
       --farm.shield;
-      return Say(kShieldHeld, language, raider.name);
+      return Say(lines, "shieldHeld", raider.name);
     }
     const auto growing = GrowingSlots(farm, false);
     if (growing.empty()) return {};
     FarmSlot* slot = dice.Pick(growing);
     slot->attacked = true;
-    return Say(kSpoilt, language, raider.name, BedNumber(farm, slot));
+    return Say(lines, "spoilt", raider.name, BedNumber(farm, slot));
   }
   if (const auto growing = GrowingSlots(farm, true); !growing.empty()) {
     FarmSlot* slot = dice.Pick(growing);
     ++slot->stolen;
-    return Say(kPicked, language, raider.name, BedNumber(farm, slot));
+    return Say(lines, "picked", raider.name, BedNumber(farm, slot));
   }
   const int water = std::min(kMostWaterTaken, farm.water / kWaterShare);
   if (water <= 0) return {};
   farm.water -= water;
-  return Say(kWaterTaken, language, raider.name, water);
+  return Say(lines, "waterTaken", raider.name, water);
 }
 
 }  // namespace
 
-std::string Say(const LogLine& line, std::string_view language, std::string_view name, int first, int second) {
-  return fmt::format(fmt::runtime(language == "es" ? line.es : line.en), name, first, second);
+Text Say(const FarmLogLines& lines, std::string_view kind, std::string_view name, int first, int second) {
+  Text said;
+  for (const auto& [language, line] : lines.at(std::string(kind))) {
+    said[language] = fmt::format(fmt::runtime(line), name, first, second);
+  }
+  return said;
 }
 
 bool WonRaid::Allows(std::string_view raidKind, std::string_view userId) const {
@@ -116,7 +111,7 @@ void TendNeighbours(Neighbourhood& neighbourhood, Dice& dice, Time now) {
   }
 }
 
-void SettleRaidsOnPlayer(Neighbourhood& neighbourhood, Farm& farm, Dice& dice, Time now, std::string_view language) {
+void SettleRaidsOnPlayer(Neighbourhood& neighbourhood, Farm& farm, Dice& dice, Time now, const FarmLogLines& lines) {
   Time& settled = neighbourhood.raidsSettledAt;
   if (settled == 0 || settled > now) {
     settled = now;
@@ -128,7 +123,7 @@ void SettleRaidsOnPlayer(Neighbourhood& neighbourhood, Farm& farm, Dice& dice, T
   for (Time i = 0; i < std::min<Time>(windows, kMostRaidsAtOnce); ++i) {
     if (!dice.Percent(kRaidChance)) continue;
     const Neighbour& raider = dice.Pick(neighbourhood.neighbours);
-    if (std::string line = Raid(raider, farm, dice, language); !line.empty()) farm.Log(now, std::move(line));
+    if (Text line = Raid(raider, farm, dice, lines); !line.empty()) farm.Log(now, std::move(line));
   }
 }
 

@@ -7,6 +7,7 @@
 
 #include "localserver/base/dice.h"
 #include "localserver/game/farm.h"
+#include "localserver/game/farm_market.h"
 
 namespace qm::localserver {
 
@@ -65,18 +66,15 @@ inline constexpr Time kTendSeconds = 8 * 3600;
 /// How often a bed can be stolen from before its owner notices.
 inline constexpr int kMostThefts = 2;
 
-/// A line of the farm's log in both languages, with `{0}` for a neighbour's name and `{1}` and `{2}` for numbers.
-struct LogLine {
-  std::string_view en, es;
-};
-std::string Say(const LogLine& line, std::string_view language, std::string_view name, int first = 0, int second = 0);
+/// The log's line of that kind in every language, filled with a neighbour's name and up to two numbers.
+Text Say(const FarmLogLines& lines, std::string_view kind, std::string_view name, int first = 0, int second = 0);
 
 /// Moves in the neighbours on first use, and lets each tend the farm once it is due.
 void TendNeighbours(Neighbourhood& neighbourhood, Dice& dice, Time now);
 
 /// Neighbours who raided the player's farm since the last settlement: each bursts a shield, spoils or picks from a
-/// growing plant, or takes some water, and writes what they did into the farm's log in the player's language. At most
-/// one raid a quarter of a day, and only so many at once, so that a player who stays away loses little.
-void SettleRaidsOnPlayer(Neighbourhood& neighbourhood, Farm& farm, Dice& dice, Time now, std::string_view language);
+/// growing plant, or takes some water, and writes what they did into the farm's log. At most one raid a quarter of a
+/// day, and only so many at once, so that a player who stays away loses little.
+void SettleRaidsOnPlayer(Neighbourhood& neighbourhood, Farm& farm, Dice& dice, Time now, const FarmLogLines& lines);
 
 }  // namespace qm::localserver

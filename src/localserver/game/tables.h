@@ -73,7 +73,7 @@ struct Growth {
 
 /// The numbers are those of a common plant of one star at level 1.
 struct PlantKind {
-  std::string name;
+  Text name;
   int classType = 0;
   std::string skill;
   double health = 0;

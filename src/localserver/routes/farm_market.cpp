@@ -45,8 +45,9 @@ Json Pool(PlayerCall& call) {
 
 /// The newest first.
 Json Log(PlayerCall& call) {
-  return ArrayOf(FarmOf(call).log | std::views::reverse, [](const FarmLogEntry& entry) {
-    return Json{{"createdAt", TimeText(entry.at)}, {"description", entry.description}};
+  return ArrayOf(FarmOf(call).log | std::views::reverse, [&](const FarmLogEntry& entry) {
+    return Json{{"createdAt", TimeText(entry.at)},
+                {"description", InLanguage(entry.description, call.player.language)}};
   });
 }
 

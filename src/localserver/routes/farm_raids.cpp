@@ -167,14 +167,8 @@ Json Plunder(PlayerCall& call, int tokens) {
   return rewards;
 }
 
-constexpr LogLine kStole{"You stole {1} tokens and {2} gold from {0}.", "Robaste {1} fichas y {2} de oro a {0}."};
-constexpr LogLine kShielded{"You attacked {0}'s farm, but a shield protected it.",
-                            "Atacaste la granja de {0}, pero un escudo la protegió."};
-constexpr LogLine kAttacked{"You attacked {0}'s farm and won {1} tokens.",
-                            "Atacaste la granja de {0} y ganaste {1} fichas."};
-
-void Log(PlayerCall& call, const LogLine& line, const Neighbour& neighbour, int first = 0, int second = 0) {
-  FarmOf(call).Log(call.now, Say(line, call.player.language, neighbour.name, first, second));
+void Log(PlayerCall& call, std::string_view kind, const Neighbour& neighbour, int first = 0, int second = 0) {
+  FarmOf(call).Log(call.now, Say(call.tables.config.farmMarket.log, kind, neighbour.name, first, second));
 }
 
 /// A ripe plant gives twice what a growing one does; a bed that has been picked twice gives nothing more. The answer
@@ -187,7 +181,7 @@ Json Steal(PlayerCall& call) {
     ++target.bed.stolen;
     const int tokens = (2 + call.dice.Below(3)) * (target.bed.status == "harvest" ? 2 : 1);
     rewards = Plunder(call, tokens);
-    Log(call, kStole, target.neighbour, tokens, tokens * kGoldPerToken);
+    Log(call, "stole", target.neighbour, tokens, tokens * kGoldPerToken);
   }
   return {{"rewards", rewards}, {"slots", found}};
 }
@@ -202,12 +196,12 @@ Json Attack(PlayerCall& call) {
   Json rewards = Json::array();
   if (hadShield) {
     --neighbour.shield;
-    Log(call, kShielded, neighbour);
+    Log(call, "shielded", neighbour);
   } else if (target.bed.IsGrowing()) {
     target.bed.status = "attacked";
     const int tokens = 4 + call.dice.Below(5);
     rewards = Plunder(call, tokens);
-    Log(call, kAttacked, neighbour, tokens);
+    Log(call, "attacked", neighbour, tokens);
   }
   return {{"rewards", rewards}, {"slots", found}, {"hadShield", hadShield}};
 }
@@ -217,7 +211,7 @@ Json Attack(PlayerCall& call) {
 void SettleNeighbours(PlayerCall& call) {
   Neighbourhood& neighbourhood = call.player.neighbourhood;
   TendNeighbours(neighbourhood, call.dice, call.now);
-  SettleRaidsOnPlayer(neighbourhood, FarmOf(call), call.dice, call.now, call.player.language);
+  SettleRaidsOnPlayer(neighbourhood, FarmOf(call), call.dice, call.now, call.tables.config.farmMarket.log);
 }
 
 void AddFarmRaidRoutes(Router& router) {
