@@ -151,12 +151,16 @@ TEST_F(CraftingTest, AWinShowsItsChestAfterTheAnimationAndTheGradeIsThatOfTheTap
   EXPECT_EQ(Chest().CurrentCondition().type, "D");
 }
 
-TEST_F(CraftingTest, AnAnswerWithoutDataStillPaysAndShowsNothing) {
+// Only an answer that says how the craft went was charged by the server, so the books keep what one without data
+// would have taken.
+TEST_F(CraftingTest, AnAnswerWithoutDataCostsNothingAndShowsNothing) {
   OpenRoom();
+  const int seeds = Seeds(), crystals = Crystals("green");
   AnswerData("/api/crafting/chest/A", "null");
   Play("tap #chest/gradeA\n tap #chest/craft\n wait 0.2\n expect-not #chest/result");
-  EXPECT_EQ(Seeds(), 15);
-  EXPECT_EQ(Crystals("green"), 9);
+  EXPECT_THAT(Sent("/api/crafting/chest/A"), SizeIs(1));
+  EXPECT_EQ(Seeds(), seeds);
+  EXPECT_EQ(Crystals("green"), crystals);
 }
 
 TEST(BoxCraftSkinTest, EachGradeHasTheSkinOfItsChest) {
@@ -203,11 +207,11 @@ TEST_F(BoxCraftTest, AGradeShakesItsChestAndAWinBooksItWithoutAPanel) {
 TEST_F(BoxCraftTest, AfterACraftOnlyTheCrystalsAreRedrawn) {
   Play("tap #gradeS");
   const std::string cost = Part("seeds").FindChild("amount")->Get<Text>()->GetText();
-  AnswerData("/api/crafting/chest/S", "null");
-  // The button is grey for 50 seeds against 40, so the tap comes straight to it, and the answer stands in for the
-  // server.
+  AnswerData("/api/crafting/chest/S", R"({"success":false})");
+  // The button is grey for 50 seeds against 40, so the tap comes straight to it, and a failed craft, which is paid
+  // for, stands in for the server's answer.
   Screen().OnClickCraft();
-  Play("wait 0.2\n expect-not #result");
+  Play("wait 0.2");
   EXPECT_THAT(Sent("/api/crafting/chest/S"), SizeIs(1));
   EXPECT_EQ(Part("seeds").FindChild("amount")->Get<Text>()->GetText(), cost);
   EXPECT_EQ(Part("green").FindChild("amount")->Get<Text>()->GetText(), "<color=#A2FF00> 5</color>/7");
