@@ -24,7 +24,7 @@ void EquipmentSlot::SetCurrentState(const Ref<Node>& state) {
 void EquipmentSlot::OnCancel() { highlightGo->SetActive(false); }
 
 void EquipmentSlot::ShowFilled(Picture icon, int rarity, int star) {
-  ShowIcon(*itemIcon, std::move(icon));
+  ShowIcon(*itemIcon, icon);
   bgImg->SetSpriteWithRare(rarity);
   ShowStars(stars, star);
   SetCurrentState(filledState);

@@ -21,7 +21,7 @@ class OrbSlot : public EquipmentSlot, public OrbSlotView {
   void InitOrbSlot(std::shared_ptr<PlantData> plant) override;
   void OnSelect();
 
-  // The selector's callbacks.
+  // The selector's callbacks, besides the OnCancel of every slot.
   void RequestAddOrb(std::shared_ptr<OrbData> orb);
   void RemoveOrb();
   void OnSuccessfullyEvolveOrb(std::shared_ptr<OrbData> orb);

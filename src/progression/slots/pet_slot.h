@@ -23,7 +23,7 @@ class PetSlotController : public EquipmentSlot, public PetSlotView {
   /// Empties the slot at once, before the server answers.
   void OnClickRemovePet();
 
-  // The selector's callbacks.
+  // The selector's callbacks, besides the OnCancel of every slot.
   void RequestAddPet(std::shared_ptr<PetData> pet);
   void RemovePet();
   void OnSuccessfullyEvolvePet(std::shared_ptr<PetData> pet);
