@@ -29,6 +29,9 @@ class OrbDetailController : public SlotDetail<OrbData, EvolveOrbResponseData, Ev
   Ref<OrbCardIngame> crrOrbCard;
   Ref<Text> orbNameTxt, descriptionTxt;
   Ref<OrbStatsUI> orbStats;
+  Action& onEquipOrbCallback = onEquipCallback;
+  Action& onUnEquipOrbCallback = onUnEquipCallback;
+  EvolveAction& onEvolOrbCallback = onEvolCallback;
 };
 
 /// The list of orbs that a slot may take: its own first, then every orb that no plant wears.

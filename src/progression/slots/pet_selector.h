@@ -30,6 +30,9 @@ class PetSelectorDetailController : public SlotDetail<PetData, PetData, EvolvePe
   Ref<Text> petNameTxt;
   Ref<ActivePetSkillUI> activeSkillUI;
   Ref<PassivePetSkillUI> passiveSkillUI;
+  Action& onEquipPetCallback = onEquipCallback;
+  Action& onUnEquipPetCallback = onUnEquipCallback;
+  EvolveAction& onEvolPetCallback = onEvolCallback;
 };
 
 /// The list of pets that the slot may take: its own first, then every pet that no plant carries.

@@ -83,12 +83,13 @@ class SlotDetail : public Component {
   virtual void Draw(const std::shared_ptr<Record>& record) = 0;
 
   Template evolvePanel;
+  /// Each panel also knows them by the names of what it shows.
+  Action onEquipCallback, onUnEquipCallback;
+  EvolveAction onEvolCallback;
 
  private:
   Ref<Button> evolBtn, equipBtn, unEquipBtn;
   std::shared_ptr<Record> shown;
-  Action onEquipCallback, onUnEquipCallback;
-  EvolveAction onEvolCallback;
 };
 
 /// What the orb and pet selectors share: the list of what a slot may take, its own first, each cell showing its record
