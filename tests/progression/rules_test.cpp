@@ -21,13 +21,13 @@ std::vector<std::string> Ids(const RecordList<OrbData>& orbs) {
 TEST(SelectorRules, TheSlotsOwnComesFirstOnlyWhenItHasAnIdentity) {
   const RecordList<OrbData> unused{MakeOrb("orb-5"), MakeOrb("", "orb-6")};
   using Ids_ = std::vector<std::string>;
-  EXPECT_EQ(Ids(SelectableOrbs(MakeOrb("", "orb-1"), unused)), (Ids_{"orb-1", "orb-5", "orb-6"}));
-  EXPECT_EQ(Ids(SelectableOrbs(MakeOrb(""), unused)), (Ids_{"orb-5", "orb-6"}));
-  EXPECT_EQ(Ids(SelectableOrbs(nullptr, {})), Ids_{});
+  EXPECT_EQ(Ids(Selectable(MakeOrb("", "orb-1"), unused)), (Ids_{"orb-1", "orb-5", "orb-6"}));
+  EXPECT_EQ(Ids(Selectable(MakeOrb(""), unused)), (Ids_{"orb-5", "orb-6"}));
+  EXPECT_EQ(Ids(Selectable<OrbData>(nullptr, {})), Ids_{});
 
   const auto pet = [](std::string id) { return std::make_shared<PetData>(PetData{.id = std::move(id)}); };
-  EXPECT_EQ(SelectablePets(pet(""), {pet("pet-203")}).size(), 1);
-  EXPECT_EQ(SelectablePets(pet("pet-202"), {pet("pet-203")}).front()->id, "pet-202");
+  EXPECT_EQ(Selectable(pet(""), {pet("pet-203")}).size(), 1);
+  EXPECT_EQ(Selectable(pet("pet-202"), {pet("pet-203")}).front()->id, "pet-202");
 }
 
 TEST(SelectorRules, EvolutionIsOfferedBelowTheTopStarsToWhatIsNotBound) {

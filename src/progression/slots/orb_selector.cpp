@@ -26,60 +26,22 @@ constexpr int kTopStarsToEvolve = 4;
 QM_COMPONENT(OrbDetailController);
 QM_COMPONENT(OrbSelector);
 
-RecordList<OrbData> SelectableOrbs(const std::shared_ptr<OrbData>& slotOrb, const RecordList<OrbData>& unused) {
-  RecordList<OrbData> listed;
-  if (slotOrb && !slotOrb->Id().empty()) listed.push_back(slotOrb);
-  listed.insert(listed.end(), unused.begin(), unused.end());
-  return listed;
-}
-
 bool CanEvolveInSelector(const OrbData& orb) {
   return !orb.isNFT && orb.rarity <= kTopRarityToEvolve && orb.star < kTopStarsToEvolve;
 }
 
 void OrbDetailController::Describe(Schema<OrbDetailController>& schema) {
   using Self = OrbDetailController;
-  schema.Field("crrOrbCard", &Self::crrOrbCard).Field("orbNameTxt", &Self::orbNameTxt);
+  schema.Base<SlotDetail>().Field("crrOrbCard", &Self::crrOrbCard).Field("orbNameTxt", &Self::orbNameTxt);
   schema.Field("descriptionTxt", &Self::descriptionTxt).Field("orbStats", &Self::orbStats);
-  schema.Field("evolBtn", &Self::evolBtn).Field("equipBtn", &Self::equipBtn).Field("unEquipBtn", &Self::unEquipBtn);
-  schema.Field("evolveOrbPanel", &Self::evolveOrbPanel);
-  schema.Handler("OnClickEquip", &Self::OnClickEquip)
-      .Handler("OnClickUnEquip", &Self::OnClickUnEquip)
-      .Handler("OnClickEvol", &Self::OnClickEvol);
+  schema.Field("evolveOrbPanel", &Self::evolvePanel);
 }
 
-void OrbDetailController::SetupData(const std::shared_ptr<OrbData>& crrOrbData, std::shared_ptr<OrbData> shown,
-                                    Action onEquip, Action onUnEquip, EvolveOrbAction onEvol) {
-  const bool isCurrent = crrOrbData && shown->Id() == crrOrbData->Id();
-  equipBtn->SetActive(!isCurrent);
-  unEquipBtn->SetActive(isCurrent);
-
-  onEquipOrbCallback = std::move(onEquip);
-  onUnEquipOrbCallback = std::move(onUnEquip);
-  onEvolOrbCallback = std::move(onEvol);
-  orbData = std::move(shown);
+void OrbDetailController::Draw(const std::shared_ptr<OrbData>& orbData) {
   orbNameTxt->SetText(EscapeMarkup(orbData->name));
   descriptionTxt->SetText(EscapeMarkup(orbData->description));
   if (orbStats) orbStats->InitData(*orbData);
-
-  evolBtn->SetActive(CanEvolveInSelector(*orbData));
   crrOrbCard->InitCard(orbData, {}, {});
-  SetActive(true);
-}
-
-void OrbDetailController::OnClickEquip() {
-  if (onEquipOrbCallback) onEquipOrbCallback();
-}
-
-void OrbDetailController::OnClickUnEquip() {
-  if (onUnEquipOrbCallback) onUnEquipOrbCallback();
-}
-
-void OrbDetailController::OnClickEvol() {
-  if (!orbData || !IsOffered(evolveOrbPanel)) return;
-  if (const auto panel = Menu().ShowPopup(evolveOrbPanel)) {
-    panel->GetInChildren<EvolveOrbPanelController>()->InitData(orbData, onEvolOrbCallback);
-  }
 }
 
 void OrbSelector::Describe(Schema<OrbSelector>& schema) {
@@ -93,9 +55,8 @@ void OrbSelector::Describe(Schema<OrbSelector>& schema) {
 void OrbSelector::InitPanel(std::shared_ptr<OrbData> slotOrb, OrbAction onEquipOrb, Action onUnEquipOrb,
                             Action onCancel, OrbAction onSuccessEvolveOrb, int orbIndex) {
   orbSlotIndexTxt->SetText(Localize("Menu", "orb_slot_title", orbIndex + 1));
-  RecordList<OrbData> listed = SelectableOrbs(slotOrb, Database().GetOrbUnused());
-  Open(std::move(slotOrb), std::move(listed), std::move(onEquipOrb), std::move(onUnEquipOrb), std::move(onCancel),
-       std::move(onSuccessEvolveOrb));
+  Open(std::move(slotOrb), Database().GetOrbUnused(), std::move(onEquipOrb), std::move(onUnEquipOrb),
+       std::move(onCancel), std::move(onSuccessEvolveOrb));
 }
 
 void OrbSelector::ShowDetail(int index) {

@@ -7,37 +7,31 @@
 
 namespace qm {
 
-class Button;
 class OrbCardIngame;
 class OrbStatsUI;
 class Text;
+class EvolveOrbPanelController;
 struct EvolveOrbResponseData;
 
 using OrbAction = std::function<void(std::shared_ptr<OrbData>)>;
-using EvolveOrbAction = std::function<void(std::shared_ptr<EvolveOrbResponseData>)>;
 
-/// The orb beside the selector's list, with what may be done with it.
-class OrbDetailController : public Component {
+/// Whether the selector offers to evolve the orb: neither bound, nor of the top rarity, nor at the top stars.
+bool CanEvolveInSelector(const OrbData& orb);
+
+/// The orb beside the selector's list, with its description and stats.
+class OrbDetailController : public SlotDetail<OrbData, EvolveOrbResponseData, EvolveOrbPanelController> {
  public:
   static void Describe(Schema<OrbDetailController>& schema);
 
-  /// `crrOrbData` is the calling slot's orb, which is offered to be taken off; any other is offered to be put on.
-  void SetupData(const std::shared_ptr<OrbData>& crrOrbData, std::shared_ptr<OrbData> shown, Action onEquip,
-                 Action onUnEquip, EvolveOrbAction onEvol);
-  void OnClickEquip();
-  void OnClickUnEquip();
-  void OnClickEvol();
-
  private:
+  void Draw(const std::shared_ptr<OrbData>& orbData) override;
+
   Ref<OrbCardIngame> crrOrbCard;
   Ref<Text> orbNameTxt, descriptionTxt;
   Ref<OrbStatsUI> orbStats;
-  Ref<Button> evolBtn, equipBtn, unEquipBtn;
-  Template evolveOrbPanel;
-
-  std::shared_ptr<OrbData> orbData;
-  Action onEquipOrbCallback, onUnEquipOrbCallback;
-  EvolveOrbAction onEvolOrbCallback;
+  Action& onEquipOrbCallback = onEquipCallback;
+  Action& onUnEquipOrbCallback = onUnEquipCallback;
+  EvolveAction& onEvolOrbCallback = onEvolCallback;
 };
 
 /// The list of orbs that a slot may take: its own first, then every orb that no plant wears.
@@ -62,11 +56,5 @@ class OrbSelector : public SlotSelector<OrbData, OrbCardIngame, OrbDetailControl
   RecordList<OrbData>& orbDatas = records;
   OrbAction& onSuccessEvolOrbCallback = onSuccessEvolveCallback;
 };
-
-/// The orbs that a slot may take: its own, when it has one, and then those that lie in the storage.
-RecordList<OrbData> SelectableOrbs(const std::shared_ptr<OrbData>& slotOrb, const RecordList<OrbData>& unused);
-
-/// Whether the selector offers to evolve the orb: neither bound, nor of the top rarity, nor at the top stars.
-bool CanEvolveInSelector(const OrbData& orb);
 
 }  // namespace qm

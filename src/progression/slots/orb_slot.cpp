@@ -1,16 +1,13 @@
 #include "progression/slots/orb_slot.h"
 
-#include "cards/card_parts.h"
 #include "core/message_manager.h"
 #include "core/ui_controller.h"
 #include "data/game_client_database.h"
 #include "data/records/pictures.h"
 #include "engine/base/enum_names.h"
 #include "engine/scene/component_registry.h"
-#include "engine/ui/image.h"
 #include "network/api_controller.h"
 #include "progression/slots/orb_selector.h"
-#include "ui/distribute_image.h"
 
 namespace qm {
 namespace {
@@ -51,9 +48,7 @@ QM_COMPONENT(OrbSlot);
 
 void OrbSlot::Describe(Schema<OrbSlot>& schema) {
   using Self = OrbSlot;
-  schema.Field("orbSlotIndex", &Self::orbSlotIndex).Field("itemIcon", &Self::itemIcon).Field("bgImg", &Self::bgImg);
-  schema.Field("stars", &Self::stars).Field("orbSelector", &Self::orbSelector).Field("highlightGo", &Self::highlightGo);
-  schema.Field("emptyState", &Self::emptyState).Field("filledState", &Self::filledState);
+  schema.Base<EquipmentSlot>().Field("orbSlotIndex", &Self::orbSlotIndex).Field("orbSelector", &Self::orbSelector);
   schema.Field("lockState", &Self::lockState);
   schema.Handler("OnSelect", &Self::OnSelect);
 }
@@ -79,21 +74,12 @@ void OrbSlot::InitOrbSlot(std::shared_ptr<PlantData> plant) {
 void OrbSlot::AddOrb(std::shared_ptr<OrbData> orb) {
   if (!orb || orb->star == 0) return ShowEmpty();
   orbData = std::move(orb);
-  ShowIcon(*itemIcon, OrbIcon(orbData->skinId));
-  bgImg->SetSpriteWithRare(orbData->rarity);
-  ShowStars(stars, orbData->star);
-  SetCurrentState(filledState);
+  ShowFilled(OrbIcon(orbData->skinId), orbData->rarity, orbData->star);
 }
 
 void OrbSlot::ShowEmpty() {
   orbData = nullptr;
   SetCurrentState(emptyState);
-}
-
-void OrbSlot::SetCurrentState(const Ref<Node>& state) {
-  if (currentState) currentState->SetActive(false);
-  state->SetActive(true);
-  currentState = state;
 }
 
 void OrbSlot::RedrawFromCache(const std::string& plantId) {
@@ -102,8 +88,7 @@ void OrbSlot::RedrawFromCache(const std::string& plantId) {
 
 void OrbSlot::OnSelect() {
   if (!plantData || currentState == lockState) return;
-  highlightGo->SetPosition(Position());
-  highlightGo->SetActive(true);
+  Highlight();
   const Ref<OrbSlot> self = this;
   orbSelector->InitPanel(
       orbData,
@@ -121,8 +106,6 @@ void OrbSlot::OnSelect() {
       },
       orbSlotIndex);
 }
-
-void OrbSlot::OnCancel() { highlightGo->SetActive(false); }
 
 void OrbSlot::OnSuccessfullyEvolveOrb(std::shared_ptr<OrbData> orb) {
   // The selector also evolves the orbs that lie in the storage, which this slot does not show.

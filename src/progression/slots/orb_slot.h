@@ -2,13 +2,11 @@
 
 #include "data/records/plants/plant_data.h"
 #include "engine/async/task.h"
-#include "engine/scene/component.h"
 #include "menu/plant_detail/plant_detail_links.h"
+#include "progression/slots/equipment_slot.h"
 
 namespace qm {
 
-class DistributeImage;
-class Image;
 class OrbSelector;
 
 /// One of the orb slots of the plant detail screen: locked, empty or filled. A tap opens the orb selector, through
@@ -16,22 +14,20 @@ class OrbSelector;
 ///
 /// An equip or unequip is booked on the cached records of the plant and the orbs that it was sent for. One that the
 /// server does not grant leaves the slot showing what the cached plant wears.
-class OrbSlot : public Component, public OrbSlotView {
+class OrbSlot : public EquipmentSlot, public OrbSlotView {
  public:
   static void Describe(Schema<OrbSlot>& schema);
 
   void InitOrbSlot(std::shared_ptr<PlantData> plant) override;
   void OnSelect();
 
-  // The selector's callbacks.
+  // The selector's callbacks, besides the OnCancel of every slot.
   void RequestAddOrb(std::shared_ptr<OrbData> orb);
   void RemoveOrb();
-  void OnCancel();
   void OnSuccessfullyEvolveOrb(std::shared_ptr<OrbData> orb);
 
   /// Shows the orb, or the empty state for none and for one without stars.
   void AddOrb(std::shared_ptr<OrbData> orb);
-  void SetCurrentState(const Ref<Node>& state);
 
   const std::shared_ptr<OrbData>& GetOrbData() const { return orbData; }
 
@@ -45,14 +41,9 @@ class OrbSlot : public Component, public OrbSlotView {
   Task<> UnequipAsync(std::shared_ptr<PlantData> plant, std::shared_ptr<OrbData> removed);
 
   int orbSlotIndex = 0;
-  Ref<Image> itemIcon;
-  Ref<DistributeImage> bgImg;
-  std::vector<Ref<Node>> stars;
   Ref<OrbSelector> orbSelector;
-  Ref<Node> highlightGo;
-  Ref<Node> emptyState, filledState, lockState, currentState;
+  Ref<Node> lockState;
 
-  std::shared_ptr<PlantData> plantData;
   std::shared_ptr<OrbData> orbData;
 };
 

@@ -23,62 +23,23 @@ constexpr int kTopStarsToEvolve = 4;
 QM_COMPONENT(PetSelectorDetailController);
 QM_COMPONENT(PetSelectorController);
 
-RecordList<PetData> SelectablePets(const std::shared_ptr<PetData>& slotPet, const RecordList<PetData>& unused) {
-  RecordList<PetData> listed;
-  if (slotPet && !slotPet->id.empty()) listed.push_back(slotPet);
-  listed.insert(listed.end(), unused.begin(), unused.end());
-  return listed;
-}
-
 bool CanEvolveInSelector(const PetData& pet) { return pet.nftId.empty() && pet.star < kTopStarsToEvolve; }
 
 void PetSelectorDetailController::Describe(Schema<PetSelectorDetailController>& schema) {
   using Self = PetSelectorDetailController;
-  schema.Field("crrPetCard", &Self::crrPetCard).Field("petNameTxt", &Self::petNameTxt);
-  schema.Field("evolBtn", &Self::evolBtn).Field("equipBtn", &Self::equipBtn).Field("unEquipBtn", &Self::unEquipBtn);
+  schema.Base<SlotDetail>().Field("crrPetCard", &Self::crrPetCard).Field("petNameTxt", &Self::petNameTxt);
   schema.Field("activeSkillUI", &Self::activeSkillUI).Field("passiveSkillUI", &Self::passiveSkillUI);
-  schema.Field("evolvePetPanel", &Self::evolvePetPanel);
-  schema.Handler("OnClickEquip", &Self::OnClickEquip)
-      .Handler("OnClickUnEquip", &Self::OnClickUnEquip)
-      .Handler("OnClickEvol", &Self::OnClickEvol);
+  schema.Field("evolvePetPanel", &Self::evolvePanel);
 }
 
-void PetSelectorDetailController::SetupData(const std::shared_ptr<PetData>& crrPetData, std::shared_ptr<PetData> shown,
-                                            Action onEquip, Action onUnEquip, PetAction onEvol) {
-  const bool isCurrent = crrPetData && shown->id == crrPetData->id;
-  equipBtn->SetActive(!isCurrent);
-  unEquipBtn->SetActive(isCurrent);
-
-  onEquipPetCallback = std::move(onEquip);
-  onUnEquipPetCallback = std::move(onUnEquip);
-  onEvolPetCallback = std::move(onEvol);
-  petData = std::move(shown);
-
+void PetSelectorDetailController::Draw(const std::shared_ptr<PetData>& petData) {
   petNameTxt->SetText(EscapeMarkup(petData->name));
   activeSkillUI->InitSkill(petData->skill.active);
   passiveSkillUI->InitSkill(petData->skill.passive);
   if (petData->skill.active.skillId == 0 && petData->skill.passive.skillId == 0) {
     Log::Debug("No pet skill in p s detail");
   }
-
-  evolBtn->SetActive(CanEvolveInSelector(*petData));
   crrPetCard->InitData(*petData);
-  SetActive(true);
-}
-
-void PetSelectorDetailController::OnClickEquip() {
-  if (onEquipPetCallback) onEquipPetCallback();
-}
-
-void PetSelectorDetailController::OnClickUnEquip() {
-  if (onUnEquipPetCallback) onUnEquipPetCallback();
-}
-
-void PetSelectorDetailController::OnClickEvol() {
-  if (!petData || !IsOffered(evolvePetPanel)) return;
-  if (const auto panel = Menu().ShowPopup(evolvePetPanel)) {
-    panel->GetInChildren<EvolvePetPanelController>()->InitData(petData, onEvolPetCallback);
-  }
 }
 
 void PetSelectorController::Describe(Schema<PetSelectorController>& schema) {
@@ -90,9 +51,8 @@ void PetSelectorController::Describe(Schema<PetSelectorController>& schema) {
 
 void PetSelectorController::InitPanel(std::shared_ptr<PetData> slotPet, PetAction onEquipPet, Action onUnEquipPet,
                                       Action onCancel, PetAction onSuccessEvolvePet) {
-  RecordList<PetData> listed = SelectablePets(slotPet, Database().GetPetUnused());
-  Open(std::move(slotPet), std::move(listed), std::move(onEquipPet), std::move(onUnEquipPet), std::move(onCancel),
-       std::move(onSuccessEvolvePet));
+  Open(std::move(slotPet), Database().GetPetUnused(), std::move(onEquipPet), std::move(onUnEquipPet),
+       std::move(onCancel), std::move(onSuccessEvolvePet));
 }
 
 void PetSelectorController::ShowDetail(int index) {

@@ -8,36 +8,31 @@
 namespace qm {
 
 class ActivePetSkillUI;
-class Button;
+class EvolvePetPanelController;
 class PassivePetSkillUI;
 class PetMiniCard;
 class Text;
 
 using PetAction = std::function<void(std::shared_ptr<PetData>)>;
 
-/// The pet beside the selector's list, with its two skills and what may be done with it.
-class PetSelectorDetailController : public Component {
+/// Whether the selector offers to evolve the pet: not bound, and below the top stars, of any rarity.
+bool CanEvolveInSelector(const PetData& pet);
+
+/// The pet beside the selector's list, with its two skills.
+class PetSelectorDetailController : public SlotDetail<PetData, PetData, EvolvePetPanelController> {
  public:
   static void Describe(Schema<PetSelectorDetailController>& schema);
 
-  /// `crrPetData` is the slot's pet, which is offered to be taken away; any other is offered to be given.
-  void SetupData(const std::shared_ptr<PetData>& crrPetData, std::shared_ptr<PetData> shown, Action onEquip,
-                 Action onUnEquip, PetAction onEvol);
-  void OnClickEquip();
-  void OnClickUnEquip();
-  void OnClickEvol();
-
  private:
+  void Draw(const std::shared_ptr<PetData>& petData) override;
+
   Ref<PetMiniCard> crrPetCard;
   Ref<Text> petNameTxt;
-  Ref<Button> evolBtn, equipBtn, unEquipBtn;
   Ref<ActivePetSkillUI> activeSkillUI;
   Ref<PassivePetSkillUI> passiveSkillUI;
-  Template evolvePetPanel;
-
-  std::shared_ptr<PetData> petData;
-  Action onEquipPetCallback, onUnEquipPetCallback;
-  PetAction onEvolPetCallback;
+  Action& onEquipPetCallback = onEquipCallback;
+  Action& onUnEquipPetCallback = onUnEquipCallback;
+  EvolveAction& onEvolPetCallback = onEvolCallback;
 };
 
 /// The list of pets that the slot may take: its own first, then every pet that no plant carries.
@@ -61,11 +56,5 @@ class PetSelectorController : public SlotSelector<PetData, PetMiniCard, PetSelec
   RecordList<PetData>& petDatas = records;
   PetAction& onSuccessEvolPetCallback = onSuccessEvolveCallback;
 };
-
-/// The pets that the slot may take: its own, when it has one with an id, and then those that no plant carries.
-RecordList<PetData> SelectablePets(const std::shared_ptr<PetData>& slotPet, const RecordList<PetData>& unused);
-
-/// Whether the selector offers to evolve the pet: not bound, and below the top stars, of any rarity.
-bool CanEvolveInSelector(const PetData& pet);
 
 }  // namespace qm

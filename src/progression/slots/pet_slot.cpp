@@ -1,16 +1,13 @@
 #include "progression/slots/pet_slot.h"
 
-#include "cards/card_parts.h"
 #include "core/message_manager.h"
 #include "core/ui_controller.h"
 #include "data/game_client_database.h"
 #include "data/records/pictures.h"
 #include "engine/base/enum_names.h"
 #include "engine/scene/component_registry.h"
-#include "engine/ui/image.h"
 #include "network/api_controller.h"
 #include "progression/slots/pet_selector.h"
-#include "ui/distribute_image.h"
 
 namespace qm {
 namespace {
@@ -36,9 +33,7 @@ QM_COMPONENT(PetSlotController);
 
 void PetSlotController::Describe(Schema<PetSlotController>& schema) {
   using Self = PetSlotController;
-  schema.Field("itemIcon", &Self::itemIcon).Field("bgImg", &Self::bgImg).Field("stars", &Self::stars);
-  schema.Field("petSelector", &Self::petSelector).Field("highlightGo", &Self::highlightGo);
-  schema.Field("emptyState", &Self::emptyState).Field("filledState", &Self::filledState);
+  schema.Base<EquipmentSlot>().Field("petSelector", &Self::petSelector);
   schema.Handler("OnSelect", &Self::OnSelect).Handler("OnClickRemovePet", &Self::OnClickRemovePet);
 }
 
@@ -58,16 +53,7 @@ void PetSlotController::InitSlot(std::shared_ptr<PlantData> plant) {
 void PetSlotController::AddPet(std::shared_ptr<PetData> pet) {
   if (!pet || pet->star == 0) return SetCurrentState(emptyState);
   petData = std::move(pet);
-  ShowIcon(*itemIcon, Portrait(petData->skinId));
-  bgImg->SetSpriteWithRare(petData->rarity);
-  ShowStars(stars, petData->star);
-  SetCurrentState(filledState);
-}
-
-void PetSlotController::SetCurrentState(const Ref<Node>& state) {
-  if (currentState) currentState->SetActive(false);
-  state->SetActive(true);
-  currentState = state;
+  ShowFilled(Portrait(petData->skinId), petData->rarity, petData->star);
 }
 
 void PetSlotController::RedrawFromCache(const std::string& plantId) {
@@ -76,8 +62,7 @@ void PetSlotController::RedrawFromCache(const std::string& plantId) {
 
 void PetSlotController::OnSelect() {
   if (!plantData) return;
-  highlightGo->SetPosition(Position());
-  highlightGo->SetActive(true);
+  Highlight();
   const Ref<PetSlotController> self = this;
   petSelector->InitPanel(
       petData,
@@ -94,8 +79,6 @@ void PetSlotController::OnSelect() {
         if (self) self->OnSuccessfullyEvolvePet(std::move(pet));
       });
 }
-
-void PetSlotController::OnCancel() { highlightGo->SetActive(false); }
 
 void PetSlotController::OnSuccessfullyEvolvePet(std::shared_ptr<PetData> pet) {
   // The selector also evolves the pets that lie in the storage, which this slot does not show.

@@ -2,13 +2,11 @@
 
 #include "data/records/plants/plant_data.h"
 #include "engine/async/task.h"
-#include "engine/scene/component.h"
 #include "menu/plant_detail/plant_detail_links.h"
+#include "progression/slots/equipment_slot.h"
 
 namespace qm {
 
-class DistributeImage;
-class Image;
 class PetSelectorController;
 
 /// The pet's slot of the plant detail screen: empty or filled. A tap opens the pet selector, through which the player
@@ -16,7 +14,7 @@ class PetSelectorController;
 ///
 /// As with the orb slots, what the server grants is booked on the cached records of the plant and the pets that the
 /// request was sent for, and a change that it does not grant leaves the slot showing what the cached plant carries.
-class PetSlotController : public Component, public PetSlotView {
+class PetSlotController : public EquipmentSlot, public PetSlotView {
  public:
   static void Describe(Schema<PetSlotController>& schema);
 
@@ -25,15 +23,13 @@ class PetSlotController : public Component, public PetSlotView {
   /// Empties the slot at once, before the server answers.
   void OnClickRemovePet();
 
-  // The selector's callbacks.
+  // The selector's callbacks, besides the OnCancel of every slot.
   void RequestAddPet(std::shared_ptr<PetData> pet);
   void RemovePet();
-  void OnCancel();
   void OnSuccessfullyEvolvePet(std::shared_ptr<PetData> pet);
 
   /// Shows the pet; none, or one without stars, shows the empty state and leaves the slot's pet as it was.
   void AddPet(std::shared_ptr<PetData> pet);
-  void SetCurrentState(const Ref<Node>& state);
 
   const std::shared_ptr<PetData>& GetPetData() const { return petData; }
 
@@ -43,14 +39,8 @@ class PetSlotController : public Component, public PetSlotView {
   Task<> EquipAsync(std::shared_ptr<PetData> newPet);
   Task<> UnequipAsync(std::shared_ptr<PlantData> plant, std::shared_ptr<PetData> removed);
 
-  Ref<Image> itemIcon;
-  Ref<DistributeImage> bgImg;
-  std::vector<Ref<Node>> stars;
   Ref<PetSelectorController> petSelector;
-  Ref<Node> highlightGo;
-  Ref<Node> emptyState, filledState, currentState;
 
-  std::shared_ptr<PlantData> plantData;
   std::shared_ptr<PetData> petData;
 };
 
