@@ -60,8 +60,9 @@ void FarmingGamePlayTutorialController::Describe(Schema<FarmingGamePlayTutorialC
 
 // The farm's first copy decides the bed; the scene's veil lies over the wait.
 Task<> FarmingGamePlayTutorialController::Begin() {
+  const Task<> farmReady = HoldOnceTheFarmIsReady();
   co_await Delay(kStartMilliseconds);
-  while (!FarmingManager::Instance() || !Farm().farmingData) co_await Delay(kPollMilliseconds);
+  co_await farmReady;
 
   const auto active = std::ranges::find_if(farmingSlots, [](const Ref<FarmingSlotController>& slot) {
     return slot && slot->SlotData() && slot->SlotData()->status == EnumName(FarmingStatus::active);
@@ -74,6 +75,13 @@ Task<> FarmingGamePlayTutorialController::Begin() {
   }
   selectFarmSlotPanel->SetActive(true);
   if (!Data().HasCompleteTutorial(kFarmTutorial)) Data().CompleteTutorial(kFarmTutorial);
+}
+
+// Its beds can be tapped from the farm's first copy on, and from then the lesson takes the taps. A farm that never
+// came keeps its way out.
+Task<> FarmingGamePlayTutorialController::HoldOnceTheFarmIsReady() {
+  while (!FarmingManager::Instance() || !Farm().farmingData) co_await Delay(kPollMilliseconds);
+  holdPanel->SetActive(true);
 }
 
 Task<> FarmingGamePlayTutorialController::OnClickSelectFrmSlot() {
