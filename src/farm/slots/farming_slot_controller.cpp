@@ -13,7 +13,9 @@
 namespace qm {
 namespace {
 
+/// How long a raid's bullet bursts on a bed before the bed shows that it was attacked.
 constexpr int kAttackedPauseMilliseconds = 750;
+/// How far above the bed a raid's bullet sets off.
 constexpr float kAttackFxHeight = 6;
 
 }  // namespace

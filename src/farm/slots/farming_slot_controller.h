@@ -4,6 +4,7 @@
 #include "engine/animation/state_machine.h"
 #include "engine/scene/template.h"
 #include "engine/services/sound.h"
+#include "network/server_path.h"
 
 namespace qm {
 
@@ -78,6 +79,8 @@ class FarmingSlotController : public StateMachine {
   void OnEarnAdsReward(const std::string& answer);
   /// Whether the farm holds the water that the plant costs; tells the player if not.
   bool HasWaterFor(const PlantData& plant) const;
+  /// Plants it by that route and takes its water; false unless the server planted it.
+  Task<bool> Plant(std::shared_ptr<PlantData> plant, Endpoint route);
 
   int slotID = 0;
   Ref<FmLockedState> lockState;

@@ -93,32 +93,28 @@ bool FarmingSlotController::HasWaterFor(const PlantData& plant) const {
   return false;
 }
 
-Task<> FarmingSlotController::OnPlanting(std::shared_ptr<PlantData> plant) {
-  if (!plant || !HasWaterFor(*plant)) co_return;
+Task<bool> FarmingSlotController::Plant(std::shared_ptr<PlantData> plant, Endpoint route) {
+  if (!plant || !HasWaterFor(*plant)) co_return false;
   const LoadingVeil veil;
   const int water = Farm().SlotConfigDatas->GetWaterCost(plant->star);
   std::shared_ptr<FarmingSlotResponseData> answer;
-  co_await Api().PostDataToServer(Subdirectory::FarmPlanting, ToJson(PlantingData{plant->id, slotID}), Reader(answer));
+  co_await Api().PostDataToServer(route, ToJson(PlantingData{plant->id, slotID}), Reader(answer));
   // The water goes with a planting that the server made, and only then.
-  if (!answer || !answer->slot) co_return;
+  if (!answer || !answer->slot) co_return false;
   Farm().UseWater(water);
   Reinit(answer->slot);
+  co_return true;
+}
+
+Task<> FarmingSlotController::OnPlanting(std::shared_ptr<PlantData> plant) {
+  if (!co_await Plant(plant, Subdirectory::FarmPlanting)) co_return;
   plant->OnFarming();
   Levels().RemovePlantFromStrategic(plant->id);
 }
 
 // The tutorial's plant keeps its lineups.
 Task<> FarmingSlotController::OnPlantingAsTutorial(std::shared_ptr<PlantData> plant) {
-  if (!plant || !HasWaterFor(*plant)) co_return;
-  const LoadingVeil veil;
-  const int water = Farm().SlotConfigDatas->GetWaterCost(plant->star);
-  std::shared_ptr<FarmingSlotResponseData> answer;
-  co_await Api().PostDataToServer(Subdirectory::FarmPlantingTutorial, ToJson(PlantingData{plant->id, slotID}),
-                                  Reader(answer));
-  if (!answer || !answer->slot) co_return;
-  Farm().UseWater(water);
-  Reinit(answer->slot);
-  plant->inFarm = true;
+  if (co_await Plant(plant, Subdirectory::FarmPlantingTutorial)) plant->inFarm = true;
 }
 
 // Harvesting
