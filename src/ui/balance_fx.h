@@ -24,6 +24,14 @@ class BalanceFx {
                  {.delay = kRollDelay, .onStart = std::move(onStart), .onEnd = std::move(onEnd)});
   }
 
+  /// The same, writing each step through one of the bar's own writers; the roll ends with the bar.
+  template <std::derived_from<Component> Bar, class Number>
+  static void Roll(Bar* bar, Number from, Number change, void (Bar::*show)(Number), Action onStart = {},
+                   Action onEnd = {}) {
+    Roll(bar, from, change, std::function<void(Number)>(std::bind_front(show, bar)), std::move(onStart),
+         std::move(onEnd));
+  }
+
   /// Sends `count` pictures from the pool, as children of `parent`, off `icon` by `travel` in 0.5 s of real time; each
   /// goes back to the pool when it arrives. Several start scattered within half a unit of the icon, 0.04 s apart; a
   /// single one starts at the icon, after 0.04 s.

@@ -4,6 +4,7 @@
 #include "engine/animation/state_machine.h"
 #include "engine/scene/template.h"
 #include "engine/services/sound.h"
+#include "network/server_path.h"
 
 namespace qm {
 
@@ -29,7 +30,9 @@ class FarmingSlotController : public StateMachine {
   void SetConfigData(const FarmingSlotConfigData& row);
   Task<> InitData(std::shared_ptr<FarmingSlotData> record);
   void ChangeStatus(std::string_view status) { ChangeState(status); }
+  void OnShowItemPopup();
 
+  // What the slot asks of the server, in farming_slot_controller_requests.cpp.
   Task<> OnUnlockSlot();
   void OnSelectPlantToFarm();
   Task<> OnPlanting(std::shared_ptr<PlantData> plant);
@@ -44,7 +47,6 @@ class FarmingSlotController : public StateMachine {
   /// Seconds that the slot's plant takes to grow.
   float GetFarmingTime() const;
   bool CanReduceTimeByAds() const { return slotData && slotData->CanReduceHarvestTimeByAds(); }
-  void OnShowItemPopup();
 
   // The zombie's side.
   void OnReleaseEnemy(bool immediately);
@@ -64,10 +66,11 @@ class FarmingSlotController : public StateMachine {
   FmFarmingState& FarmingState() const { return *farmingState; }
 
  private:
+  void WireState(const FarmingSlotData& record);
+
   std::string SlotBody() const;
   /// Takes an answer's record, unless it has none.
   void Reinit(const std::shared_ptr<FarmingSlotData>& record);
-  void WireState(const FarmingSlotData& record);
   Task<> PlayUnlock(std::shared_ptr<FarmingSlotData> record);
   /// The harvest's request; null unless the server granted it.
   Task<std::shared_ptr<FarmingHarvestResponseData>> Harvest();
@@ -76,6 +79,8 @@ class FarmingSlotController : public StateMachine {
   void OnEarnAdsReward(const std::string& answer);
   /// Whether the farm holds the water that the plant costs; tells the player if not.
   bool HasWaterFor(const PlantData& plant) const;
+  /// Plants it by that route and takes its water; false unless the server planted it.
+  Task<bool> Plant(std::shared_ptr<PlantData> plant, Endpoint route);
 
   int slotID = 0;
   Ref<FmLockedState> lockState;

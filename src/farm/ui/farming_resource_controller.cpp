@@ -60,16 +60,9 @@ void FarmingResourceController::InitData(const FarmingData& data) {
 // Rolling counts
 // -------------------------------------------------------------------------------------------------------
 
-template <class Number>
-void FarmingResourceController::Roll(Number from, Number change, void (FarmingResourceController::*show)(Number),
-                                     Action onStart, Action onEnd) {
-  BalanceFx::Roll(this, from, change, std::function<void(Number)>(std::bind_front(show, this)), std::move(onStart),
-                  std::move(onEnd));
-}
-
 void FarmingResourceController::AddGold(int value) {
   CreateScaleFx(goldIcon);
-  Roll(User().Gold(), value, &FarmingResourceController::UpdateGoldText, {}, [this, value] {
+  BalanceFx::Roll(this, User().Gold(), value, &FarmingResourceController::UpdateGoldText, {}, [this, value] {
     User().SetGold(User().Gold() + value);
     UpdateGoldText(User().Gold());
   });
@@ -77,7 +70,7 @@ void FarmingResourceController::AddGold(int value) {
 
 void FarmingResourceController::UseGolds(int value) {
   BalanceFx::FlyOff(this, goldTemplate, *goldIcon, kCoinFlight, BalanceFx::kCoinPictures);
-  Roll(User().Gold(), -value, &FarmingResourceController::UpdateGoldText, {}, [this, value] {
+  BalanceFx::Roll(this, User().Gold(), -value, &FarmingResourceController::UpdateGoldText, {}, [this, value] {
     User().SetGold(User().Gold() - value);
     UpdateGoldText(User().Gold());
   });
@@ -85,59 +78,55 @@ void FarmingResourceController::UseGolds(int value) {
 
 void FarmingResourceController::AddGem(int value) {
   CreateScaleFx(gemIcon);
-  Roll(User().gem, value, &FarmingResourceController::UpdateGemText,
-       [this, value] {
-         User().gem += value;
-         UpdateGemText(User().gem);
-       },
-       {});
+  BalanceFx::Roll(this, User().gem, value, &FarmingResourceController::UpdateGemText, [this, value] {
+    User().gem += value;
+    UpdateGemText(User().gem);
+  });
 }
 
 void FarmingResourceController::UseGems(int value) {
   BalanceFx::FlyOff(this, gemTemplate, *gemIcon, kCoinFlight, BalanceFx::kCoinPictures);
-  Roll(User().gem, -value, &FarmingResourceController::UpdateGemText,
-       [this, value] {
-         User().gem -= value;
-         UpdateGemText(User().gem);
-       },
-       {});
+  BalanceFx::Roll(this, User().gem, -value, &FarmingResourceController::UpdateGemText, [this, value] {
+    User().gem -= value;
+    UpdateGemText(User().gem);
+  });
 }
 
 void FarmingResourceController::AddGMoxa(float value) {
   CreateScaleFx(gMoxaIcon);
-  Roll(User().gmoxa, value, &FarmingResourceController::UpdateMoxaText,
-       [this, value] {
-         User().gmoxa += value;
-         UpdateMoxaText(User().gmoxa);
-       },
-       {});
+  BalanceFx::Roll(this, User().gmoxa, value, &FarmingResourceController::UpdateMoxaText, [this, value] {
+    User().gmoxa += value;
+    UpdateMoxaText(User().gmoxa);
+  });
 }
 
 void FarmingResourceController::UseGMoxa(float value) {
   CreateScaleFx(gMoxaIcon);
-  Roll(User().gmoxa, -value, &FarmingResourceController::UpdateMoxaText,
-       [this, value] {
-         User().gmoxa -= value;
-         UpdateMoxaText(User().gmoxa);
-       },
-       {});
+  BalanceFx::Roll(this, User().gmoxa, -value, &FarmingResourceController::UpdateMoxaText, [this, value] {
+    User().gmoxa -= value;
+    UpdateMoxaText(User().gmoxa);
+  });
 }
 
 void FarmingResourceController::AddWater(int value) {
   CreateScaleFx(waterIcon);
-  if (const auto farm = CurrentFarm()) Roll(farm->water, value, &FarmingResourceController::UpdateWaterText, {}, {});
+  if (const auto farm = CurrentFarm()) {
+    BalanceFx::Roll(this, farm->water, value, &FarmingResourceController::UpdateWaterText);
+  }
 }
 
 void FarmingResourceController::UseWater(int value) {
   BalanceFx::FlyOff(this, waterTemplate, *waterIcon, kRise, 1);
-  if (const auto farm = CurrentFarm()) Roll(farm->water, -value, &FarmingResourceController::UpdateWaterText, {}, {});
+  if (const auto farm = CurrentFarm()) {
+    BalanceFx::Roll(this, farm->water, -value, &FarmingResourceController::UpdateWaterText);
+  }
 }
 
 void FarmingResourceController::AddSpinTurn(int value) {
   CreateScaleFx(batteryIcon);
   const auto farm = CurrentFarm();
   if (!farm) return;
-  Roll(farm->spinTurn, value, &FarmingResourceController::UpdateSpinTurnText, {}, {});
+  BalanceFx::Roll(this, farm->spinTurn, value, &FarmingResourceController::UpdateSpinTurnText);
   if (value + farm->spinTurn >= SPIN_MILESTONE) {
     spinTimeTxt->SetActive(false);
     IESpinTurnTime.Stop();
@@ -148,7 +137,7 @@ void FarmingResourceController::AddSpinTurn(int value) {
 void FarmingResourceController::UseSpinTurn(int value) {
   BalanceFx::FlyOff(this, spinTurnTemplate, *batteryIcon, kRise, 1);
   if (const auto farm = CurrentFarm()) {
-    Roll(farm->spinTurn, -value, &FarmingResourceController::UpdateSpinTurnText, {}, {});
+    BalanceFx::Roll(this, farm->spinTurn, -value, &FarmingResourceController::UpdateSpinTurnText);
   }
 }
 

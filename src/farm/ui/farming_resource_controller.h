@@ -46,8 +46,6 @@ class FarmingResourceController : public Component {
   void OnBackToHome();
 
  private:
-  template <class Number>
-  void Roll(Number from, Number change, void (FarmingResourceController::*show)(Number), Action onStart, Action onEnd);
   Routine SpinTurnCountdown();
 
   Ref<Text> batteryTxt, spinTimeTxt, waterTxt, goldText, gemText, moxaText;

@@ -83,45 +83,42 @@ void TopMenu::SetTabName(std::string name) { tabName->SetText(std::move(name)); 
 // Counters
 // -------------------------------------------------------------------------------------------------------------
 
-template <class Number>
-void TopMenu::Count(Number from, Number change, void (TopMenu::*show)(Number), Action onEnd) {
-  BalanceFx::Roll(this, from, change, std::function<void(Number)>(std::bind_front(show, this)), {}, std::move(onEnd));
-}
-
 void TopMenu::SpentGolds(int value) {
   FlyIcons(goldTemplate, *goldTransform);
-  Count(User().Gold(), -value, &TopMenu::UpdateGoldText, [this] { UpdateUserGold(); });
+  BalanceFx::Roll(this, User().Gold(), -value, &TopMenu::UpdateGoldText, {}, [this] { UpdateUserGold(); });
   PlayGoldSfx();
 }
 
 void TopMenu::SpentGems(int value) {
   FlyIcons(gemTemplate, *gemTransform);
   PlayGoldSfx();
-  Count(User().gem, -value, &TopMenu::UpdateGemText);
+  BalanceFx::Roll(this, User().gem, -value, &TopMenu::UpdateGemText);
 }
 
 void TopMenu::IncreaseGold(int value) {
   PlayGoldSfx();
-  Count(User().Gold(), value, &TopMenu::UpdateGoldText);
+  BalanceFx::Roll(this, User().Gold(), value, &TopMenu::UpdateGoldText);
 }
 
 void TopMenu::IncreaseGem(int value) {
-  Count(User().gem, value, &TopMenu::UpdateGemText);
+  BalanceFx::Roll(this, User().gem, value, &TopMenu::UpdateGemText);
   PlayGoldSfx();
 }
 
-void TopMenu::IncreaseEnergy(int value) { Count(Database().energyData->Energy(), value, &TopMenu::UpdateEnergyText); }
+void TopMenu::IncreaseEnergy(int value) {
+  BalanceFx::Roll(this, Database().energyData->Energy(), value, &TopMenu::UpdateEnergyText);
+}
 
 void TopMenu::IncreaseGMoxa(float value) {
   FlyIcons(moxaTemplate, *moxaIconTransform);
-  Count(User().gmoxa, value, &TopMenu::UpdateMoxaText);
+  BalanceFx::Roll(this, User().gmoxa, value, &TopMenu::UpdateMoxaText);
   PlayGoldSfx();
 }
 
 void TopMenu::DecreaseGMoxa(float value) {
   FlyIcons(moxaTemplate, *moxaIconTransform);
   PlayGoldSfx();
-  Count(User().gmoxa, -value, &TopMenu::UpdateMoxaText);
+  BalanceFx::Roll(this, User().gmoxa, -value, &TopMenu::UpdateMoxaText);
 }
 
 void TopMenu::FlyIcons(const Template& icon, const Node& origin) {

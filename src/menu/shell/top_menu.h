@@ -53,8 +53,6 @@ class TopMenu : public Component {
   void RenameCallback();
   Routine CountDownEnergy();
 
-  template <class Number>
-  void Count(Number from, Number change, void (TopMenu::*show)(Number), Action onEnd = {});
   void FlyIcons(const Template& icon, const Node& origin);
 
   void OnClickGoldPlus();
