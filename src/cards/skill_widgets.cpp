@@ -5,6 +5,8 @@
 #include "engine/scene/component_registry.h"
 #include "engine/ui/image.h"
 #include "engine/ui/input.h"
+#include "engine/text/format.h"
+#include "engine/text/localization.h"
 #include "engine/ui/text.h"
 
 namespace qm {
@@ -85,10 +87,50 @@ void PetSkillUI::Describe(Schema<PetSkillUI>& schema) {
 void ActivePetSkillUI::Describe(Schema<ActivePetSkillUI>& schema) { schema.Base<PetSkillUI>(); }
 void PassivePetSkillUI::Describe(Schema<PassivePetSkillUI>& schema) { schema.Base<PetSkillUI>(); }
 
-void PetSkillUI::ShowSkill(const PetBaseSkillData& skillData) {
+void PetSkillUI::ShowSkill(const PetBaseSkillData& skillData, std::optional<std::string> description) {
   if (skillData.skillId == 0) return;
   ShowIcon(*icon, PetSkillIcon(skillData.Type()));
-  descriptionTxt->SetText(skillData.description);
+  descriptionTxt->SetText(description ? std::move(*description) : skillData.description);
+}
+
+void ActivePetSkillUI::InitSkill(const ActivePetSkillData& skillData, int star) {
+  ShowSkill(skillData, PetSkillText(skillData, star));
+}
+
+namespace {
+
+using Numbers = std::pair<float ActivePetSkillData::*, float ActivePetSkillData::*>;
+
+/// The numbers of each kind of skill, in the order in which its words name them.
+std::optional<Numbers> NumbersOf(PetSkillEnum type) {
+  using enum PetSkillEnum;
+  using Skill = ActivePetSkillData;
+  switch (type) {
+    case Stun_Farm_PetSkill: return Numbers{&Skill::pvpstun, nullptr};
+    case Counter_Farm_PetSkill: return Numbers{&Skill::counter, nullptr};
+    case BuffAtk_Dps_PetSkill: return Numbers{&Skill::atkbuff, &Skill::atkbufftime};
+    case BuffAs_Dps_PetSkill: return Numbers{&Skill::asbuff, &Skill::asbufftime};
+    case BuffBrain_Dps_PetSkill: return Numbers{&Skill::brainbuff, nullptr};
+    case BuffDef_Tank_PetSkill: return Numbers{&Skill::defbuff, &Skill::defbufftime};
+    case BuffHp_Tank_PetSkill: return Numbers{&Skill::hpbuff, &Skill::hpbufftime};
+    case LivingWall_Tank_PetSkill: return Numbers{&Skill::shield, nullptr};
+    case Untouchable_Sp_PetSkill: return Numbers{&Skill::untouch, nullptr};
+    case DebuffDef_Sp_PetSkill: return Numbers{&Skill::defdebuff, &Skill::defdebufftime};
+    case DebuffHeal_Sp_PetSkill: return Numbers{&Skill::hpdebuff, &Skill::hpdebufftime};
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::string PetSkillText(const ActivePetSkillData& skill, int star) {
+  const std::optional<Numbers> numbers = NumbersOf(skill.Type());
+  if (!numbers) return skill.description;
+  const auto number = [&](float ActivePetSkillData::* field) { return field ? FormatAmount(skill.*field) : ""; };
+  const std::string what = Localize("Menu", fmt::format("pet_skill_{}", static_cast<int>(skill.Type())),
+                                    number(numbers->first), number(numbers->second));
+  const std::string uses = star == 1 ? Localize("Menu", "pet_skill_use") : Localize("Menu", "pet_skill_uses", star);
+  return fmt::format("{} {}", what, uses);
 }
 
 void SelectSkill::Describe(Schema<SelectSkill>& schema) {
