@@ -3,10 +3,10 @@
 #include "cards/card_parts.h"
 #include "data/records/pictures.h"
 #include "engine/scene/component_registry.h"
-#include "engine/ui/image.h"
-#include "engine/ui/input.h"
 #include "engine/text/format.h"
 #include "engine/text/localization.h"
+#include "engine/ui/image.h"
+#include "engine/ui/input.h"
 #include "engine/ui/text.h"
 
 namespace qm {
@@ -106,17 +106,28 @@ std::optional<Numbers> NumbersOf(PetSkillEnum type) {
   using enum PetSkillEnum;
   using Skill = ActivePetSkillData;
   switch (type) {
-    case Stun_Farm_PetSkill: return Numbers{&Skill::pvpstun, nullptr};
-    case Counter_Farm_PetSkill: return Numbers{&Skill::counter, nullptr};
-    case BuffAtk_Dps_PetSkill: return Numbers{&Skill::atkbuff, &Skill::atkbufftime};
-    case BuffAs_Dps_PetSkill: return Numbers{&Skill::asbuff, &Skill::asbufftime};
-    case BuffBrain_Dps_PetSkill: return Numbers{&Skill::brainbuff, nullptr};
-    case BuffDef_Tank_PetSkill: return Numbers{&Skill::defbuff, &Skill::defbufftime};
-    case BuffHp_Tank_PetSkill: return Numbers{&Skill::hpbuff, &Skill::hpbufftime};
-    case LivingWall_Tank_PetSkill: return Numbers{&Skill::shield, nullptr};
-    case Untouchable_Sp_PetSkill: return Numbers{&Skill::untouch, nullptr};
-    case DebuffDef_Sp_PetSkill: return Numbers{&Skill::defdebuff, &Skill::defdebufftime};
-    case DebuffHeal_Sp_PetSkill: return Numbers{&Skill::hpdebuff, &Skill::hpdebufftime};
+    case Stun_Farm_PetSkill:
+      return Numbers{&Skill::pvpstun, nullptr};
+    case Counter_Farm_PetSkill:
+      return Numbers{&Skill::counter, nullptr};
+    case BuffAtk_Dps_PetSkill:
+      return Numbers{&Skill::atkbuff, &Skill::atkbufftime};
+    case BuffAs_Dps_PetSkill:
+      return Numbers{&Skill::asbuff, &Skill::asbufftime};
+    case BuffBrain_Dps_PetSkill:
+      return Numbers{&Skill::brainbuff, nullptr};
+    case BuffDef_Tank_PetSkill:
+      return Numbers{&Skill::defbuff, &Skill::defbufftime};
+    case BuffHp_Tank_PetSkill:
+      return Numbers{&Skill::hpbuff, &Skill::hpbufftime};
+    case LivingWall_Tank_PetSkill:
+      return Numbers{&Skill::shield, nullptr};
+    case Untouchable_Sp_PetSkill:
+      return Numbers{&Skill::untouch, nullptr};
+    case DebuffDef_Sp_PetSkill:
+      return Numbers{&Skill::defdebuff, &Skill::defdebufftime};
+    case DebuffHeal_Sp_PetSkill:
+      return Numbers{&Skill::hpdebuff, &Skill::hpdebufftime};
   }
   return std::nullopt;
 }

@@ -55,6 +55,8 @@ constexpr Screenful kScreens[] = {
     {"storage pets", "tap #leftBar/storage\n wait 1.2\n tap #petsTab\n wait 0.8"},
     {"laboratory", "tap #leftBar/laboratory\n wait 1.2"},
     {"fusion room", "tap #leftBar/laboratory\n wait 1.2\n tap #fusion/enter\n wait 1.2"},
+    {"crafting room", "tap #leftBar/storage\n wait 1.2\n tap #farmTab\n wait 0.8\n tap #farm/action\n wait 1.2"},
+    {"milestones", "tap #missions\n wait 1\n tap #milestones\n wait 0.6"},
 };
 
 /// What is wrong with a text, and which text and wrong it is, whatever its size at the moment.

@@ -51,8 +51,8 @@ Task<> EvolvePetPanelController::InitData(std::shared_ptr<PetData> currPetData, 
   nextPetCard->InitCard(conditionData->pet, {}, {});
   activeDes2->SetText(ActiveSkillLabel(conditionData->pet->star));
   // Each star's skill is told from its own numbers; the current ones serve when the next star's are not given.
-  const ActivePetSkillData& next = conditionData->pet->skill.active.skillId != 0 ? conditionData->pet->skill.active
-                                                                                 : currentPetData->skill.active;
+  const ActivePetSkillData& next =
+      conditionData->pet->skill.active.skillId != 0 ? conditionData->pet->skill.active : currentPetData->skill.active;
   activePetSkill2->InitSkill(next, conditionData->pet->star);
   activePetSkill2->SetActive(true);
   nextPetCard->SetActive(true);
