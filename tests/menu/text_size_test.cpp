@@ -335,7 +335,7 @@ constexpr Tour kTours[] = {
 
 void PrintTo(const Tour& tour, std::ostream* out) { *out << tour.name; }
 
-constexpr const char* kWindows[] = {"1280 720", "1600 720", "960 720"};
+constexpr const char* kWindows[] = {"1280 720", "1560 720", "960 720"};
 
 class ModeTextSizeTest : public ShellTest, public testing::WithParamInterface<std::tuple<Tour, const char*>> {
  protected:
@@ -399,7 +399,7 @@ using NewsTicker = ShellTest;
 TEST_F(NewsTicker, KeepsAReadableWidthAtEveryShape) {
   LogIn();
   OpenMenu();
-  for (const char* window : {"1280 720", "1600 720", "960 720"}) {
+  for (const char* window : {"1280 720", "1560 720", "960 720"}) {
     SCOPED_TRACE(window);
     Play(fmt::format("window {}\n wait 0.5\n expect #storyMode/ticker/news", window));
     const Rect view = ScreenRect(Menu().GetNode().FindChild("storyMode/content/ticker/strip/view"));
