@@ -9,7 +9,9 @@
 #include "data/language_manager.h"
 #include "engine/draw/draw_order.h"
 #include "engine/draw/screen.h"
+#include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "tests/menu/shell_test.h"
 
@@ -65,23 +67,95 @@ struct Fault {
   std::string message;
 };
 
+/// How far, on a screen 1080 high, a line may reach past its box or into its neighbour before it is seen.
+constexpr float kSlackAt1080 = 4;
+
+/// What a drawable shows of its node, in the window's pixels.
+struct Seen {
+  const Shown* shown;
+  /// Its node's rectangle; for a text, the box that its lines are laid out in.
+  Rect box;
+  /// What is drawn: a text's lines, within any mask.
+  Rect drawn;
+  /// The scene, the canvas and the screen or popup that it belongs to, which are looked at apart.
+  std::string_view layer;
+};
+
+/// The first three parts of the node's path: "Menu/Overlay/evolve_pet".
+std::string_view LayerOf(const std::string& path) {
+  size_t end = 0;
+  for (int part = 0; part < 3 && end != std::string::npos; ++part) end = path.find('/', end + 1);
+  return std::string_view(path).substr(0, end);
+}
+
+/// Whether the two reach into each other by more than the slack along both sides.
+bool Overlap(const Rect& a, const Rect& b, float slack) {
+  const Rect both = a.Intersection(b);
+  return both.Width() > slack && both.Height() > slack;
+}
+
+/// Whether `inner` reaches past `outer` by more than the slack on some side.
+bool ReachesPast(const Rect& inner, const Rect& outer, float slack) {
+  return inner.min.x < outer.min.x - slack || inner.min.y < outer.min.y - slack || inner.max.x > outer.max.x + slack ||
+         inner.max.y > outer.max.y + slack;
+}
+
+bool Earlier(const Seen& a, const Seen& b) { return a.shown < b.shown; }
+
+/// Whether a picture drawn after `over` and before `until`, or after it to the end, and not part of it, hides the whole
+/// of the area.
+bool Covered(const std::vector<Seen>& pictures, const Rect& area, const Seen& over, const Shown* until) {
+  return std::ranges::any_of(pictures, [&](const Seen& picture) {
+    return picture.shown > over.shown && (!until || picture.shown < until) &&
+           !over.shown->GetNode().IsWithin(picture.shown->GetNode()) && !ReachesPast(area, picture.drawn, 0);
+  });
+}
+
 /// Each text that is drawn and not masked away entirely: what is too small, may shrink below the least size, or
-/// reaches past the window's edge.
+/// reaches past the window's edge; a line that runs past its box, a text that lies under another or under what is
+/// drawn after it, or that touches a button; and a button with a label that lies across the edge of a panel.
 std::vector<Fault> Faults(std::string_view where) {
   const float least = kLeastAt1080 * Screen::Size().y / 1080;
+  const float slack = kSlackAt1080 * Screen::Size().y / 1080;
   const Rect window{Vec2(-1), Screen::Size() + 1.f};
-  std::vector<Fault> faults;
-  for (const Shown& shown : DrawOrder()) {
-    const auto* text = dynamic_cast<const Text*>(shown.drawable);
-    if (!text || text->GetText().empty() || text->Opacity() * shown.context.opacity <= 0) continue;
+  const std::vector<Shown> order = DrawOrder();
+  std::vector<std::string> paths;
+  paths.reserve(order.size());
+  for (const Shown& shown : order) paths.push_back(shown.GetNode().Path());
+
+  std::vector<Seen> texts, pictures, buttons, panels;
+  for (size_t i = 0; i < order.size(); ++i) {
+    const Shown& shown = order[i];
+    if (shown.context.opacity <= 0) continue;
     const Affine toScreen = shown.LocalToScreen();
-    const Rect whole = toScreen.Bounds(text->Bounds());
-    const Rect drawn = whole.Intersection(shown.context.clip.value_or(whole));
+    const Node& node = shown.GetNode();
+    const Rect box = toScreen.Bounds(node.LocalRect());
+    const auto within = [&](const Rect& rect) { return rect.Intersection(shown.context.clip.value_or(rect)); };
+    const std::string_view layer = LayerOf(paths[i]);
+    if (const auto* text = dynamic_cast<const Text*>(shown.drawable)) {
+      if (text->GetText().empty() || text->Opacity() <= 0) continue;
+      const Rect drawn = within(toScreen.Bounds(text->Bounds()));
+      if (!drawn.Empty()) texts.push_back({&shown, box, drawn, layer});
+      continue;
+    }
+    const auto* image = dynamic_cast<const Image*>(shown.drawable);
+    if (!image || image->Opacity() <= 0 || within(box).Empty()) continue;
+    const Seen seen{&shown, box, within(box), layer};
+    pictures.push_back(seen);
+    if (image->GetPicture() && image->GetPicture().Id() == "ui/panel") panels.push_back(seen);
+    if (node.Get<Button>() && node.GetInChildren<Text>()) buttons.push_back(seen);
+  }
+
+  std::vector<Fault> faults;
+  for (const Seen& seen : texts) {
+    const auto* text = static_cast<const Text*>(seen.shown->drawable);
+    const Affine toScreen = seen.shown->LocalToScreen();
+    const Rect drawn = seen.drawn;
     // What a screen slid wholly out of the window is hidden.
     if (drawn.Intersection(window).Empty()) continue;
     const float scale = glm::length(toScreen.y) * text->PixelInNode();
     const float height = text->ShownSize() * scale;
-    const std::string which = fmt::format("{} \"{}\"", shown.GetNode().Path(), text->GetText());
+    const std::string which = fmt::format("{} \"{}\"", seen.shown->GetNode().Path(), text->GetText());
     const auto add = [&](std::string_view kind, const std::string& how) {
       faults.push_back({fmt::format("{} {}", which, kind), fmt::format("{}: {} {}", where, which, how)});
     };
@@ -95,6 +169,43 @@ std::vector<Fault> Faults(std::string_view where) {
                                  text->LeastSize() * scale, text->LeastSize(), needed));
     }
     if (drawn.Intersection(window) != drawn) add("leaves", "leaves the window");
+    const Rect lines = toScreen.Bounds(text->Bounds());
+    if (seen.box.Width() > 0 && (lines.min.x < seen.box.min.x - slack || lines.max.x > seen.box.max.x + slack)) {
+      add("runs past", fmt::format("runs {:.0f} pixels past its box", std::max(seen.box.min.x - lines.min.x,
+                                                                                 lines.max.x - seen.box.max.x)));
+    }
+    const Node& node = seen.shown->GetNode();
+    const auto later = [&](const Seen& other) { return other.shown > seen.shown && !node.IsWithin(other.shown->GetNode()); };
+    // What a later screen or popup covers whole is hidden; what it covers in part shows its cut.
+    if (Covered(pictures, drawn, seen, nullptr)) continue;
+    // Another text over a good part of its letters, as a counter over a long title.
+    const float letters = height / 3;
+    for (const Seen& other : texts) {
+      if (later(other) && other.layer == seen.layer && Overlap(drawn, other.drawn, letters)) {
+        add("under " + other.shown->GetNode().Path(), "lies under " + other.shown->GetNode().Path());
+      }
+    }
+    // A wrapped text that reaches a button that it is not part of.
+    if (lines.Height() < 1.6f * height) continue;
+    for (const Seen& button : buttons) {
+      if (button.layer == seen.layer && !node.IsWithin(button.shown->GetNode()) && Overlap(drawn, button.drawn, 0) &&
+          !Covered(pictures, drawn.Intersection(button.drawn), std::min(seen, button, Earlier),
+                   std::max(seen, button, Earlier).shown)) {
+        add("touches " + button.shown->GetNode().Path(), "touches the button " + button.shown->GetNode().Path());
+      }
+    }
+  }
+  // The way out of a popup lies on its panel or below it, not across its edge.
+  for (const Seen& button : buttons) {
+    for (const Seen& panel : panels) {
+      if (panel.layer != button.layer || panel.shown > button.shown || !panel.shown->context.overlay) continue;
+      if (Overlap(button.drawn, panel.drawn, slack) && ReachesPast(button.drawn, panel.drawn, slack)) {
+        const std::string which = button.shown->GetNode().Path();
+        faults.push_back({fmt::format("{} across {}", which, panel.shown->GetNode().Path()),
+                          fmt::format("{}: the button {} lies across the edge of {}", where, which,
+                                      panel.shown->GetNode().Path())});
+      }
+    }
   }
   return faults;
 }
@@ -331,6 +442,60 @@ constexpr Tour kTours[] = {
                                  wait-for #pet_reward/claim 5
                                  wait 0.6
                                  check hatched)"},
+    {"storage", "veteran", R"(tap #leftBar/storage
+                              wait-for #orbs/action
+                              wait 0.6
+                              tap #chestsTab
+                              wait-for #chest_card_01
+                              tap #chest_card_01
+                              tap #chests/action
+                              wait-for #next
+                              tap #next
+                              wait-for #claim
+                              wait 0.6
+                              check "chest's plant"
+                              tap #claim
+                              wait-gone #claim
+                              tap #petsTab
+                              wait-for #pets/action
+                              tap #pet_cell_05
+                              tap #pets/evolve
+                              wait-for "6/40"
+                              wait 0.4
+                              check "pet evolution"
+                              tap #cost/evolve
+                              wait-for #result/ok 5
+                              wait 0.4
+                              check "evolved pet")"},
+    {"fusion", "veteran", R"(tap #leftBar/laboratory
+                             wait 1
+                             tap #fusion/enter
+                             wait 1
+                             tap #listWell/select:2
+                             tap #listWell/select:3
+                             tap #listWell/select:4
+                             wait 0.5
+                             check plants
+                             tap #fuse
+                             wait-for #ok 5
+                             tap #ok
+                             wait 0.6
+                             check "fused plant"
+                             tap #continue
+                             wait-for #rewardPanel/claim
+                             tap #rewardPanel/claim
+                             wait 1
+                             tap #petsTab
+                             wait 1
+                             tap #listWell/select:3
+                             tap #listWell/select:4
+                             tap #listWell/select:5
+                             wait 0.5
+                             tap #fuse
+                             wait-for #ok 5
+                             tap #ok
+                             wait 0.6
+                             check "fused pet")"},
 };
 
 void PrintTo(const Tour& tour, std::ostream* out) { *out << tour.name; }
