@@ -11,6 +11,7 @@
 #include "engine/draw/screen.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/dim_layer.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "tests/menu/shell_test.h"
@@ -123,7 +124,7 @@ std::vector<Fault> Faults(std::string_view where) {
   paths.reserve(order.size());
   for (const Shown& shown : order) paths.push_back(shown.GetNode().Path());
 
-  std::vector<Seen> texts, pictures, buttons, panels;
+  std::vector<Seen> texts, pictures, dims, buttons, panels;
   for (size_t i = 0; i < order.size(); ++i) {
     const Shown& shown = order[i];
     if (shown.context.opacity <= 0) continue;
@@ -136,6 +137,10 @@ std::vector<Fault> Faults(std::string_view where) {
       if (text->GetText().empty() || text->Opacity() <= 0) continue;
       const Rect drawn = within(toScreen.Bounds(text->Bounds()));
       if (!drawn.Empty()) texts.push_back({&shown, box, drawn, layer});
+      continue;
+    }
+    if (dynamic_cast<const DimLayer*>(shown.drawable) && !within(box).Empty()) {
+      dims.push_back({&shown, box, within(box), layer});
       continue;
     }
     const auto* image = dynamic_cast<const Image*>(shown.drawable);
@@ -177,7 +182,8 @@ std::vector<Fault> Faults(std::string_view where) {
     const Node& node = seen.shown->GetNode();
     const auto later = [&](const Seen& other) { return other.shown > seen.shown && !node.IsWithin(other.shown->GetNode()); };
     // What a later screen or popup covers whole is hidden; what it covers in part shows its cut.
-    if (Covered(pictures, drawn, seen, nullptr)) continue;
+    // Under a popup's dim, it is only the popup's background.
+    if (Covered(pictures, drawn, seen, nullptr) || Covered(dims, drawn, seen, nullptr)) continue;
     // Another text over a good part of its letters, as a counter over a long title.
     const float letters = height / 3;
     for (const Seen& other : texts) {
