@@ -90,7 +90,7 @@ void PassivePetSkillUI::Describe(Schema<PassivePetSkillUI>& schema) { schema.Bas
 void PetSkillUI::ShowSkill(const PetBaseSkillData& skillData, std::optional<std::string> description) {
   if (skillData.skillId == 0) return;
   ShowIcon(*icon, PetSkillIcon(skillData.Type()));
-  descriptionTxt->SetText(description ? std::move(*description) : skillData.description);
+  descriptionTxt->SetText(description ? std::move(*description) : std::string(skillData.description));
 }
 
 void ActivePetSkillUI::InitSkill(const ActivePetSkillData& skillData, int star) {

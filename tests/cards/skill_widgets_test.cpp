@@ -60,7 +60,6 @@ TEST_F(SkillWidgetsTest, EachSkillOfAPetHasAWidgetThatKeepsItsLookWithoutTheSkil
   }
 }
 
-
 /// Every number a distinct value, so that a skill that reads another's number tells the wrong one.
 ActivePetSkillData PetSkillNumbered(int skillId) {
   ActivePetSkillData skill;

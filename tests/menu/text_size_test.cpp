@@ -1,6 +1,7 @@
 // The menu's screens in windows at 16:9 and 4:3, and the modes' also at 20:9, in both languages: every text that is
 // drawn is at least the kit's least size, 24 on a screen 1080 high, shrinks no further than that when it would
-// overflow, and lies within the window. A damage number that pops up and fades is a text like any other while it shows.
+// overflow, and lies within the window and its own box, clear of the texts and buttons beside it; and no button lies
+// across a popup's edge. A damage number that pops up and fades is a text like any other while it shows.
 #include <iomanip>
 #include <set>
 #include <sstream>
@@ -113,8 +114,8 @@ bool Covered(const std::vector<Seen>& pictures, const Rect& area, const Seen& ov
 }
 
 /// Each text that is drawn and not masked away entirely: what is too small, may shrink below the least size, or
-/// reaches past the window's edge; a line that runs past its box, a text that lies under another or under what is
-/// drawn after it, or that touches a button; and a button with a label that lies across the edge of a panel.
+/// reaches past the window's edge; a line that runs past its box, a text in view that lies under another, and a
+/// wrapped one that touches a button; and a button with a label that lies across the edge of a popup's panel.
 std::vector<Fault> Faults(std::string_view where) {
   const float least = kLeastAt1080 * Screen::Size().y / 1080;
   const float slack = kSlackAt1080 * Screen::Size().y / 1080;
@@ -176,13 +177,14 @@ std::vector<Fault> Faults(std::string_view where) {
     if (drawn.Intersection(window) != drawn) add("leaves", "leaves the window");
     const Rect lines = toScreen.Bounds(text->Bounds());
     if (seen.box.Width() > 0 && (lines.min.x < seen.box.min.x - slack || lines.max.x > seen.box.max.x + slack)) {
-      add("runs past", fmt::format("runs {:.0f} pixels past its box", std::max(seen.box.min.x - lines.min.x,
-                                                                                 lines.max.x - seen.box.max.x)));
+      add("runs past", fmt::format("runs {:.0f} pixels past its box",
+                                   std::max(seen.box.min.x - lines.min.x, lines.max.x - seen.box.max.x)));
     }
     const Node& node = seen.shown->GetNode();
-    const auto later = [&](const Seen& other) { return other.shown > seen.shown && !node.IsWithin(other.shown->GetNode()); };
-    // What a later screen or popup covers whole is hidden; what it covers in part shows its cut.
-    // Under a popup's dim, it is only the popup's background.
+    const auto later = [&](const Seen& other) {
+      return other.shown > seen.shown && !node.IsWithin(other.shown->GetNode());
+    };
+    // What a later screen or popup covers whole is hidden, and what lies under a popup's dim is only its background.
     if (Covered(pictures, drawn, seen, nullptr) || Covered(dims, drawn, seen, nullptr)) continue;
     // Another text over a good part of its letters, as a counter over a long title.
     const float letters = height / 3;
@@ -207,9 +209,9 @@ std::vector<Fault> Faults(std::string_view where) {
       if (panel.layer != button.layer || panel.shown > button.shown || !panel.shown->context.overlay) continue;
       if (Overlap(button.drawn, panel.drawn, slack) && ReachesPast(button.drawn, panel.drawn, slack)) {
         const std::string which = button.shown->GetNode().Path();
-        faults.push_back({fmt::format("{} across {}", which, panel.shown->GetNode().Path()),
-                          fmt::format("{}: the button {} lies across the edge of {}", where, which,
-                                      panel.shown->GetNode().Path())});
+        faults.push_back(
+            {fmt::format("{} across {}", which, panel.shown->GetNode().Path()),
+             fmt::format("{}: the button {} lies across the edge of {}", where, which, panel.shown->GetNode().Path())});
       }
     }
   }
