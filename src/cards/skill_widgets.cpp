@@ -1,5 +1,7 @@
 #include "cards/skill_widgets.h"
 
+#include <algorithm>
+
 #include "cards/card_parts.h"
 #include "data/records/pictures.h"
 #include "engine/scene/component_registry.h"
@@ -99,44 +101,33 @@ void ActivePetSkillUI::InitSkill(const ActivePetSkillData& skillData, int star) 
 
 namespace {
 
-using Numbers = std::pair<float ActivePetSkillData::*, float ActivePetSkillData::*>;
+/// The numbers of a kind of skill, in the order in which its words name them; a skill of one number has no second.
+struct SkillNumbers {
+  PetSkillEnum type;
+  float ActivePetSkillData::* first;
+  float ActivePetSkillData::* second = nullptr;
+};
 
-/// The numbers of each kind of skill, in the order in which its words name them.
-std::optional<Numbers> NumbersOf(PetSkillEnum type) {
-  using enum PetSkillEnum;
-  using Skill = ActivePetSkillData;
-  switch (type) {
-    case Stun_Farm_PetSkill:
-      return Numbers{&Skill::pvpstun, nullptr};
-    case Counter_Farm_PetSkill:
-      return Numbers{&Skill::counter, nullptr};
-    case BuffAtk_Dps_PetSkill:
-      return Numbers{&Skill::atkbuff, &Skill::atkbufftime};
-    case BuffAs_Dps_PetSkill:
-      return Numbers{&Skill::asbuff, &Skill::asbufftime};
-    case BuffBrain_Dps_PetSkill:
-      return Numbers{&Skill::brainbuff, nullptr};
-    case BuffDef_Tank_PetSkill:
-      return Numbers{&Skill::defbuff, &Skill::defbufftime};
-    case BuffHp_Tank_PetSkill:
-      return Numbers{&Skill::hpbuff, &Skill::hpbufftime};
-    case LivingWall_Tank_PetSkill:
-      return Numbers{&Skill::shield, nullptr};
-    case Untouchable_Sp_PetSkill:
-      return Numbers{&Skill::untouch, nullptr};
-    case DebuffDef_Sp_PetSkill:
-      return Numbers{&Skill::defdebuff, &Skill::defdebufftime};
-    case DebuffHeal_Sp_PetSkill:
-      return Numbers{&Skill::hpdebuff, &Skill::hpdebufftime};
-  }
-  return std::nullopt;
-}
+using Skill = ActivePetSkillData;
+constexpr SkillNumbers kSkillNumbers[] = {
+    {PetSkillEnum::Stun_Farm_PetSkill, &Skill::pvpstun},
+    {PetSkillEnum::Counter_Farm_PetSkill, &Skill::counter},
+    {PetSkillEnum::BuffAtk_Dps_PetSkill, &Skill::atkbuff, &Skill::atkbufftime},
+    {PetSkillEnum::BuffAs_Dps_PetSkill, &Skill::asbuff, &Skill::asbufftime},
+    {PetSkillEnum::BuffBrain_Dps_PetSkill, &Skill::brainbuff},
+    {PetSkillEnum::BuffDef_Tank_PetSkill, &Skill::defbuff, &Skill::defbufftime},
+    {PetSkillEnum::BuffHp_Tank_PetSkill, &Skill::hpbuff, &Skill::hpbufftime},
+    {PetSkillEnum::LivingWall_Tank_PetSkill, &Skill::shield},
+    {PetSkillEnum::Untouchable_Sp_PetSkill, &Skill::untouch},
+    {PetSkillEnum::DebuffDef_Sp_PetSkill, &Skill::defdebuff, &Skill::defdebufftime},
+    {PetSkillEnum::DebuffHeal_Sp_PetSkill, &Skill::hpdebuff, &Skill::hpdebufftime},
+};
 
 }  // namespace
 
 std::string PetSkillText(const ActivePetSkillData& skill, int star) {
-  const std::optional<Numbers> numbers = NumbersOf(skill.Type());
-  if (!numbers) return skill.description;
+  const auto numbers = std::ranges::find(kSkillNumbers, skill.Type(), &SkillNumbers::type);
+  if (numbers == std::ranges::end(kSkillNumbers)) return skill.description;
   const auto number = [&](float ActivePetSkillData::* field) { return field ? FormatAmount(skill.*field) : ""; };
   const std::string what = Localize("Menu", fmt::format("pet_skill_{}", static_cast<int>(skill.Type())),
                                     number(numbers->first), number(numbers->second));
