@@ -71,6 +71,8 @@ struct Fault {
 
 /// How far, on a screen 1080 high, a line may reach past its box or into its neighbour before it is seen.
 constexpr float kSlackAt1080 = 4;
+/// How near, on a screen 1080 high, a text may come to a button beside it before the two touch to the eye.
+constexpr float kTouchAt1080 = 6;
 
 /// What a drawable shows of its node, in the window's pixels.
 struct Seen {
@@ -118,7 +120,8 @@ bool Covered(const std::vector<Seen>& pictures, const Rect& area, const Seen& ov
 /// wrapped one that touches a button; and a button with a label that lies across the edge of a popup's panel.
 std::vector<Fault> Faults(std::string_view where) {
   const float least = kLeastAt1080 * Screen::Size().y / 1080;
-  const float slack = kSlackAt1080 * Screen::Size().y / 1080;
+  const float scaleTo1080 = Screen::Size().y / 1080;
+  const float slack = kSlackAt1080 * scaleTo1080;
   const Rect window{Vec2(-1), Screen::Size() + 1.f};
   const std::vector<Shown> order = DrawOrder();
   std::vector<std::string> paths;
@@ -193,11 +196,12 @@ std::vector<Fault> Faults(std::string_view where) {
         add("under " + other.shown->GetNode().Path(), "lies under " + other.shown->GetNode().Path());
       }
     }
-    // A wrapped text that reaches a button that it is not part of.
+    // A wrapped text that comes nearer a button that it is not part of than its letters' ink reaches.
     if (lines.Height() < 1.6f * height) continue;
+    const Rect reach{drawn.min - Vec2(kTouchAt1080 * scaleTo1080), drawn.max + Vec2(kTouchAt1080 * scaleTo1080)};
     for (const Seen& button : buttons) {
-      if (button.layer == seen.layer && !node.IsWithin(button.shown->GetNode()) && Overlap(drawn, button.drawn, 0) &&
-          !Covered(pictures, drawn.Intersection(button.drawn), std::min(seen, button, Earlier),
+      if (button.layer == seen.layer && !node.IsWithin(button.shown->GetNode()) && Overlap(reach, button.drawn, 0) &&
+          !Covered(pictures, reach.Intersection(button.drawn), std::min(seen, button, Earlier),
                    std::max(seen, button, Earlier).shown)) {
         add("touches " + button.shown->GetNode().Path(), "touches the button " + button.shown->GetNode().Path());
       }
