@@ -1,8 +1,12 @@
 #include "cards/skill_widgets.h"
 
+#include <algorithm>
+
 #include "cards/card_parts.h"
 #include "data/records/pictures.h"
 #include "engine/scene/component_registry.h"
+#include "engine/text/format.h"
+#include "engine/text/localization.h"
 #include "engine/ui/image.h"
 #include "engine/ui/input.h"
 #include "engine/ui/text.h"
@@ -85,10 +89,50 @@ void PetSkillUI::Describe(Schema<PetSkillUI>& schema) {
 void ActivePetSkillUI::Describe(Schema<ActivePetSkillUI>& schema) { schema.Base<PetSkillUI>(); }
 void PassivePetSkillUI::Describe(Schema<PassivePetSkillUI>& schema) { schema.Base<PetSkillUI>(); }
 
-void PetSkillUI::ShowSkill(const PetBaseSkillData& skillData) {
+void PetSkillUI::ShowSkill(const PetBaseSkillData& skillData, std::optional<std::string> description) {
   if (skillData.skillId == 0) return;
   ShowIcon(*icon, PetSkillIcon(skillData.Type()));
-  descriptionTxt->SetText(skillData.description);
+  descriptionTxt->SetText(description ? std::move(*description) : std::string(skillData.description));
+}
+
+void ActivePetSkillUI::InitSkill(const ActivePetSkillData& skillData, int star) {
+  ShowSkill(skillData, PetSkillText(skillData, star));
+}
+
+namespace {
+
+/// The numbers of a kind of skill, in the order in which its words name them; a skill of one number has no second.
+struct SkillNumbers {
+  PetSkillEnum type;
+  float ActivePetSkillData::* first;
+  float ActivePetSkillData::* second = nullptr;
+};
+
+using Skill = ActivePetSkillData;
+constexpr SkillNumbers kSkillNumbers[] = {
+    {PetSkillEnum::Stun_Farm_PetSkill, &Skill::pvpstun},
+    {PetSkillEnum::Counter_Farm_PetSkill, &Skill::counter},
+    {PetSkillEnum::BuffAtk_Dps_PetSkill, &Skill::atkbuff, &Skill::atkbufftime},
+    {PetSkillEnum::BuffAs_Dps_PetSkill, &Skill::asbuff, &Skill::asbufftime},
+    {PetSkillEnum::BuffBrain_Dps_PetSkill, &Skill::brainbuff},
+    {PetSkillEnum::BuffDef_Tank_PetSkill, &Skill::defbuff, &Skill::defbufftime},
+    {PetSkillEnum::BuffHp_Tank_PetSkill, &Skill::hpbuff, &Skill::hpbufftime},
+    {PetSkillEnum::LivingWall_Tank_PetSkill, &Skill::shield},
+    {PetSkillEnum::Untouchable_Sp_PetSkill, &Skill::untouch},
+    {PetSkillEnum::DebuffDef_Sp_PetSkill, &Skill::defdebuff, &Skill::defdebufftime},
+    {PetSkillEnum::DebuffHeal_Sp_PetSkill, &Skill::hpdebuff, &Skill::hpdebufftime},
+};
+
+}  // namespace
+
+std::string PetSkillText(const ActivePetSkillData& skill, int star) {
+  const auto numbers = std::ranges::find(kSkillNumbers, skill.Type(), &SkillNumbers::type);
+  if (numbers == std::ranges::end(kSkillNumbers)) return skill.description;
+  const auto number = [&](float ActivePetSkillData::* field) { return field ? FormatAmount(skill.*field) : ""; };
+  const std::string what = Localize("Menu", fmt::format("pet_skill_{}", static_cast<int>(skill.Type())),
+                                    number(numbers->first), number(numbers->second));
+  const std::string uses = star == 1 ? Localize("Menu", "pet_skill_use") : Localize("Menu", "pet_skill_uses", star);
+  return fmt::format("{} {}", what, uses);
 }
 
 void SelectSkill::Describe(Schema<SelectSkill>& schema) {

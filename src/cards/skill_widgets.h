@@ -1,6 +1,9 @@
 // How the menus show the skills of plants and pets.
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include "data/records/plants/pet_skill_data.h"
 #include "data/records/plants/skill_data.h"
 #include "engine/scene/component.h"
@@ -66,8 +69,8 @@ class PetSkillUI : public Component {
   static void Describe(Schema<PetSkillUI>& schema);
 
  protected:
-  /// Changes nothing for a pet without that skill.
-  void ShowSkill(const PetBaseSkillData& skillData);
+  /// Changes nothing for a pet without that skill. The skill's own description unless another is given.
+  void ShowSkill(const PetBaseSkillData& skillData, std::optional<std::string> description = {});
 
  private:
   Ref<Image> icon;
@@ -80,7 +83,13 @@ class ActivePetSkillUI : public PetSkillUI {
   static void Describe(Schema<ActivePetSkillUI>& schema);
 
   void InitSkill(const ActivePetSkillData& skillData) { ShowSkill(skillData); }
+  /// Tells of the skill from its numbers and of the uses that a pet of that star has in a battle.
+  void InitSkill(const ActivePetSkillData& skillData, int star);
 };
+
+/// An active pet skill in words: what its numbers do, then how often a pet of that star may use it in a battle. The
+/// server's own description for a skill of a kind that has no words here.
+std::string PetSkillText(const ActivePetSkillData& skill, int star);
 
 /// A pet's passive skill: the template cards/passive_pet_skill.
 class PassivePetSkillUI : public PetSkillUI {

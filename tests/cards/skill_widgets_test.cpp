@@ -60,5 +60,64 @@ TEST_F(SkillWidgetsTest, EachSkillOfAPetHasAWidgetThatKeepsItsLookWithoutTheSkil
   }
 }
 
+/// Every number a distinct value, so that a skill that reads another's number tells the wrong one.
+ActivePetSkillData PetSkillNumbered(int skillId) {
+  ActivePetSkillData skill;
+  skill.skillId = skillId;
+  skill.description = "The server's words.";
+  skill.pvpstun = 2;
+  skill.silence = 3;
+  skill.counter = 4;
+  skill.atkbuff = 15;
+  skill.atkbufftime = 6;
+  skill.asbuff = 25;
+  skill.asbufftime = 7;
+  skill.brainbuff = 30;
+  skill.defbuff = 35;
+  skill.defbufftime = 8;
+  skill.hpbuff = 40;
+  skill.hpbufftime = 9;
+  skill.shield = 5;
+  skill.hpdebuff = 50;
+  skill.hpdebufftime = 12;
+  skill.defdebuff = 20;
+  skill.defdebufftime = 11;
+  skill.untouch = 10;
+  return skill;
+}
+
+TEST_F(SkillWidgetsTest, APetsActiveSkillIsToldFromItsOwnNumbersAndTheUsesOfItsStar) {
+  struct Case {
+    int skillId;
+    const char* what;
+  };
+  constexpr Case kCases[] = {
+      {2101, "Stuns every opposing plant for 2 s."},
+      {2301, "Turns up to 4 of the opponent's ranged zombies on its farthest plant."},
+      {2102, "Its side's plants hit 15% harder for 6 s."},
+      {2202, "Its side's plants attack 25% faster for 7 s."},
+      {2302, "Zombies thrown at the opponent grow 30% stronger."},
+      {2103, "Its side's plants gain 35% defence for 8 s."},
+      {2203, "Its side's plants gain 40% extra health for 9 s."},
+      {2303, "Shields each living plant of its side for 5 s."},
+      {2304, "Clears its side's curses and keeps them off for 10 s."},
+      {2204, "Opposing plants lose 20% defence for 11 s."},
+      {2104, "Opposing support plants heal 50% less for 12 s."},
+  };
+  for (const Case& skill : kCases) {
+    EXPECT_EQ(PetSkillText(PetSkillNumbered(skill.skillId), 1), fmt::format("{} Once a battle.", skill.what));
+    EXPECT_EQ(PetSkillText(PetSkillNumbered(skill.skillId), 3), fmt::format("{} 3 times a battle.", skill.what));
+  }
+  // A skill of a kind without words of its own keeps the server's.
+  EXPECT_EQ(PetSkillText(PetSkillNumbered(2909), 2), "The server's words.");
+
+  ActivePetSkillData stun = PetSkillNumbered(2101);
+  stun.pvpstun = 2.5f;
+  const Ref<Node> widget = Template("cards/active_pet_skill").Instantiate(scene);
+  widget->Get<ActivePetSkillUI>()->InitSkill(stun, 2);
+  EXPECT_EQ(widget->FindChild("description")->Get<Text>()->GetText(),
+            "Stuns every opposing plant for 2.5 s. 2 times a battle.");
+}
+
 }  // namespace
 }  // namespace qm

@@ -1,6 +1,7 @@
 // The menu's screens in windows at 16:9 and 4:3, and the modes' also at 20:9, in both languages: every text that is
 // drawn is at least the kit's least size, 24 on a screen 1080 high, shrinks no further than that when it would
-// overflow, and lies within the window. A damage number that pops up and fades is a text like any other while it shows.
+// overflow, and lies within the window and its own box, clear of the texts and buttons beside it; and no button lies
+// across a popup's edge. A damage number that pops up and fades is a text like any other while it shows.
 #include <iomanip>
 #include <set>
 #include <sstream>
@@ -9,7 +10,10 @@
 #include "data/language_manager.h"
 #include "engine/draw/draw_order.h"
 #include "engine/draw/screen.h"
+#include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/dim_layer.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "tests/menu/shell_test.h"
 
@@ -55,6 +59,8 @@ constexpr Screenful kScreens[] = {
     {"storage pets", "tap #leftBar/storage\n wait 1.2\n tap #petsTab\n wait 0.8"},
     {"laboratory", "tap #leftBar/laboratory\n wait 1.2"},
     {"fusion room", "tap #leftBar/laboratory\n wait 1.2\n tap #fusion/enter\n wait 1.2"},
+    {"crafting room", "tap #leftBar/storage\n wait 1.2\n tap #farmTab\n wait 0.8\n tap #farm/action\n wait 1.2"},
+    {"milestones", "tap #missions\n wait 1\n tap #milestones\n wait 0.6"},
 };
 
 /// What is wrong with a text, and which text and wrong it is, whatever its size at the moment.
@@ -63,23 +69,103 @@ struct Fault {
   std::string message;
 };
 
+/// How far, on a screen 1080 high, a line may reach past its box or into its neighbour before it is seen.
+constexpr float kSlackAt1080 = 4;
+/// How near, on a screen 1080 high, a text may come to a button beside it before the two touch to the eye.
+constexpr float kTouchAt1080 = 6;
+
+/// What a drawable shows of its node, in the window's pixels.
+struct Seen {
+  const Shown* shown;
+  /// Its node's rectangle; for a text, the box that its lines are laid out in.
+  Rect box;
+  /// What is drawn: a text's lines, within any mask.
+  Rect drawn;
+  /// The scene, the canvas and the screen or popup that it belongs to, which are looked at apart.
+  std::string_view layer;
+};
+
+/// The first three parts of the node's path: "Menu/Overlay/evolve_pet".
+std::string_view LayerOf(const std::string& path) {
+  size_t end = 0;
+  for (int part = 0; part < 3 && end != std::string::npos; ++part) end = path.find('/', end + 1);
+  return std::string_view(path).substr(0, end);
+}
+
+/// Whether the two reach into each other by more than the slack along both sides.
+bool Overlap(const Rect& a, const Rect& b, float slack) {
+  const Rect both = a.Intersection(b);
+  return both.Width() > slack && both.Height() > slack;
+}
+
+/// Whether `inner` reaches past `outer` by more than the slack on some side.
+bool ReachesPast(const Rect& inner, const Rect& outer, float slack) {
+  return inner.min.x < outer.min.x - slack || inner.min.y < outer.min.y - slack || inner.max.x > outer.max.x + slack ||
+         inner.max.y > outer.max.y + slack;
+}
+
+bool Earlier(const Seen& a, const Seen& b) { return a.shown < b.shown; }
+
+/// Whether a picture drawn after `over` and before `until`, or after it to the end, and not part of it, hides the whole
+/// of the area.
+bool Covered(const std::vector<Seen>& pictures, const Rect& area, const Seen& over, const Shown* until) {
+  return std::ranges::any_of(pictures, [&](const Seen& picture) {
+    return picture.shown > over.shown && (!until || picture.shown < until) &&
+           !over.shown->GetNode().IsWithin(picture.shown->GetNode()) && !ReachesPast(area, picture.drawn, 0);
+  });
+}
+
 /// Each text that is drawn and not masked away entirely: what is too small, may shrink below the least size, or
-/// reaches past the window's edge, and with `inBoxes` also what does not fit the box that it was given.
+/// reaches past the window's edge; a line that runs past its box, a text in view that lies under another, and a
+/// wrapped one that touches a button; and a button with a label that lies across the edge of a popup's panel. With
+/// `inBoxes` also a text whose lines stand taller than its box.
 std::vector<Fault> Faults(std::string_view where, bool inBoxes = false) {
   const float least = kLeastAt1080 * Screen::Size().y / 1080;
+  const float scaleTo1080 = Screen::Size().y / 1080;
+  const float slack = kSlackAt1080 * scaleTo1080;
   const Rect window{Vec2(-1), Screen::Size() + 1.f};
-  std::vector<Fault> faults;
-  for (const Shown& shown : DrawOrder()) {
-    const auto* text = dynamic_cast<const Text*>(shown.drawable);
-    if (!text || text->GetText().empty() || text->Opacity() * shown.context.opacity <= 0) continue;
+  const std::vector<Shown> order = DrawOrder();
+  std::vector<std::string> paths;
+  paths.reserve(order.size());
+  for (const Shown& shown : order) paths.push_back(shown.GetNode().Path());
+
+  std::vector<Seen> texts, pictures, dims, buttons, panels;
+  for (size_t i = 0; i < order.size(); ++i) {
+    const Shown& shown = order[i];
+    if (shown.context.opacity <= 0) continue;
     const Affine toScreen = shown.LocalToScreen();
-    const Rect whole = toScreen.Bounds(text->Bounds());
-    const Rect drawn = whole.Intersection(shown.context.clip.value_or(whole));
+    const Node& node = shown.GetNode();
+    const Rect box = toScreen.Bounds(node.LocalRect());
+    const auto within = [&](const Rect& rect) { return rect.Intersection(shown.context.clip.value_or(rect)); };
+    const std::string_view layer = LayerOf(paths[i]);
+    if (const auto* text = dynamic_cast<const Text*>(shown.drawable)) {
+      if (text->GetText().empty() || text->Opacity() <= 0) continue;
+      const Rect drawn = within(toScreen.Bounds(text->Bounds()));
+      if (!drawn.Empty()) texts.push_back({&shown, box, drawn, layer});
+      continue;
+    }
+    if (dynamic_cast<const DimLayer*>(shown.drawable) && !within(box).Empty()) {
+      dims.push_back({&shown, box, within(box), layer});
+      continue;
+    }
+    const auto* image = dynamic_cast<const Image*>(shown.drawable);
+    if (!image || image->Opacity() <= 0 || within(box).Empty()) continue;
+    const Seen seen{&shown, box, within(box), layer};
+    pictures.push_back(seen);
+    if (image->GetPicture() && image->GetPicture().Id() == "ui/panel") panels.push_back(seen);
+    if (node.Get<Button>() && node.GetInChildren<Text>()) buttons.push_back(seen);
+  }
+
+  std::vector<Fault> faults;
+  for (const Seen& seen : texts) {
+    const auto* text = static_cast<const Text*>(seen.shown->drawable);
+    const Affine toScreen = seen.shown->LocalToScreen();
+    const Rect drawn = seen.drawn;
     // What a screen slid wholly out of the window is hidden.
     if (drawn.Intersection(window).Empty()) continue;
     const float scale = glm::length(toScreen.y) * text->PixelInNode();
     const float height = text->ShownSize() * scale;
-    const std::string which = fmt::format("{} \"{}\"", shown.GetNode().Path(), text->GetText());
+    const std::string which = fmt::format("{} \"{}\"", seen.shown->GetNode().Path(), text->GetText());
     const auto add = [&](std::string_view kind, const std::string& how) {
       faults.push_back({fmt::format("{} {}", which, kind), fmt::format("{}: {} {}", where, which, how)});
     };
@@ -93,16 +179,54 @@ std::vector<Fault> Faults(std::string_view where, bool inBoxes = false) {
                                  text->LeastSize() * scale, text->LeastSize(), needed));
     }
     if (drawn.Intersection(window) != drawn) add("leaves", "leaves the window");
-    // Lines that reach past the box that they were given: a word cut in two, or a last line pushed out. One line may
-    // stand taller than its box, as its glyphs do.
-    const Rect box = shown.GetNode().LocalRect();
-    const Rect lines = text->Bounds();
-    constexpr float kSlack = 2, kOneLine = 1.5f;
-    const bool tooWide = lines.Width() > box.Width() + kSlack;
-    const bool tooHigh = lines.Height() > box.Height() + kSlack && lines.Height() > kOneLine * text->ShownSize();
-    if (inBoxes && box.Width() > 0 && box.Height() > 0 && (tooWide || tooHigh)) {
-      add("cut", fmt::format("needs {:.0f}x{:.0f} where its box is {:.0f}x{:.0f}", lines.Width(), lines.Height(),
-                             box.Width(), box.Height()));
+    const Rect lines = toScreen.Bounds(text->Bounds());
+    if (seen.box.Width() > 0 && (lines.min.x < seen.box.min.x - slack || lines.max.x > seen.box.max.x + slack)) {
+      add("runs past", fmt::format("runs {:.0f} pixels past its box",
+                                   std::max(seen.box.min.x - lines.min.x, lines.max.x - seen.box.max.x)));
+    }
+    const Node& node = seen.shown->GetNode();
+    // A last line pushed out below its box. One line may stand taller than its box, as its glyphs do.
+    if (inBoxes) {
+      const Rect local = node.LocalRect(), laid = text->Bounds();
+      constexpr float kSlack = 2, kOneLine = 1.5f;
+      if (local.Height() > 0 && laid.Height() > local.Height() + kSlack &&
+          laid.Height() > kOneLine * text->ShownSize()) {
+        add("cut", fmt::format("needs {:.0f} high where its box is {:.0f}", laid.Height(), local.Height()));
+      }
+    }
+    const auto later = [&](const Seen& other) {
+      return other.shown > seen.shown && !node.IsWithin(other.shown->GetNode());
+    };
+    // What a later screen or popup covers whole is hidden, and what lies under a popup's dim is only its background.
+    if (Covered(pictures, drawn, seen, nullptr) || Covered(dims, drawn, seen, nullptr)) continue;
+    // Another text over a good part of its letters, as a counter over a long title.
+    const float letters = height / 3;
+    for (const Seen& other : texts) {
+      if (later(other) && other.layer == seen.layer && Overlap(drawn, other.drawn, letters)) {
+        add("under " + other.shown->GetNode().Path(), "lies under " + other.shown->GetNode().Path());
+      }
+    }
+    // A wrapped text that comes nearer a button that it is not part of than its letters' ink reaches.
+    if (lines.Height() < 1.6f * height) continue;
+    const Rect reach{drawn.min - Vec2(kTouchAt1080 * scaleTo1080), drawn.max + Vec2(kTouchAt1080 * scaleTo1080)};
+    for (const Seen& button : buttons) {
+      if (button.layer == seen.layer && !node.IsWithin(button.shown->GetNode()) && Overlap(reach, button.drawn, 0) &&
+          !Covered(pictures, reach.Intersection(button.drawn), std::min(seen, button, Earlier),
+                   std::max(seen, button, Earlier).shown)) {
+        add("touches " + button.shown->GetNode().Path(), "touches the button " + button.shown->GetNode().Path());
+      }
+    }
+  }
+  // The way out of a popup lies on its panel or below it, not across its edge.
+  for (const Seen& button : buttons) {
+    for (const Seen& panel : panels) {
+      if (panel.layer != button.layer || panel.shown > button.shown || !panel.shown->context.overlay) continue;
+      if (Overlap(button.drawn, panel.drawn, slack) && ReachesPast(button.drawn, panel.drawn, slack)) {
+        const std::string which = button.shown->GetNode().Path();
+        faults.push_back(
+            {fmt::format("{} across {}", which, panel.shown->GetNode().Path()),
+             fmt::format("{}: the button {} lies across the edge of {}", where, which, panel.shown->GetNode().Path())});
+      }
     }
   }
   return faults;
@@ -362,6 +486,60 @@ constexpr Tour kTours[] = {
                                  wait-for #pet_reward/claim 5
                                  wait 0.6
                                  check hatched)"},
+    {"storage", "veteran", R"(tap #leftBar/storage
+                              wait-for #orbs/action
+                              wait 0.6
+                              tap #chestsTab
+                              wait-for #chest_card_01
+                              tap #chest_card_01
+                              tap #chests/action
+                              wait-for #next
+                              tap #next
+                              wait-for #claim
+                              wait 0.6
+                              check "chest's plant"
+                              tap #claim
+                              wait-gone #claim
+                              tap #petsTab
+                              wait-for #pets/action
+                              tap #pet_cell_05
+                              tap #pets/evolve
+                              wait-for "6/40"
+                              wait 0.4
+                              check "pet evolution"
+                              tap #cost/evolve
+                              wait-for #result/ok 5
+                              wait 0.4
+                              check "evolved pet")"},
+    {"fusion", "veteran", R"(tap #leftBar/laboratory
+                             wait 1
+                             tap #fusion/enter
+                             wait 1
+                             tap #listWell/select:2
+                             tap #listWell/select:3
+                             tap #listWell/select:4
+                             wait 0.5
+                             check plants
+                             tap #fuse
+                             wait-for #ok 5
+                             tap #ok
+                             wait 0.6
+                             check "fused plant"
+                             tap #continue
+                             wait-for #rewardPanel/claim
+                             tap #rewardPanel/claim
+                             wait 1
+                             tap #petsTab
+                             wait 1
+                             tap #listWell/select:3
+                             tap #listWell/select:4
+                             tap #listWell/select:5
+                             wait 0.5
+                             tap #fuse
+                             wait-for #ok 5
+                             tap #ok
+                             wait 0.6
+                             check "fused pet")"},
 };
 
 void PrintTo(const Tour& tour, std::ostream* out) { *out << tour.name; }
@@ -432,7 +610,7 @@ using NewsTicker = ShellTest;
 TEST_F(NewsTicker, KeepsAReadableWidthAtEveryShape) {
   LogIn();
   OpenMenu();
-  for (const char* window : {"1280 720", "1600 720", "960 720"}) {
+  for (const char* window : {"1280 720", "1560 720", "960 720"}) {
     SCOPED_TRACE(window);
     Play(fmt::format("window {}\n wait 0.5\n expect #storyMode/ticker/news", window));
     const Rect view = ScreenRect(Menu().GetNode().FindChild("storyMode/content/ticker/strip/view"));

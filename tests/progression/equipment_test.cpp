@@ -211,6 +211,22 @@ TEST_F(EquipmentTest, SeedsAsManyAsNeededAreShortAndAPetEvolutionShowsThoseTheSe
   EXPECT_THAT(Sent("/api/evolution/pet/pet-204"), SizeIs(3));
 }
 
+TEST_F(EquipmentTest, APetEvolutionTellsTheNextStarsSkillFromTheNumbersThatStarWillHave) {
+  Open("Thistle");
+  AnswerData("/api/evolution/pet/pet-204/condition",
+             R"({"gold": 10, "rate": 50, "seed": 1, "pet": {"id": "pet-204", "name": "Moth", "star": 3,
+                 "skill": {"active": {"skillId": 2101, "pvpstun": 3.5}}}})");
+  Play(
+      "tap #petSlot \n wait-for #items/pet_cell_02 \n tap #items/pet_cell_02 \n wait-for \"Moth\" \n tap #evolve \n"
+      "wait 0.5 \n wait-gone \"Reading the stars...\"");
+  const Ref<Node> content = FindFirst<EvolvePetPanelController>()->GetNode().FindChild("panel/content");
+  const auto skill = [&](std::string_view side) {
+    return content->FindChild(fmt::format("{}/skill/description", side))->Get<Text>()->GetText();
+  };
+  EXPECT_EQ(skill("now"), "Stuns every opposing plant for 2 s. 2 times a battle.");
+  EXPECT_EQ(skill("after"), "Stuns every opposing plant for 3.5 s. 3 times a battle.");
+}
+
 TEST_F(EquipmentTest, GoldThatRanShortIsMadeUpInGemsAndOnlyThePlantPanelClosesWithoutThem) {
   const std::string toTheShop = " \n wait-for #shopUI 1 \n wait 0.6";
   const std::string evolvePlant = "tap #growth/evolve \n wait 0.5 \n wait-gone \"Reading the stars...\"";

@@ -123,7 +123,11 @@ Task<> EvolvePanelBase::RequestEvolution(ServerPath path, int cost, RecordList<C
 }
 
 Task<> EvolvePanelBase::PlayResult(bool success, Ref<Node> card) {
-  card->Parent()->SetActive(true);
+  Node& result = *card->Parent();
+  result.SetActive(true);
+  // The result's veil takes the whole window, so the content that holds it rises above the dialog's title and close
+  // button, which would otherwise offer a second way out. The dialog closes after its one evolution.
+  result.Parent()->SetAsLastSibling();
   card->SetActive(false);
   okBtn->SetActive(false);
   resultSkeleton->Play(success ? "success" : "fail", {.loop = false});

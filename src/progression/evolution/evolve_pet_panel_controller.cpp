@@ -39,7 +39,7 @@ Task<> EvolvePetPanelController::InitData(std::shared_ptr<PetData> currPetData, 
   evolSuccessCallback = std::move(callback);
   currentPetCard->InitCard(currentPetData, {}, {});
 
-  activePetSkill1->InitSkill(currentPetData->skill.active);
+  activePetSkill1->InitSkill(currentPetData->skill.active, currentPetData->star);
   activeDes1->SetText(ActiveSkillLabel(currentPetData->star));
   activePetSkill1->SetActive(true);
 
@@ -50,8 +50,10 @@ Task<> EvolvePetPanelController::InitData(std::shared_ptr<PetData> currPetData, 
 
   nextPetCard->InitCard(conditionData->pet, {}, {});
   activeDes2->SetText(ActiveSkillLabel(conditionData->pet->star));
-  // The skill keeps its numbers; only the stars beside it are the next ones.
-  activePetSkill2->InitSkill(currentPetData->skill.active);
+  // Each star's skill is told from its own numbers; the current ones serve when the next star's are not given.
+  const ActivePetSkillData& next =
+      conditionData->pet->skill.active.skillId != 0 ? conditionData->pet->skill.active : currentPetData->skill.active;
+  activePetSkill2->InitSkill(next, conditionData->pet->star);
   activePetSkill2->SetActive(true);
   nextPetCard->SetActive(true);
   ShowCover(false);
