@@ -117,6 +117,24 @@ TEST_P(TimedPetSkillGap, TheNextMayComeOnceTheGapHasPassed) {
 INSTANTIATE_TEST_SUITE_P(Edges, TimedPetSkillGap, testing::Values(Edge{119, false}, Edge{120, true}, Edge{121, true}),
                          Named<Edge>);
 
+// A stunned plant's untouchable skill does not wait for the gap, but the timed skills then wait the gap from it.
+TEST_F(OpponentTest, TheUntouchableSkillComesWithinTheGapAndStartsItAgain) {
+  const Ref<PlantController> stunned = Plant(2304);
+  Plant(2102);
+  Plant(2104);
+  Run(5.1);
+  TellTimeLeft(79);
+  Step();
+  stunned->Stun(1);
+  EXPECT_EQ(Spent(PetSkillEnum::Untouchable_Sp_PetSkill), 1);
+  Step(119);
+  TellTimeLeft(49);
+  EXPECT_EQ(Spent(PetSkillEnum::DebuffHeal_Sp_PetSkill), 0);
+  Step();
+  TellTimeLeft(48);
+  EXPECT_EQ(Spent(PetSkillEnum::DebuffHeal_Sp_PetSkill), 1);
+}
+
 // Side 2's plant tells of a loss of 5 points "if at most 1 s has passed" since its window began, and a hit "at least
 // 1 s" after starts a new one: at exactly 60 frames both hold. A second, smaller hit in the same frame shows which
 // window it fell in.

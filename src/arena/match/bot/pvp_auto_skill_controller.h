@@ -15,9 +15,9 @@ class PvpPlayerController;
 class SkillButtonController;
 class SkillController;
 
-/// Plays side 2 of an arena match: it casts the plants' and pets' skills, drinks the items and asks for swaps. It does
-/// not watch the match: side 2's units and the clock tell it their condition by calling `Handle`, and each message is
-/// met at once with a fixed rule, shaped by the difficulty and its tuning.
+/// Plays side 2 of an arena match: it casts the plants' and pets' skills and drinks the items; its swaps are
+/// `PvpAutoSwapController`'s. It does not watch the match: side 2's units and the clock tell it their condition by
+/// calling `Handle`, and each message is met at once with a fixed rule, shaped by the difficulty and its tuning.
 class PvpAutoSkillController : public Singleton<PvpAutoSkillController>, public IMessageHandle {
  public:
   static void Describe(Schema<PvpAutoSkillController>& schema);
