@@ -15,9 +15,9 @@ class PvpPlayerController;
 class SkillButtonController;
 class SkillController;
 
-/// Plays side 2 of an arena match: it casts the plants' and pets' skills, drinks the items and asks for swaps. It does
-/// not watch the match: side 2's units and the clock tell it their condition by calling `Handle`, and each message is
-/// met at once with a fixed rule, shaped by the difficulty and its tuning.
+/// Plays side 2 of an arena match: it casts the plants' and pets' skills and drinks the items; its swaps are
+/// `PvpAutoSwapController`'s. It does not watch the match: side 2's units and the clock tell it their condition by
+/// calling `Handle`, and each message is met at once with a fixed rule, shaped by the difficulty and its tuning.
 class PvpAutoSkillController : public Singleton<PvpAutoSkillController>, public IMessageHandle {
  public:
   static void Describe(Schema<PvpAutoSkillController>& schema);
@@ -61,13 +61,15 @@ class PvpAutoSkillController : public Singleton<PvpAutoSkillController>, public 
          hasUntouch = false;
   };
 
+  using Offer = std::function<Ref<SkillController>(const SkillButtonController&)>;
+
   void OnStart() override;
   bool IsPlaying() const;
   PvpBotHardMode Difficulty() const;
   /// The first skill that one of the buttons offers.
-  Ref<SkillController> FirstSkill(const std::function<Ref<SkillController>(const SkillButtonController&)>& offer) const;
-  bool CastAt(const std::function<Ref<SkillController>(const SkillButtonController&)>& offer, Vec3 position);
-  bool Invoke(const std::function<Ref<SkillController>(const SkillButtonController&)>& offer);
+  Ref<SkillController> FirstSkill(const Offer& offer) const;
+  bool CastAt(const Offer& offer, Vec3 position);
+  bool Invoke(const Offer& offer);
   /// Whether the pet skill of that key exists, could be used and was.
   bool UsePetSkill(int key);
   static void UseItem(const Ref<ItemBoxController>& box, const Ref<PlantController>& plant);
@@ -88,20 +90,5 @@ class PvpAutoSkillController : public Singleton<PvpAutoSkillController>, public 
 
 /// Hands a message to the automatic opponent, if the match has one.
 void TellOpponent(const Message& message);
-
-/// Swaps side 2's weak plant with its healthiest one, when the difficulty swaps at all. Each plot asks once.
-class PvpAutoSwapController : public Component, public IMessageHandle {
- public:
-  static void Describe(Schema<PvpAutoSwapController>& schema);
-
-  void Handle(const Message& message) override;
-
- private:
-  void OnStart() override;
-  void OnDestroy() override;
-
-  Ref<class PlantSwapperController> swapper;
-  int swapCount = 4;
-};
 
 }  // namespace qm
