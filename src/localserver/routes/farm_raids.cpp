@@ -40,6 +40,8 @@ constexpr std::array<std::string_view, 6> kReelItems{"spinTurn", "shield", "trap
 bool IsRaid(std::string_view type) { return type == "steal" || type == "attack"; }
 
 const Outcome& Draw(PlayerCall& call) {
+  if (const auto fixed = call.dice.Fixed("farm-wheel"))
+    return Dice::Named("farm-wheel", kOutcomes, &Outcome::type, *fixed);
   std::vector<std::string>& plan = call.player.neighbourhood.spinPlan;
   std::string_view planned;
   if (!plan.empty()) planned = plan.front();
