@@ -29,9 +29,9 @@ class FixedRolls {
     bool wonOrLost;
   };
   static constexpr Kind kKinds[] = {
-      {"evolution", true}, {"fusion", true},    {"fused", false},   {"crafting", true},
-      {"hatch", false},    {"chest", false},    {"orb-box", false}, {"potion-drop", true},
-      {"box-drop", true},  {"boss-orb", false}, {"wheel", false},   {"farm-wheel", false},
+      {"evolution", true}, {"fusion", true},      {"fused", false},       {"crafting", true},   {"hatch", false},
+      {"chest", false},    {"orb-box", false},    {"potion-drop", true},  {"box-drop", true},   {"boss-orb", false},
+      {"wheel", false},    {"farm-wheel", false}, {"farm-amount", false}, {"neighbour", false}, {"raid-tokens", false},
   };
 
   /// Throws for a kind that no rule rolls, or an outcome that a roll won or lost cannot have.
