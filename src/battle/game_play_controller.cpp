@@ -103,8 +103,10 @@ Routine GamePlayController::GameLoop() {
 Routine GamePlayController::StartGame() {
   EnemiesFactory::Instance()->SpawnAllEnemyWave();
   PlantFactory::Instance()->SpawnAllPlant();
+  // The boxes follow the lineup, not the order in which the first enemies to look for a plant leave the roster.
+  const PlantsList lineup = plantsList;
   co_await Seconds(kBeatSeconds);
-  battleHub->EnablePlantBox(plantsList);
+  battleHub->EnablePlantBox(lineup);
 }
 
 Routine GamePlayController::GamePlay() {

@@ -113,6 +113,11 @@ class LocalServer::Host {
     database.Settle(transaction);
   }
 
+  void FixNextRoll(std::string_view kind, std::string outcome) {
+    const std::scoped_lock lock(turn);
+    fixedRolls.Fix(kind, std::move(outcome));
+  }
+
  private:
   Time Now() const { return std::chrono::system_clock::to_time_t(options.clock()); }
 
@@ -136,7 +141,7 @@ class LocalServer::Host {
               .cipher = cipher,
               .outbox = outbox,
               .database = database,
-              .dice = dice.try_emplace(route.name, seed, route.name).first->second,
+              .dice = dice.try_emplace(route.name, seed, route.name, &fixedRolls).first->second,
               .now = Now(),
               .language = language,
               .accountLanguage = accountLanguage,
@@ -167,6 +172,7 @@ class LocalServer::Host {
   const std::uint64_t seed;
   /// By route.
   std::map<std::string, Dice> dice;
+  FixedRolls fixedRolls;
   ClientSettings settings;
   std::mutex turn;
   /// Last, so that it stops before anything that its requests use is destroyed.
@@ -186,6 +192,10 @@ std::string LocalServer::WriteProfile(std::string_view profile, int serverId) {
 }
 
 void LocalServer::OpenAccountsIn(std::string language) { host->OpenAccountsIn(std::move(language)); }
+
+void LocalServer::FixNextRoll(std::string_view kind, std::string outcome) {
+  host->FixNextRoll(kind, std::move(outcome));
+}
 
 std::string LocalServer::ProfileEmail(std::string_view profile) { return fmt::format("{}@example.com", profile); }
 

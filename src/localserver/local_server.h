@@ -64,6 +64,11 @@ class LocalServer {
   /// called. The profiles that were written before speak it too.
   void OpenAccountsIn(std::string language);
 
+  /// For tests: the next roll of this kind, such as "evolution" or "wheel", comes out as `outcome`, "success" or
+  /// "failure" for a roll that is won or lost and the name of a choice otherwise; outcomes fixed one after another
+  /// are taken in turn. Throws for a kind that no rule rolls or an outcome that a roll won or lost cannot have.
+  void FixNextRoll(std::string_view kind, std::string outcome);
+
   /// The address with which a written profile logs in, such as "veteran@example.com".
   static std::string ProfileEmail(std::string_view profile);
 

@@ -1,3 +1,5 @@
+#include "battle/hud/battle_hub_controller.h"
+#include "battle/hud/plant_box_controller.h"
 #include "core/ui_controller.h"
 #include "engine/draw/scene_painter.h"
 #include "engine/draw/sprite.h"
@@ -49,6 +51,19 @@ TEST_F(BattleLoopTest, TheStartingLineupWinsTheFirstLevel) {
   Finish(Database().LoadDataAfterPvE());
   EXPECT_EQ(User().nextLevel, 2);
   EXPECT_GT(User().Gold(), gold);
+}
+
+// The boss and its first minions look for a plant before the boxes are bound, which orders the roster by height.
+TEST_F(BattleLoopTest, ThePlantBoxesFollowTheLineupWhateverTheEnemiesLookedFor) {
+  Start(3, 10, "veteran");
+  Enter();
+  const Ref<BattleHubController> hub = FindFirst<BattleHubController>();
+  ASSERT_TRUE(session.WaitUntil([&] { return hub->IsSetupPlantDataDone(); }, 10));
+  std::vector<std::string> boxed;
+  for (const Ref<PlantBoxController>& box : hub->PlantBoxes()) {
+    if (box->IsActive()) boxed.push_back(box->GetPlant()->GetPlantData()->id);
+  }
+  EXPECT_EQ(boxed, Levels().GetHerosArrayInStrategic());
 }
 
 TEST_F(BattleLoopTest, OverwhelmedPlantsLoseAndStayDead) {

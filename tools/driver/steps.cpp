@@ -1,6 +1,7 @@
 #include "tools/driver/steps.h"
 
 #include <fstream>
+#include <stdexcept>
 
 #include "core/constants_data.h"
 #include "engine/base/text.h"
@@ -71,6 +72,17 @@ void UseProfile(Session& session, Arguments words) {
 void SpeakLanguage(Session& session, Arguments words) {
   Server(session).OpenAccountsIn(words[0].text);
   Platform().preferences.SetString(ConstantsData::LANGUAGE_KEY, words[0].text);
+}
+
+/// The local server's next rolls of a kind come out as the script needs, whatever the seed.
+void FixRolls(Session& session, Arguments words) {
+  const int times = words.size() > 2 ? words[2].Integer() : 1;
+  Check(times > 0, "the times must be at least one");
+  try {
+    for (int i = 0; i < times; ++i) Server(session).FixNextRoll(words[0].text, words[1].text);
+  } catch (const std::invalid_argument& error) {
+    throw StepFailure("{}", error.what());
+  }
 }
 
 void OpenScene(Session& session, Arguments words) {
@@ -176,6 +188,7 @@ const Step kSteps[] = {
     {"focus on|off", Running, SetFocus},
     {"adverts on|off", Running, [](Session&, Arguments a) { Platform().adverts.SetAvailable(a[0].Switch()); }},
     {"fault PATH KIND", Anytime, [](Session& s, Arguments a) { s.Network().AddFault(a[0].text, a[1].text); }},
+    {"roll KIND OUTCOME [TIMES]", Anytime, FixRolls},
 };
 
 }  // namespace

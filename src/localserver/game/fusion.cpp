@@ -59,7 +59,8 @@ void Check(const Player& player, const std::vector<Material>& owned, const std::
 template <class Material>
 std::string Settle(Player& player, std::vector<Material>& owned, const std::array<size_t, 3>& at, bool success,
                    Dice& dice, std::string_view idKind) {
-  const std::string code = owned[at[static_cast<size_t>(dice.Below(3))]].code;
+  const std::array<std::string, 3> codes{owned[at[0]].code, owned[at[1]].code, owned[at[2]].code};
+  const std::string code = dice.Pick("fused", codes, std::identity{});
   const int rarity = owned[at[0]].rarity;
   std::array<std::string, 3> broken{owned[at[0]].id, owned[at[1]].id, owned[at[2]].id};
   const std::string kept = success ? std::string() : std::exchange(broken[0], std::string());
@@ -123,7 +124,7 @@ FusionOutcome Fuse(Player& player, FusionKind kind, const std::array<std::string
   player.ChargeGoldOrGems(outcome.cost);
   if (tutorial) player.hadTutorialFusion = true;
 
-  outcome.success = dice.Percent(rule->successRate);
+  outcome.success = dice.Percent("fusion", rule->successRate);
   for (const std::string& colour : colours) outcome.shards[colour] = outcome.crystals[colour] = 0;
   const int broken = outcome.success ? 3 : 2;
   for (int i = 0; i < broken && !colours.empty(); ++i) {

@@ -104,8 +104,8 @@ Reward SpecialDrop(const PlayerCall& call, const Level& level) {
 std::vector<Reward> RollDrops(PlayerCall& call, const Level& level) {
   std::vector<Reward> drops;
   if (level.specials > 0) drops.push_back(SpecialDrop(call, level));
-  if (call.dice.Percent(kPotionChance)) drops.push_back({"smallhealth"});
-  if (call.dice.Percent(level.boxChance)) drops.push_back({level.box});
+  if (call.dice.Percent("potion-drop", kPotionChance)) drops.push_back({"smallhealth"});
+  if (call.dice.Percent("box-drop", level.boxChance)) drops.push_back({level.box});
   return drops;
 }
 
@@ -137,7 +137,8 @@ Spoils Win(PlayerCall& call, const std::set<Plant*>& fighters) {
   }
   for (Plant* plant : fighters) GainExp(*plant, spoils.exp);
   if (level.boss)
-    spoils.orb = GrantOrb(call, {.code = call.dice.Pick(call.tables.orbs).first, .rarity = level.id.chapter});
+    spoils.orb =
+        GrantOrb(call, {.code = call.dice.Pick("boss-orb", call.tables.orbs, ByKey).first, .rarity = level.id.chapter});
   return spoils;
 }
 

@@ -32,7 +32,7 @@ Json Craft(PlayerCall& call) {
   for (const std::string& color : call.tables.crystalColors) {
     player.crystals[CrystalReward("crystal", color)] -= condition->crystal;
   }
-  const bool success = call.dice.Percent(condition->rate);
+  const bool success = call.dice.Percent("crafting", condition->rate);
   if (success) Grant(call, {call.Param("kind") + condition->type, 1});
   return {{"success", success}};
 }

@@ -72,7 +72,7 @@ bool Pay(PlayerCall& call, const Cost& cost) {
   int& seeds = player.farmItems["seed"];
   Require(seeds >= cost.seed, "You do not have enough seeds.");
   seeds -= cost.seed;
-  const bool won = call.dice.Percent(cost.rate);
+  const bool won = call.dice.Percent("evolution", cost.rate);
   call.success = won;
   return won;
 }

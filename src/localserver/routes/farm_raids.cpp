@@ -39,7 +39,18 @@ constexpr std::array<std::string_view, 6> kReelItems{"spinTurn", "shield", "trap
 
 bool IsRaid(std::string_view type) { return type == "steal" || type == "attack"; }
 
+std::string AmountText(int amount) { return std::to_string(amount); }
+
+/// One of the amounts `least` plus `step` times a number below `steps`, as a roll of the kind picks it.
+int RollAmount(PlayerCall& call, std::string_view kind, int least, int step, int steps) {
+  std::vector<int> amounts;
+  for (int i = 0; i < steps; ++i) amounts.push_back(least + step * i);
+  return call.dice.Pick(kind, amounts, AmountText);
+}
+
 const Outcome& Draw(PlayerCall& call) {
+  if (const auto fixed = call.dice.Fixed("farm-wheel"))
+    return Dice::Named("farm-wheel", kOutcomes, &Outcome::type, *fixed);
   std::vector<std::string>& plan = call.player.neighbourhood.spinPlan;
   std::string_view planned;
   if (!plan.empty()) planned = plan.front();
@@ -90,13 +101,17 @@ Json UserView(const Neighbour& neighbour) {
   return {{"userId", neighbour.id}, {"avatar", neighbour.avatar}, {"name", neighbour.name}};
 }
 
-/// Three neighbours, in the dice's order; a raid outcome may be made on any of them.
+/// Three neighbours, in the dice's order, a raid's fixed one first; a raid outcome may be made on any of them.
 Json Offer(PlayerCall& call, std::string_view type) {
   Neighbourhood& neighbourhood = call.player.neighbourhood;
   std::vector<const Neighbour*> offered;
   for (const Neighbour& neighbour : neighbourhood.neighbours) offered.push_back(&neighbour);
   for (int i = std::ssize(offered) - 1; i > 0; --i)
     std::swap(offered[static_cast<size_t>(i)], offered[call.dice.Below(i + 1)]);
+  if (const auto first = IsRaid(type) ? call.dice.Fixed("neighbour") : std::nullopt) {
+    const Neighbour* named = Dice::Named("neighbour", offered, &Neighbour::name, *first);
+    std::iter_swap(offered.begin(), std::ranges::find(offered, named));
+  }
   if (std::ssize(offered) > kOffered) offered.resize(kOffered);
 
   neighbourhood.raid = {};
@@ -118,7 +133,7 @@ Json Spin(PlayerCall& call) {
   const Outcome* outcome = &Draw(call);
   if (outcome->type == "shield" && farm.shield >= kMostShields)
     outcome = &*std::ranges::find(kOutcomes, "gold", &Outcome::type);
-  const int amount = outcome->least + outcome->step * call.dice.Below(outcome->steps);
+  const int amount = RollAmount(call, "farm-amount", outcome->least, outcome->step, outcome->steps);
   Pay(call, farm, outcome->type, amount);
   return {{"result", {{"slots", ReelsFor(call, outcome->type)}, {"success", true}}},
           {"reward", {{"type", outcome->type}, {"amount", amount}}},
@@ -179,7 +194,8 @@ Json Steal(PlayerCall& call) {
   Json rewards = Json::array();
   if (target.bed.IsGrowing() && target.bed.stolen < kMostThefts) {
     ++target.bed.stolen;
-    const int tokens = (2 + call.dice.Below(3)) * (target.bed.status == "harvest" ? 2 : 1);
+    const int ripe = target.bed.status == "harvest" ? 2 : 1;
+    const int tokens = RollAmount(call, "raid-tokens", 2 * ripe, ripe, 3);
     rewards = Plunder(call, tokens);
     Log(call, "stole", target.neighbour, tokens, tokens * kGoldPerToken);
   }
@@ -199,7 +215,7 @@ Json Attack(PlayerCall& call) {
     Log(call, "shielded", neighbour);
   } else if (target.bed.IsGrowing()) {
     target.bed.status = "attacked";
-    const int tokens = 4 + call.dice.Below(5);
+    const int tokens = RollAmount(call, "raid-tokens", 4, 1, 5);
     rewards = Plunder(call, tokens);
     Log(call, "attacked", neighbour, tokens);
   }

@@ -41,7 +41,7 @@ Json Hatch(PlayerCall& call) {
   }
   for (int piece = 1; piece <= kPiecesPerEgg; ++piece) --player.farmItems[fmt::format("{}Piece{}", grade, piece)];
   const int rarity = RollRarity(call, *rate);
-  const std::string& code = call.dice.Pick(call.tables.pets).first;
+  const std::string& code = call.dice.Pick("hatch", call.tables.pets, ByKey).first;
   Equipment& pet =
       player.pets.emplace_back(Equipment{.id = player.NewId("pet"), .code = code, .rarity = rarity, .star = 1});
   return PetView(call, pet);

@@ -33,7 +33,7 @@ Json OpenChest(PlayerCall& call) {
   Require(chest != nullptr, "There is no such chest.");
   Require(CountOf(call.player.chests, type) > 0, "You have no chest of this kind.");
   --call.player.chests[type];
-  const std::string& code = call.dice.Pick(call.tables.plants).first;
+  const std::string& code = call.dice.Pick("chest", call.tables.plants, ByKey).first;
   return GrantPlant(call, {.code = code, .rarity = RollRarity(call.dice, chest->rates)});
 }
 
@@ -43,7 +43,7 @@ Json OpenBox(PlayerCall& call) {
   Require(box != boxes.end(), "You have no such orb box.");
   const int rarity = OrbRarity(box->grade);
   boxes.erase(box);
-  return GrantOrb(call, {.code = call.dice.Pick(call.tables.orbs).first, .rarity = rarity});
+  return GrantOrb(call, {.code = call.dice.Pick("orb-box", call.tables.orbs, ByKey).first, .rarity = rarity});
 }
 
 /// The rule of a merge into a grade; refuses one that is no merge.

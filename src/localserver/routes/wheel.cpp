@@ -15,6 +15,7 @@ Json SegmentView(const WheelSegment& segment) {
 
 const WheelSegment& Draw(PlayerCall& call) {
   const auto& segments = call.tables.daily.wheel;
+  if (const auto fixed = call.dice.Fixed("wheel")) return Dice::Named("wheel", segments, &WheelSegment::type, *fixed);
   int total = 0;
   for (const WheelSegment& segment : segments) total += segment.weight;
   Require(total > 0, "The server does not offer this.");
