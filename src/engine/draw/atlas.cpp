@@ -193,10 +193,10 @@ Atlas::Page& Atlas::NextBand() {
 
 Atlas::Page& Atlas::NewBand() {
   // The first has room for the glyphs from the start, which the texts then share with the pictures, and it holds as
-  // many pictures as the others besides.
+  // many pictures as two of the others besides.
   const bool first = std::ranges::none_of(Pages(), [](const Page* band) { return band->kept.has_value(); });
-  const int strip = first ? kKeptRows - Texture::kWhiteCorner : 0;
-  Page& band = AddPage(Texels(AtlasIndex::kSharedPageWidth, Shared(kBandRows) + strip));
+  const int rows = first ? Shared(kFirstBandRows) + kKeptRows - Texture::kWhiteCorner : Shared(kBandRows);
+  Page& band = AddPage(Texels(AtlasIndex::kSharedPageWidth, rows));
   if (first) Carve(band, 0);
   return band;
 }

@@ -76,8 +76,8 @@ TEST_F(AtlasTest, LeavingASceneWipesThePicturesAndTheNextSceneFillsTheirPlaceBut
   const std::vector<const BakedPicture*> pictures = SharedPictures();
   const TextureRegion first = atlas.Region(*pictures[0], Picture::Variant::Plain);
   // The first band keeps a strip at its top for the glyphs, which share it with the pictures below, and holds as many
-  // pictures as the others besides.
-  const int pictureRows = static_cast<int>(std::ceil(Atlas::kBandRows * 4 / 9.f));
+  // pictures as two of the others besides.
+  const int pictureRows = static_cast<int>(std::ceil(Atlas::kFirstBandRows * 4 / 9.f));
   EXPECT_EQ(first.texture->Size(),
             Texels(AtlasIndex::kSharedPageWidth, pictureRows + Atlas::kKeptRows - Texture::kWhiteCorner));
   const Atlas::Place glyphs = atlas.Reserve({256, 256});
