@@ -93,6 +93,8 @@ class Atlas {
     Texels corner{0};
   };
 
+  // The bands' own work, in atlas_bands.cpp.
+
   /// Room for pictures, which the atlas may take back.
   std::vector<Spot> Fit(std::span<const Texels> sizes);
   /// All of them on the page, by the packer, or nothing.
