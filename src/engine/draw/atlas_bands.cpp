@@ -103,9 +103,11 @@ Atlas::Page& Atlas::NextBand() {
 
 Atlas::Page& Atlas::NewBand() {
   // The first has room for the glyphs from the start, which the texts then share with the pictures, and it holds as
-  // many pictures as two of the others besides.
+  // many pictures as two of the others besides, though no more rows than the bands are wide, a size every driver makes.
   const bool first = std::ranges::none_of(Pages(), [](const Page* band) { return band->kept.has_value(); });
-  const int rows = first ? Shared(kFirstBandRows) + kKeptRows - Texture::kWhiteCorner : Shared(kBandRows);
+  const int rows =
+      first ? std::min(Shared(kFirstBandRows) + kKeptRows - Texture::kWhiteCorner, AtlasIndex::kSharedPageWidth)
+            : Shared(kBandRows);
   Page& band = AddPage(Texels(AtlasIndex::kSharedPageWidth, rows));
   if (first) Carve(band, 0);
   return band;

@@ -163,6 +163,8 @@ TEST_F(AtlasTest, BlocksFillTheirStripAndThenOneOnAnotherBand) {
   const int rows = Atlas::kKeptRows - Texture::kWhiteCorner;
   const Atlas::Place first = atlas.Reserve({AtlasIndex::kSharedPageWidth, rows - 40});
   EXPECT_EQ(first.corner, Texels(0, Texture::kWhiteCorner));
+  // At the full detail, two bands' pictures and the strip would be taller than the bands are wide.
+  EXPECT_EQ(first.texture->Size(), Texels(AtlasIndex::kSharedPageWidth));
 
   // 40 rows are left, beside a small block asked for next to the first: one 40 high fits them exactly, one 41 high
   // goes to a strip on another band, which holds no pictures yet.
