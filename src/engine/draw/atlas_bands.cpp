@@ -148,8 +148,9 @@ void Atlas::Wipe(Page& band) {
     }
   }
   const int below = Texture::kWhiteCorner + (band.kept ? band.kept->Area().y - Texture::kWhiteCorner : 0);
+  // Below the pictures it is blank still.
+  band.texture.Wipe(band.kept ? below : 0, band.spare.UsedHeight());
   band.spare = SkylinePacker(band.texture.Size(), below);
-  band.texture.Wipe(band.kept ? below : 0);
   band.drawn = frame;
 }
 

@@ -91,6 +91,8 @@ TEST_F(AtlasTest, LeavingASceneWipesThePicturesAndTheNextSceneFillsTheirPlaceBut
   EXPECT_TRUE(std::ranges::any_of(left, [&](const Texture::Patch& patch) { return patch.corner == glyphs.corner; }))
       << "what was reserved is never wiped";
   EXPECT_EQ(left.back().corner, Texels(0, Atlas::kKeptRows)) << "the rows below are";
+  const long pictureEnd = std::lround(first.uv.min.y * static_cast<float>(first.texture->Size().y)) + 1;
+  EXPECT_EQ(left.back().corner.y + left.back().size.y, pictureEnd) << "as far down as there were pictures";
   const TextureRegion next = atlas.Region(*pictures[1], Picture::Variant::Plain);
   EXPECT_EQ(next.texture, first.texture) << "the wiped band is used again, and its texture with it";
   EXPECT_EQ(next.uv.min.x, first.uv.min.x);
