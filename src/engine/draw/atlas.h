@@ -25,7 +25,8 @@ class Atlas {
   /// The first band, which holds the glyphs, has room for twice as many pictures below them. A screen of the menu with
   /// the one under it draws more pictures than a band holds, and where they lie on two textures with the texts on one
   /// of them, every change between the two in a stack, such as a card's frame, portrait and name, takes a draw call.
-  /// So the glyphs' band is the only one of most scenes, and the memory is that of the two bands it replaces.
+  /// So the glyphs' band is the only one of most scenes. A scene that fills two bands holds no more than it did in
+  /// two; one that draws little holds more.
   static constexpr int kFirstBandRows = 2 * kBandRows;
   /// When the newest band has fewer rows than this left, at the full detail, the next is made ready ahead, so that its
   /// texture can be made while a scene loads rather than in a frame of play.
