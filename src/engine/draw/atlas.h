@@ -22,6 +22,12 @@ class Atlas {
   /// in about 25 ms, where a texture as tall as a page would hold up a frame; a band half as tall would hold too little
   /// of a match's pictures, which would then be drawn from two bands in turn, a draw call for each change.
   static constexpr int kBandRows = 2048;
+  /// The first band, which holds the glyphs, has room for twice as many pictures below them. A screen of the menu with
+  /// the one under it draws more pictures than a band holds, and where they lie on two textures with the texts on one
+  /// of them, every change between the two in a stack, such as a card's frame, portrait and name, takes a draw call.
+  /// So the glyphs' band is the only one of most scenes. A scene that fills two bands holds no more than it did in
+  /// two; one that draws little holds more.
+  static constexpr int kFirstBandRows = 2 * kBandRows;
   /// When the newest band has fewer rows than this left, at the full detail, the next is made ready ahead, so that its
   /// texture can be made while a scene loads rather than in a frame of play.
   static constexpr int kAheadRows = 1024;
@@ -87,6 +93,8 @@ class Atlas {
     Page* page = nullptr;
     Texels corner{0};
   };
+
+  // The bands' own work, in atlas_bands.cpp.
 
   /// Room for pictures, which the atlas may take back.
   std::vector<Spot> Fit(std::span<const Texels> sizes);

@@ -1,5 +1,7 @@
 #include "engine/draw/draw_list.h"
 
+#include <ranges>
+
 namespace qm {
 namespace {
 
@@ -106,27 +108,33 @@ void DrawList::Clip(const Rect& clip) {
 DrawList::Batch& DrawList::BatchFor(const Texture* texture, const Rect& box) {
   static const Texture white{Texels(Texture::kWhiteCorner)};
   joined = false;
-  const auto add = [&](Batch& batch) -> Batch& {
-    batch.bounds =
-        batch.boxes.empty() ? box : Rect{glm::min(batch.bounds.min, box.min), glm::max(batch.bounds.max, box.max)};
-    batch.boxes.push_back(box);
-    return batch;
+  // Plain colour lies on every texture, so any call can carry it.
+  const auto carries = [&](const Batch& batch) { return !texture || batch.texture == texture; };
+  const auto covers = [&](const Batch& batch) {
+    return Overlap(batch.bounds, box) && std::ranges::any_of(batch.boxes | std::views::reverse,
+                                                             [&](const Rect& under) { return Overlap(under, box); });
   };
-  // Plain colour lies on every texture, so it joins the last call, which is drawn over all the others.
-  if (used > 0 && !texture) return add(batches[used - 1]);
-  const Texture* const drawn = texture ? texture : &white;
-  for (size_t back = used; back > 0 && used - back < kLookBack; --back) {
-    Batch& batch = batches[back - 1];
-    if (batch.texture == drawn) return add(batch);
-    if (Overlap(batch.bounds, box) &&
-        std::ranges::any_of(batch.boxes, [&](const Rect& under) { return Overlap(under, box); })) {
-      break;
-    }
+  // It goes back as far as it overlaps nothing drawn between, to the earliest call that can carry it. Joining the first
+  // call of a layer rather than the last leaves the later ones free for the layers above, so that stacked pictures
+  // from two textures, such as a card's frame, its portrait and its name, take a call a layer however many cards lie
+  // side by side. Past the earliest call in reach that can carry it, there is nothing to look for.
+  size_t earliest = used - std::min<size_t>(used, kLookBack);
+  while (earliest < used && !carries(batches[earliest])) ++earliest;
+  size_t chosen = used;
+  for (size_t back = used; back > earliest; --back) {
+    const Batch& batch = batches[back - 1];
+    if (carries(batch)) chosen = back - 1;
+    if (back - 1 == earliest || covers(batch)) break;
   }
-  if (used == batches.size()) batches.emplace_back();
-  Batch& batch = batches[used++];
-  batch.texture = drawn;
-  return add(batch);
+  if (chosen == used) {
+    if (used == batches.size()) batches.emplace_back();
+    batches[used++].texture = texture ? texture : &white;
+  }
+  Batch& batch = batches[chosen];
+  batch.bounds =
+      batch.boxes.empty() ? box : Rect{glm::min(batch.bounds.min, box.min), glm::max(batch.bounds.max, box.max)};
+  batch.boxes.push_back(box);
+  return batch;
 }
 
 const DrawList::Flat& DrawList::Joined() const {

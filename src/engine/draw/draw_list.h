@@ -21,8 +21,9 @@ struct Vertex {
 
 /// One frame's triangles, in window pixels from the bottom left. Only a change of texture starts a new draw call:
 /// clipping is done here, and both blends are one formula on colours that are multiplied by their opacity. A shape
-/// joins an earlier draw call of its texture when it overlaps nothing that is drawn between, so that pictures from two
-/// textures drawn in turn, side by side, still take a call each; where shapes overlap, they are drawn in their order.
+/// joins the earliest draw call of its texture that it can reach without passing a shape that it overlaps, so that
+/// pictures from two textures drawn in turn, side by side, still take a call each, and stacks of them a call a layer;
+/// where shapes overlap, they are drawn in their order.
 class DrawList {
  public:
   /// How the next shapes are drawn.

@@ -4,10 +4,10 @@ namespace qm {
 
 Texture::Texture(Texels size) : size(size) { Wipe(); }
 
-void Texture::Wipe(int fromRow) {
+void Texture::Wipe(int fromRow, std::optional<int> toRow) {
   // The blank patch replaces all that came before it there.
-  const Texels area(size.x, size.y - fromRow);
-  if (!patches.empty()) {
+  const Texels area(size.x, std::min(toRow.value_or(size.y), size.y) - fromRow);
+  if (!patches.empty() && area.y > 0) {
     Write(Texels(0, fromRow), area, [area] { return Bitmap(area); });
     patches.back().wipe = true;
   }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -47,8 +48,9 @@ class Texture {
   Vec2 WhiteUv() const { return Vec2(kWhiteCorner / 2) / Vec2(size); }
 
   void Write(Texels corner, Texels area, std::function<Bitmap()> pixels);
-  /// Clears the rows from `fromRow` down, and all but the white corner from the top.
-  void Wipe(int fromRow = 0);
+  /// Clears the rows from `fromRow` down to `toRow`, or to the bottom, and all but the white corner from the top. Rows
+  /// that were never written since need no clearing, and a window no sending.
+  void Wipe(int fromRow = 0, std::optional<int> toRow = std::nullopt);
   /// Nothing was written since it was wiped.
   bool Blank() const { return patches.back().serial == wipe; }
   /// What was written after the patch with this serial; after 0, all that the texture holds.

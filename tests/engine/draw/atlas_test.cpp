@@ -76,8 +76,8 @@ TEST_F(AtlasTest, LeavingASceneWipesThePicturesAndTheNextSceneFillsTheirPlaceBut
   const std::vector<const BakedPicture*> pictures = SharedPictures();
   const TextureRegion first = atlas.Region(*pictures[0], Picture::Variant::Plain);
   // The first band keeps a strip at its top for the glyphs, which share it with the pictures below, and holds as many
-  // pictures as the others besides.
-  const int pictureRows = static_cast<int>(std::ceil(Atlas::kBandRows * 4 / 9.f));
+  // pictures as two of the others besides.
+  const int pictureRows = static_cast<int>(std::ceil(Atlas::kFirstBandRows * 4 / 9.f));
   EXPECT_EQ(first.texture->Size(),
             Texels(AtlasIndex::kSharedPageWidth, pictureRows + Atlas::kKeptRows - Texture::kWhiteCorner));
   const Atlas::Place glyphs = atlas.Reserve({256, 256});
@@ -91,6 +91,8 @@ TEST_F(AtlasTest, LeavingASceneWipesThePicturesAndTheNextSceneFillsTheirPlaceBut
   EXPECT_TRUE(std::ranges::any_of(left, [&](const Texture::Patch& patch) { return patch.corner == glyphs.corner; }))
       << "what was reserved is never wiped";
   EXPECT_EQ(left.back().corner, Texels(0, Atlas::kKeptRows)) << "the rows below are";
+  const long pictureEnd = std::lround(first.uv.min.y * static_cast<float>(first.texture->Size().y)) + 1;
+  EXPECT_EQ(left.back().corner.y + left.back().size.y, pictureEnd) << "as far down as there were pictures";
   const TextureRegion next = atlas.Region(*pictures[1], Picture::Variant::Plain);
   EXPECT_EQ(next.texture, first.texture) << "the wiped band is used again, and its texture with it";
   EXPECT_EQ(next.uv.min.x, first.uv.min.x);
@@ -163,6 +165,8 @@ TEST_F(AtlasTest, BlocksFillTheirStripAndThenOneOnAnotherBand) {
   const int rows = Atlas::kKeptRows - Texture::kWhiteCorner;
   const Atlas::Place first = atlas.Reserve({AtlasIndex::kSharedPageWidth, rows - 40});
   EXPECT_EQ(first.corner, Texels(0, Texture::kWhiteCorner));
+  // At the full detail, two bands' pictures and the strip would be taller than the bands are wide.
+  EXPECT_EQ(first.texture->Size(), Texels(AtlasIndex::kSharedPageWidth));
 
   // 40 rows are left, beside a small block asked for next to the first: one 40 high fits them exactly, one 41 high
   // goes to a strip on another band, which holds no pictures yet.

@@ -55,6 +55,10 @@ TEST(DrawList, JoinsAnEarlierCallOfItsTextureOverWhatItDoesNotOverlap) {
   const Texture first({64, 64}), second({64, 64});
   const TextureRegion a = first.Region({8, 8}, {8, 8}), b = second.Region({8, 8}, {8, 8});
   const auto at = [](float x) { return Rect{{x, 0}, {x + 10, 10}}; };
+  // A card: its frame, a portrait over it and a name over that.
+  const auto frame = [](float x) { return Rect{{x, 0}, {x + 30, 30}}; };
+  const auto portrait = [](float x) { return Rect{{x + 5, 5}, {x + 25, 25}}; };
+  const auto name = [](float x) { return Rect{{x + 10, 10}, {x + 20, 20}}; };
   struct Case {
     const char* what;
     std::vector<std::pair<TextureRegion, Rect>> quads;
@@ -70,6 +74,11 @@ TEST(DrawList, JoinsAnEarlierCallOfItsTextureOverWhatItDoesNotOverlap) {
        {{a, at(0)}, {b, at(20)}, {a, at(40)}, {b, at(45)}, {a, at(60)}, {a, at(20)}},
        3,
        {0, 2, 4, 1, 3, 5}},
+      {"stacks side by side, a call a layer",
+       {{a, frame(0)}, {b, portrait(0)}, {a, name(0)}, {a, frame(40)}, {b, portrait(40)}, {a, name(40)}},
+       3,
+       {0, 3, 1, 4, 2, 5}},
+      {"plain colour, as far back as it overlaps nothing", {{a, at(0)}, {b, at(20)}, {{}, at(40)}}, 2, {0, 2, 1}},
   };
   for (const Case& one : cases) {
     DrawList list;
