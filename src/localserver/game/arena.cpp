@@ -17,6 +17,11 @@ constexpr int kPoolSize = 150;
 constexpr int kLowestRating = 850;
 constexpr int kRatingSpread = 1750;
 constexpr int kRatingStep = 32;
+/// The rating above the lowest at which an invented player's plants have grown all that they can. Its players grow
+/// their plants faster than they climb, so that the player meets teams as strong as a player's of that rating.
+constexpr double kGrowthSpread = 1580;
+/// Of an invented player's plants, all but one in this many wear a pet.
+constexpr int kPetOneIn = 3;
 
 struct ModeRules {
   std::string_view name;
@@ -66,8 +71,11 @@ constexpr std::array<std::string_view, 24> kLastNames{
     "wren", "fern",   "badger", "rook", "hazel", "nettle", "otter", "bramble",  "sorrel",  "finch", "heron",   "clover",
     "vole", "linnet", "yarrow", "moth", "alder", "tansy",  "stoat", "marigold", "sparrow", "rowan", "burdock", "lark"};
 
+/// How far an invented player of the rating has grown its plants, from 0 to 1.
+double GrowthAt(int elo) { return std::clamp((elo - kLowestRating) / kGrowthSpread, 0.0, 1.0); }
+
 Plant InventedPlant(const std::string& id, const std::string& code, int rarity, int elo, Dice& dice) {
-  const double climb = std::clamp(static_cast<double>(elo - kLowestRating) / kRatingSpread, 0.0, 1.0);
+  const double climb = GrowthAt(elo);
   Plant plant{.id = id, .code = code, .rarity = rarity};
   plant.star = std::clamp(1 + static_cast<int>(climb * 5) + dice.Below(2) - dice.Below(2), 1, 6);
   plant.level = std::clamp(static_cast<int>(climb * LevelMax(plant)) + 1 + dice.Below(5), 1, LevelMax(plant));
@@ -93,9 +101,22 @@ Opponent InventedPlayer(const Tables& tables, const ArenaSeason& season, int rar
   for (const auto& [code, kind] : tables.plants) codes.push_back(code);
   for (int slot = 0; slot < 4 && !codes.empty(); ++slot) {
     const auto code = codes.begin() + dice.Below(static_cast<int>(codes.size()));
-    const int plantRarity = rarity > 0 ? rarity : std::clamp(1 + static_cast<int>(climb * 4.5), 1, 5);
+    const int plantRarity = rarity > 0 ? rarity : std::clamp(1 + static_cast<int>(GrowthAt(elo) * 4.5), 1, 5);
     opponent.team.push_back(InventedPlant(fmt::format("{}-{}", opponent.id, slot + 1), *code, plantRarity, elo, dice));
     codes.erase(code);
+  }
+  // The pets come from dice of their own, so that the rest of the crowd is as it was before they came.
+  Dice petDice(static_cast<std::uint64_t>(index), opponent.id);
+  std::vector<std::string> pets;
+  for (const auto& [code, kind] : tables.pets) pets.push_back(code);
+  for (Plant& plant : opponent.team) {
+    if (pets.empty() || petDice.Below(kPetOneIn) == 0) continue;
+    const Equipment pet{.id = plant.id + "-pet",
+                        .code = petDice.Pick(pets),
+                        .rarity = std::clamp(1 + static_cast<int>(GrowthAt(elo) * 4.5), 1, 5),
+                        .star = std::clamp(1 + static_cast<int>(GrowthAt(elo) * 5), 1, 5)};
+    plant.pet = pet.id;
+    opponent.pets.push_back(pet);
   }
   opponent.avatar = opponent.team.empty() ? "101_1" : SkinOf(opponent.team.front());
   return opponent;

@@ -60,6 +60,8 @@ struct Opponent {
   int losses = 0;
   /// Plants of the plant table, of the mode's rarity, grown with the rating.
   std::vector<Plant> team;
+  /// What the team's plants wear: each pet with a skill, as a player's would.
+  std::vector<Equipment> pets;
 };
 
 /// The season's invented players, the best first. The same season always gives the same crowd, and most of it stands
