@@ -27,6 +27,12 @@ constexpr double kPowerPerStrength = 100;
 /// The arena's intro, which leads to the guided match, and the name of that match's rival.
 constexpr int kArenaIntroTutorial = 110;
 constexpr std::string_view kGuidedRival = "Bot";
+/// The guided match is a first match, which the lesson's player should win: the rival is a beginner with two plants as
+/// young as can be, and the waves are small.
+constexpr int kGuidedRivalPlants = 2;
+constexpr std::array kGuidedWaveSizes{2, 3, 3};
+/// The brain that the lesson collects pays for the throw that it teaches next.
+constexpr std::array kGuidedBrainPrices{1, 5, 8};
 
 int MonsterIdOf(int chapter, const MonsterKind& kind) { return chapter * 1000 + kind.kind; }
 
@@ -59,6 +65,17 @@ std::vector<const MonsterKind*> WaveKinds(const Tables& tables) {
   return kinds;
 }
 
+/// The crowd's player as the rival of a guided match.
+Opponent AsBeginner(Opponent opponent) {
+  if (opponent.team.size() > kGuidedRivalPlants) opponent.team.resize(kGuidedRivalPlants);
+  for (Plant& plant : opponent.team) {
+    plant.star = plant.level = 1;
+    plant.pet.clear();
+  }
+  opponent.pets.clear();
+  return opponent;
+}
+
 int PowerOf(const Tables& tables, const std::vector<const Plant*>& team) {
   double strength = 0;
   for (const Plant* plant : team) strength += Strength(tables.growth, *plant);
@@ -86,15 +103,17 @@ Json LevelOf(PlayerCall& call, const std::string& matchId, int powerLevel, doubl
   // The last kind never runs out, so that a long match keeps its waves.
   monster.back()["type"] = "unlimited";
   Json brains = Json::array();
-  for (std::size_t i = 0; i < kBrainPrices.size(); ++i) {
+  const auto& prices = guided ? kGuidedBrainPrices : kBrainPrices;
+  for (std::size_t i = 0; i < prices.size(); ++i) {
     const MonsterKind& kind = *kinds[std::min(i, kinds.size() - 1)];
-    brains.push_back({{"monsterId", std::to_string(MonsterIdOf(chapter, kind))}, {"quantity", kBrainPrices[i]}});
+    brains.push_back({{"monsterId", std::to_string(MonsterIdOf(chapter, kind))}, {"quantity", prices[i]}});
   }
   return {{"level", 1},
           {"powerLevel", powerLevel},
           {"monster", monster},
           {"braindata", brains},
-          {"wave", WavesFor(call.tables, strength, chapter)},
+          {"wave", guided ? std::vector<int>(kGuidedWaveSizes.begin(), kGuidedWaveSizes.end())
+                          : WavesFor(call.tables, strength, chapter)},
           {"wavetime", {kWaveGapSeconds}},
           {"time", guided ? kGuidedMatchSeconds : kMatchSeconds},
           {"id", fmt::format("{}-level", matchId)},
@@ -122,7 +141,8 @@ Json GrantMatch(PlayerCall& call, bool guided) {
   const ArenaStanding& standing = StandingIn(player, mode, call.now);
   const std::vector<Opponent> near = OpponentsNear(call.tables, season, standing.elo, kNearestOpponents);
   Require(!near.empty(), "No opponent could be found.");
-  const Opponent& opponent = call.dice.Pick(near);
+  const Opponent& drawn = call.dice.Pick(near);
+  const Opponent opponent = guided ? AsBeginner(drawn) : drawn;
 
   const std::string matchId = player.NewId("pvp");
   player.arenaMatch = {
