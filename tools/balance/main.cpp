@@ -208,13 +208,13 @@ void Report(const std::vector<Trial>& trials, const std::vector<Outcome>& outcom
   fmt::print("The longest battle took {:.0f} s\n", longest);
 }
 
-
 std::vector<MatchTrial> MatchTrials(const Options& options) {
   std::vector<MatchTrial> trials;
   for (const ArenaEntry& entry : kArenaEntries) {
     for (const bool active : {false, true}) {
       for (int seed = 1; seed <= options.matches; ++seed) {
-        trials.push_back({std::string(entry.profile), std::string(entry.mode), active, static_cast<std::uint64_t>(seed)});
+        trials.push_back(
+            {std::string(entry.profile), std::string(entry.mode), active, static_cast<std::uint64_t>(seed)});
       }
     }
   }
@@ -297,7 +297,7 @@ int main(int argc, char** argv) {
   CLI::App commandLine(
       "Plays every level unattended, at its stated power and at half, and the arena's modes with a passive and an "
       "active player, and reports how they fare.",
-                       "quillmoor-balance");
+      "quillmoor-balance");
   commandLine.add_option("--seeds", options.seeds, "Battles of each level at each power")->check(CLI::PositiveNumber);
   commandLine.add_option("--jobs", options.jobs, "Battles at once")->check(CLI::PositiveNumber);
   commandLine.add_option("--longest", options.longestSeconds, "Seconds of play after which a battle has not ended");

@@ -12,8 +12,8 @@
 #include "network/api_controller.h"
 #include "network/envelope.h"
 #include "tools/driver/battle.h"
-#include "tools/driver/script.h"
 #include "tools/driver/player.h"
+#include "tools/driver/script.h"
 
 namespace qm::driver {
 namespace {

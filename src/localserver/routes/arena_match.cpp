@@ -98,7 +98,8 @@ Json LevelOf(PlayerCall& call, const std::string& matchId, int powerLevel, doubl
   kinds.resize(std::min<std::size_t>(kinds.size(), kMonsterKinds));
   Json monster = Json::array();
   for (const MonsterKind* kind : kinds) {
-    monster.push_back({{"monsterId", MonsterIdOf(chapter, *kind)}, {"quantity", kQuota}, {"brain", 1}, {"type", "limit"}});
+    monster.push_back(
+        {{"monsterId", MonsterIdOf(chapter, *kind)}, {"quantity", kQuota}, {"brain", 1}, {"type", "limit"}});
   }
   // The last kind never runs out, so that a long match keeps its waves.
   monster.back()["type"] = "unlimited";
