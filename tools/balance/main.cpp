@@ -40,6 +40,8 @@ struct Options {
   std::vector<std::string> levels;
   /// Matches of each arena mode for each kind of player; none plays the arena.
   int matches = 18;
+  /// The seed of each mode's first match; the rest follow it.
+  int firstMatch = 1;
   /// "lanes" or "arena" plays only that; both when empty.
   std::string only;
 };
@@ -212,7 +214,7 @@ std::vector<MatchTrial> MatchTrials(const Options& options) {
   std::vector<MatchTrial> trials;
   for (const ArenaEntry& entry : kArenaEntries) {
     for (const bool active : {false, true}) {
-      for (int seed = 1; seed <= options.matches; ++seed) {
+      for (int seed = options.firstMatch; seed < options.firstMatch + options.matches; ++seed) {
         trials.push_back(
             {std::string(entry.profile), std::string(entry.mode), active, static_cast<std::uint64_t>(seed)});
       }
@@ -306,6 +308,8 @@ int main(int argc, char** argv) {
   commandLine.add_flag("--each", options.each, "Print the wins of each level at each share");
   commandLine.add_option("--matches", options.matches, "Arena matches of each mode for each kind of player")
       ->check(CLI::NonNegativeNumber);
+  commandLine.add_option("--first-match", options.firstMatch, "The seed of each arena mode's first match")
+      ->check(CLI::PositiveNumber);
   commandLine.add_option("--only", options.only, "Plays only the lane battle or only the arena")
       ->check(CLI::IsMember({"lanes", "arena"}));
 

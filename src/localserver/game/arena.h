@@ -58,9 +58,9 @@ struct Opponent {
   int elo = kStartingRating;
   int wins = 0;
   int losses = 0;
-  /// Plants of the plant table, of the mode's rarity, grown with the rating.
+  /// Plants of the plant table, of the mode's rarity, as strong as the rating has grown them.
   std::vector<Plant> team;
-  /// What the team's plants wear: each pet with a skill, as a player's would.
+  /// What the team's plants wear: on each, a pet of its own class, with a skill.
   std::vector<Equipment> pets;
 };
 

@@ -17,11 +17,11 @@ constexpr int kGuidedMatchSeconds = 180;
 constexpr int kWaveGapSeconds = 10;
 /// Enemies in each of the three waves that repeat, for plants as strong as the chapter's monsters: plants that have
 /// outgrown them meet more.
-constexpr std::array kWaveSizes{3, 4, 5};
+constexpr std::array kWaveSizes{3, 3, 4};
 /// Monster kinds that a match draws from, and the three that brains buy, cheapest first.
 constexpr int kMonsterKinds = 4;
 constexpr int kQuota = 12;
-constexpr std::array kBrainPrices{3, 5, 8};
+constexpr std::array kBrainPrices{3, 4, 8};
 /// A lineup's power is its plants' strength in these units.
 constexpr double kPowerPerStrength = 100;
 /// The arena's intro, which leads to the guided match, and the name of that match's rival.
@@ -144,7 +144,6 @@ Json GrantMatch(PlayerCall& call, bool guided) {
   Require(!near.empty(), "No opponent could be found.");
   const Opponent& drawn = call.dice.Pick(near);
   const Opponent opponent = guided ? AsBeginner(drawn) : drawn;
-
   const std::string matchId = player.NewId("pvp");
   player.arenaMatch = {
       .id = matchId, .mode = mode, .lineup = lineup, .opponent = opponent.id, .opponentElo = opponent.elo};
