@@ -35,7 +35,7 @@ inline constexpr RemoteText kBotPvp{"bot_pvp", R"({
     "botPetSkillData": {"sp_debuff_def_zombie": 5, "dps_buff_as_zombie": 5, "tank_buff_def_zombie": 5,
       "tank_ignore_zombie": 5, "farm_stun_zombie": 5, "farm_counter_zombie": 2}},
   "hard": {"activate_zombies": 8, "isswap": true, "smart": {"time": 30, "remaining_hp": 40, "active": 1},
-    "items": {"isRevival": true, "hp": {"type": "smallhealth", "amount": 3}, "mana": {"type": "medmana", "amount": 3}},
+    "items": {"isRevival": true, "hp": {"type": "medhealth", "amount": 1}, "mana": {"type": "medmana", "amount": 3}},
     "botPetSkillData": {"sp_debuff_def_zombie": 5, "dps_buff_as_zombie": 5, "tank_buff_def_zombie": 5,
       "tank_ignore_zombie": 5, "farm_stun_zombie": 5, "farm_counter_zombie": 2}},
   "supperhard": {"activate_zombies": 6, "isswap": true, "smart": {"time": 15, "remaining_hp": 50, "active": 2},

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <CLI/CLI.hpp>
+#include <cstdio>
 #include <fstream>
 #include <functional>
 #include <map>
@@ -78,6 +79,7 @@ std::vector<std::string> PlayInWorkers(size_t trials, int jobs, const std::funct
   const auto fileOf = [&](int worker) { return folder.Path() / fmt::format("{}.txt", worker); };
   std::vector<pid_t> children;
   for (int worker = 0; worker < jobs; ++worker) {
+    std::fflush(nullptr);  // or each worker would print again what is not yet written
     const pid_t child = fork();
     if (child < 0) throw std::runtime_error("cannot start a worker");
     if (child > 0) {
