@@ -21,18 +21,27 @@ inline constexpr RemoteText kCheckVersion{"check_version",
 /// The testers.
 inline constexpr RemoteText kUserIds{"user_ids", R"({"Ids": []})"};
 
-/// How hard the arena's automatic opponent plays, and from which places of the leaderboard.
+/// How hard the arena's automatic opponent plays, and from which places of the leaderboard: the arena's crowd is 150
+/// players, of whom the best ten meet the hardest opponent. Its pets wait for lanes as busy as an arena's get.
 inline constexpr RemoteText kBotPvp{"bot_pvp", R"({
-  "ranks": [{"type": "easy", "value": 10000}, {"type": "normal", "value": 1000},
-            {"type": "hard", "value": 200}, {"type": "supperhard", "value": 50}],
+  "ranks": [{"type": "easy", "value": 150}, {"type": "normal", "value": 120},
+            {"type": "hard", "value": 70}, {"type": "supperhard", "value": 10}],
   "easy": {"activate_zombies": 14, "isswap": false, "smart": {"time": 60, "remaining_hp": 20, "active": 0},
-    "items": {"isRevival": false, "hp": {"type": "smallhealth", "amount": 1}, "mana": {"type": "smallmana", "amount": 1}}},
+    "items": {"isRevival": false, "hp": {"type": "smallhealth", "amount": 1}, "mana": {"type": "smallmana", "amount": 1}},
+    "botPetSkillData": {"sp_debuff_def_zombie": 5, "dps_buff_as_zombie": 5, "tank_buff_def_zombie": 5,
+      "tank_ignore_zombie": 5, "farm_stun_zombie": 5, "farm_counter_zombie": 2}},
   "normal": {"activate_zombies": 11, "isswap": false, "smart": {"time": 45, "remaining_hp": 30, "active": 1},
-    "items": {"isRevival": false, "hp": {"type": "medhealth", "amount": 2}, "mana": {"type": "medmana", "amount": 2}}},
+    "items": {"isRevival": false, "hp": {"type": "medhealth", "amount": 2}, "mana": {"type": "medmana", "amount": 2}},
+    "botPetSkillData": {"sp_debuff_def_zombie": 5, "dps_buff_as_zombie": 5, "tank_buff_def_zombie": 5,
+      "tank_ignore_zombie": 5, "farm_stun_zombie": 5, "farm_counter_zombie": 2}},
   "hard": {"activate_zombies": 8, "isswap": true, "smart": {"time": 30, "remaining_hp": 40, "active": 1},
-    "items": {"isRevival": true, "hp": {"type": "medhealth", "amount": 3}, "mana": {"type": "medmana", "amount": 3}}},
+    "items": {"isRevival": true, "hp": {"type": "medhealth", "amount": 1}, "mana": {"type": "medmana", "amount": 3}},
+    "botPetSkillData": {"sp_debuff_def_zombie": 5, "dps_buff_as_zombie": 5, "tank_buff_def_zombie": 5,
+      "tank_ignore_zombie": 5, "farm_stun_zombie": 5, "farm_counter_zombie": 2}},
   "supperhard": {"activate_zombies": 6, "isswap": true, "smart": {"time": 15, "remaining_hp": 50, "active": 2},
-    "items": {"isRevival": true, "hp": {"type": "bighealth", "amount": 3}, "mana": {"type": "bigmana", "amount": 3}}}
+    "items": {"isRevival": true, "hp": {"type": "bighealth", "amount": 3}, "mana": {"type": "bigmana", "amount": 3}},
+    "botPetSkillData": {"sp_debuff_def_zombie": 5, "dps_buff_as_zombie": 5, "tank_buff_def_zombie": 5,
+      "tank_ignore_zombie": 5, "farm_stun_zombie": 5, "farm_counter_zombie": 2}}
 })"};
 
 /// How often each segment of players meets an interstitial.

@@ -66,7 +66,7 @@ TEST_F(ArenaMatchRoutes, AResultIsSettledOnceAndMovesBothRatings) {
   const Json health = PlantOf("plant-109")["stats"]["HP"];
   const Json answer = Post("/api/pvp/submitResult", Result(match, "win", {{{"id", "plant-109"}, {"HP", 12.5}}}));
   EXPECT_EQ(answer["result"], "win");
-  EXPECT_GT(answer["elo"], 1450);
+  EXPECT_GT(answer["elo"], 1480);
   EXPECT_LT(answer["competitorElo"], opponent);
   EXPECT_EQ(Get("/api/pvp/beginPVPInfo?type=pvp_free")["current"]["elo"], answer["elo"]);
   // The match's wounds do not stay.

@@ -169,7 +169,7 @@ TEST_F(ArenaRoutes, TheLobbyGivesTheOwnPlaceTheRewardsAndTheModesLineup) {
   Become("veteran");
   const Json lobby = Get("/api/pvp/beginPVPInfo?type=pvp_free");
   const Json& current = lobby["current"];
-  EXPECT_EQ(current["elo"], 1450);
+  EXPECT_EQ(current["elo"], 1480);
   EXPECT_EQ(current["rank"], "Silver");
   EXPECT_EQ(current["name"], "old heather");
   EXPECT_EQ(lobby["nextRank"], 1500);

@@ -40,7 +40,7 @@ TEST_F(EquipmentRoutes, WhatIsNotThePlayersOrIsWornElsewhereOrLockedIsRefused) {
       {"/api/heros/removeorb", {{"heroId", "plant-112"}, {"indexOrb", 1}}},
       {"/api/heros/addpet", {{"heroId", "plant-101"}, {"petId", "pet-201"}}},
       {"/api/heros/addpet", {{"heroId", "plant-101"}, {"petId", "pet-999"}}},
-      {"/api/heros/removepet/plant-102", Json::object()},
+      {"/api/heros/removepet/plant-111", Json::object()},
   };
   for (const auto& [path, body] : refused) ExpectRefused(path, body);
 }

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <optional>
 
 #include "localserver/base/dice.h"
 #include "localserver/base/refusal.h"
@@ -17,6 +19,12 @@ constexpr int kPoolSize = 150;
 constexpr int kLowestRating = 850;
 constexpr int kRatingSpread = 1750;
 constexpr int kRatingStep = 32;
+/// The rating above the lowest at which an invented player's plants have grown all that they can. Its players grow
+/// their plants faster than they climb, so that the player meets teams as strong as a player's of that rating.
+constexpr double kGrowthSpread = 3300;
+constexpr size_t kTeamSize = 4;
+/// The levels by which an invented player's plant may stand above or below what the rating has grown.
+constexpr int kLevelsAstray = 3;
 
 struct ModeRules {
   std::string_view name;
@@ -66,12 +74,70 @@ constexpr std::array<std::string_view, 24> kLastNames{
     "wren", "fern",   "badger", "rook", "hazel", "nettle", "otter", "bramble",  "sorrel",  "finch", "heron",   "clover",
     "vole", "linnet", "yarrow", "moth", "alder", "tansy",  "stoat", "marigold", "sparrow", "rowan", "burdock", "lark"};
 
-Plant InventedPlant(const std::string& id, const std::string& code, int rarity, int elo, Dice& dice) {
-  const double climb = std::clamp(static_cast<double>(elo - kLowestRating) / kRatingSpread, 0.0, 1.0);
-  Plant plant{.id = id, .code = code, .rarity = rarity};
-  plant.star = std::clamp(1 + static_cast<int>(climb * 5) + dice.Below(2) - dice.Below(2), 1, 6);
-  plant.level = std::clamp(static_cast<int>(climb * LevelMax(plant)) + 1 + dice.Below(5), 1, LevelMax(plant));
+/// How far an invented player of the rating has grown its plants, from 0 to 1.
+double GrowthAt(int elo) { return std::clamp((elo - kLowestRating) / kGrowthSpread, 0.0, 1.0); }
+
+/// The rarity that a free arena's player has reached at the growth, from 1 to 5 and in between; any other arena's is
+/// its own.
+double RarityAt(int modeRarity, double grown) { return modeRarity > 0 ? modeRarity : 1 + grown * 4; }
+
+/// How strong an invented player's plants are at the growth: as a plant that has gained that share of all the levels,
+/// of the rarity reached, so that neighbouring ratings meet neighbouring strengths.
+double StrengthAt(const Growth& growth, double rarity, double grown) {
+  const int lower = static_cast<int>(rarity);
+  const int upper = std::min(lower + 1, static_cast<int>(growth.byRarity.size()));
+  Plant typical{.rarity = lower};
+  SetLevelsGained(typical, static_cast<int>(std::lround(grown * MostLevelsGained())));
+  const double atLower = Strength(growth, typical);
+  typical.rarity = upper;
+  return std::lerp(atLower, Strength(growth, typical), rarity - lower);
+}
+
+/// A plant as strong as the rating has grown, give or take a few levels. Between two rarities the dice choose one,
+/// and the plant has grown as far as makes up the difference.
+Plant InventedPlant(const Growth& growth, const std::string& id, const std::string& code, int modeRarity, int elo,
+                    Dice& dice) {
+  const double grown = GrowthAt(elo);
+  const double rarity = RarityAt(modeRarity, grown);
+  Plant plant{.id = id, .code = code, .rarity = static_cast<int>(rarity)};
+  if (dice.Below(100) < static_cast<int>((rarity - plant.rarity) * 100)) ++plant.rarity;
+  const int levels = LevelsForStrength(growth, plant.rarity, StrengthAt(growth, rarity, grown)) +
+                     dice.Below(2 * kLevelsAstray + 1) - kLevelsAstray;
+  SetLevelsGained(plant, std::clamp(levels, 0, MostLevelsGained()));
   return plant;
+}
+
+/// A pet of the plant's own class, which raises its skill, with as many charges as the rating has grown stars.
+std::optional<Equipment> InventedPet(const Tables& tables, const Plant& plant, double grown, Dice& dice) {
+  const int classType = tables.plants.at(plant.code).classType;
+  std::vector<std::string> fitting;
+  for (const auto& [code, kind] : tables.pets) {
+    if (kind.classType == classType) fitting.push_back(code);
+  }
+  if (fitting.empty()) return std::nullopt;
+  return Equipment{.id = plant.id + "-pet",
+                   .code = dice.Pick(fitting),
+                   .rarity = plant.rarity,
+                   .star = std::clamp(1 + static_cast<int>(std::lround(grown * 4)), 1, 5)};
+}
+
+/// Four plants of the plant table, as a player would field them: one of each class while the classes last, in an
+/// order of the dice.
+std::vector<std::string> TeamCodes(const Tables& tables, Dice& dice) {
+  std::map<int, std::vector<std::string>> byClass;
+  for (const auto& [code, kind] : tables.plants) byClass[kind.classType].push_back(code);
+  std::vector<std::string> codes;
+  while (codes.size() < kTeamSize && !byClass.empty()) {
+    for (auto kind = byClass.begin(); kind != byClass.end() && codes.size() < kTeamSize;) {
+      std::vector<std::string>& choices = kind->second;
+      const auto chosen = choices.begin() + dice.Below(static_cast<int>(choices.size()));
+      codes.push_back(*chosen);
+      choices.erase(chosen);
+      kind = choices.empty() ? byClass.erase(kind) : std::next(kind);
+    }
+  }
+  for (size_t i = codes.size(); i > 1; --i) std::swap(codes[i - 1], codes[dice.Below(static_cast<int>(i))]);
+  return codes;
 }
 
 Opponent InventedPlayer(const Tables& tables, const ArenaSeason& season, int rarity, int index, Dice& dice) {
@@ -89,13 +155,16 @@ Opponent InventedPlayer(const Tables& tables, const ArenaSeason& season, int rar
   opponent.wins = static_cast<int>(played * (0.35 + 0.4 * climb));
   opponent.losses = played - opponent.wins;
 
-  std::vector<std::string> codes;
-  for (const auto& [code, kind] : tables.plants) codes.push_back(code);
-  for (int slot = 0; slot < 4 && !codes.empty(); ++slot) {
-    const auto code = codes.begin() + dice.Below(static_cast<int>(codes.size()));
-    const int plantRarity = rarity > 0 ? rarity : std::clamp(1 + static_cast<int>(climb * 4.5), 1, 5);
-    opponent.team.push_back(InventedPlant(fmt::format("{}-{}", opponent.id, slot + 1), *code, plantRarity, elo, dice));
-    codes.erase(code);
+  // The team comes from dice of its own, so that the crowd's ratings stand whatever its teams are.
+  Dice teamDice(static_cast<std::uint64_t>(index), opponent.id);
+  for (const std::string& code : TeamCodes(tables, teamDice)) {
+    const std::string id = fmt::format("{}-{}", opponent.id, opponent.team.size() + 1);
+    Plant plant = InventedPlant(tables.growth, id, code, rarity, elo, teamDice);
+    if (std::optional<Equipment> pet = InventedPet(tables, plant, GrowthAt(elo), teamDice)) {
+      plant.pet = pet->id;
+      opponent.pets.push_back(*std::move(pet));
+    }
+    opponent.team.push_back(std::move(plant));
   }
   opponent.avatar = opponent.team.empty() ? "101_1" : SkinOf(opponent.team.front());
   return opponent;

@@ -58,8 +58,10 @@ struct Opponent {
   int elo = kStartingRating;
   int wins = 0;
   int losses = 0;
-  /// Plants of the plant table, of the mode's rarity, grown with the rating.
+  /// Plants of the plant table, of the mode's rarity, as strong as the rating has grown them.
   std::vector<Plant> team;
+  /// What the team's plants wear: on each, a pet of its own class, with a skill.
+  std::vector<Equipment> pets;
 };
 
 /// The season's invented players, the best first. The same season always gives the same crowd, and most of it stands

@@ -1,5 +1,6 @@
 #include "localserver/game/growth.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numeric>
 
@@ -45,6 +46,24 @@ void GainExp(Plant& plant, int exp) {
 
 double Strength(const Growth& growth, const Plant& plant) {
   return (1 + growth.perLevel * std::pow(LevelsGained(plant), growth.exponent)) * growth.byRarity.at(plant.rarity - 1);
+}
+
+int MostLevelsGained() { return std::accumulate(kLevelsByStar.begin(), kLevelsByStar.end(), -1); }
+
+int LevelsForStrength(const Growth& growth, int rarity, double strength) {
+  const double share = strength / growth.byRarity.at(rarity - 1) - 1;
+  if (share <= 0) return 0;
+  const double levels = std::pow(share / growth.perLevel, 1 / growth.exponent);
+  return static_cast<int>(std::lround(std::min<double>(levels, MostLevelsGained())));
+}
+
+void SetLevelsGained(Plant& plant, int levels) {
+  plant.star = 1;
+  while (plant.star < std::ssize(kLevelsByStar) && levels >= LevelMax(plant)) {
+    levels -= LevelMax(plant);
+    ++plant.star;
+  }
+  plant.level = std::clamp(levels + 1, 1, LevelMax(plant));
 }
 
 void SetHealth(Plant& plant, double health, Time now, const Config& config) {

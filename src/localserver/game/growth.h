@@ -17,6 +17,13 @@ void GainExp(Plant& plant, int exp);
 
 /// How many times stronger the plant is than a common one of one star at level 1.
 double Strength(const Growth& growth, const Plant& plant);
+/// All the levels that a plant can gain, from one star at level 1 to the last level of the last star.
+int MostLevelsGained();
+/// The levels, those of earlier stars included, that a plant of the rarity must have gained to be that strong: 0 for
+/// one weaker than a fresh one, and all that it can gain for one stronger than a full-grown one.
+int LevelsForStrength(const Growth& growth, int rarity, double strength);
+/// Sets the star and level of a plant that has gained that many levels, as it would stand without stars to spare.
+void SetLevelsGained(Plant& plant, int levels);
 
 /// Sets the health; a plant that falls starts its wait for revival, and one that stands again ends it.
 void SetHealth(Plant& plant, double health, Time now, const Config& config);

@@ -124,6 +124,9 @@ TEST_F(ArenaLobby, EachModesEditorListsItsRarityAndStartsFromEmptySlots) {
   Finish(lobby->OnClickChangeStrategic(LobbyController::kPlantsTab));
   Play("wait 0.5\n tap #lineup/done\n wait 0.5");
   OpenMode(PvpModeEnum::pvp_rare);
+  // The rare arena's team is full; one plant leaves it, so that a slot is free.
+  lobby->Data()->strategic->heros[3].clear();
+  Plant(101)->inStrategicPVPRare = false;
   Finish(lobby->OnClickChangeStrategic(LobbyController::kPlantsTab));
   Play("wait 0.5\n expect #lineup/slot4/highlight\n expect-not \"Gorse\"\n expect \"Neep\"");
 

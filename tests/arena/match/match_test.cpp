@@ -117,14 +117,14 @@ TEST_F(ArenaMatch, OnlyTheOpponentsLowPlantsAskForASwapAndAPlotThatHasSwappedNev
 // The veteran meets a difficulty that drinks the medium potion, and early on no healing skill has cooled down.
 TEST_F(ArenaMatch, TheOpponentDrinksItsPotionsOnAWeakPlantAndLeavesTheOthers) {
   Enter();
-  Play("wait 2 \n expect-not \"0/3\"");
+  Play("wait 2 \n expect-not \"0/1\"");
   const Ref<PlantController> rival = Side(2).GetPlantsList().front();
   const int hit = static_cast<int>(rival->GetPlantData()->stats.maxiumHP / 50);
   for (int i = 0; i < 200 && rival->IsLive(); ++i) {
     rival->TakeDamage(hit);
     Play("wait 0.05");
   }
-  Play("expect \"0/3\" \n expect \"1/1\"");
+  Play("expect \"0/1\" \n expect \"1/1\"");
 }
 
 TEST_F(ArenaMatch, EachSidesAimedSkillsLandOnlyInItsOwnLanes) {

@@ -111,6 +111,13 @@ bool PvpAutoSkillController::UsePetSkill(int key) {
   const Ref<PetSkillController> skill = GetPetSkill(key);
   if (!skill || !skill->CanActive()) return false;
   skill->OnActiveSkill();
+  // Its button shows the charge spent and cools down, as the player's does at a press.
+  for (const Ref<PetSkillButtonController>& button : petSkills) {
+    if (button && button->GetSkill() == skill) {
+      button->UpdateActiveNum();
+      button->StartCooldown();
+    }
+  }
   return true;
 }
 
