@@ -5,7 +5,10 @@
 #include "arena/match/pvp_player_controller.h"
 #include "data/pvp_level_data_controller.h"
 #include "engine/base/time.h"
+#include "engine/draw/screen.h"
+#include "engine/ui/canvas.h"
 #include "tests/support/game_test.h"
+#include "tutorial/overlays/tutorial_overlay.h"
 
 namespace qm {
 namespace {
@@ -20,6 +23,14 @@ class ArenaGuidedMatch : public GameTest {
   }
   static BrainItemController& Brains() { return *PvpGamePlayController::Instance()->GetPlayer(1)->GetBrainItem(); }
   static int FirstPrice() { return Brains().Buttons().front()->GetBrainRequire(); }
+  /// Taps where the pause button is drawn, covered or not, without waiting for it.
+  void TapPause() {
+    const Ref<Node> pause = TutorialFocus::FindVisible("playerHud/pause");
+    ASSERT_TRUE(pause);
+    const Vec2 middle = ScreenRect(pause).Center();
+    Play(fmt::format("tap {:.0f},{:.0f}", middle.x, Screen::Size().y - middle.y));
+  }
+  static bool Quitting() { return static_cast<bool>(TutorialFocus::FindVisible("quitPanel/stay")); }
 };
 
 TEST_F(ArenaGuidedMatch, EachStepHoldsTheMatchUntilItsTapAndAnEarlyTapStopsNothing) {
@@ -50,6 +61,20 @@ TEST_F(ArenaGuidedMatch, EachStepHoldsTheMatchUntilItsTapAndAnEarlyTapStopsNothi
   EXPECT_FALSE(PvpLevels().IsTut());
   EXPECT_EQ(Brains().BrainQuantity(), 0) << "the tap threw the first enemy";
   Play("expect-not #throw/tap");
+}
+
+// While the match stands still between the sides' steps the lesson takes the taps; once it runs on towards the first
+// brain, the match is the player's.
+TEST_F(ArenaGuidedMatch, TakesTheTapsBetweenTheSidesButLeavesTheRunningMatchToThePlayer) {
+  Enter(true);
+  Play("wait 1.5 \n tap #rivalLanes");
+  TapPause();
+  Play("wait 0.5 \n expect #ownLanes/tip");
+  EXPECT_FALSE(Quitting());
+  Play("tap #ownLanes \n wait 0.5");
+  TapPause();
+  EXPECT_TRUE(Quitting()) << "the veil over the running match takes no tap";
+  EXPECT_EQ(Time::Scale(), 1);
 }
 
 TEST_F(ArenaGuidedMatch, WithoutTheTutorialFlagTheCounterOffersNoThrow) {

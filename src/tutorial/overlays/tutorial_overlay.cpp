@@ -14,6 +14,8 @@ namespace qm {
 
 namespace {
 
+constexpr std::string_view kHoldLayer = "hold";
+
 void Place(Node& piece, const NodeRef& target, Vec2 offset) {
   // The middle of what it shows, which for a figure of the battle is where it stands.
   const Vec2 middle = target->LocalRect().Center() + target->ToLocal(Vec2(target->Position()) + offset);
@@ -49,7 +51,7 @@ void TutorialOverlay::Press(const NodeRef& target) {
   if (const auto button = target->GetInChildren<Button>()) button->Click();
 }
 
-void TutorialOverlay::PlaceOnTab(Node& mask, Node& button, Ref<MenuTabIcon> LeftMenu::* tab) {
+void TutorialOverlay::PlaceOnTab(Node& mask, Node& button, Ref<MenuTabIcon> LeftMenu::*tab) {
   if (!MngMenu::Instance) return;
   const auto& bar = Menu().GetLeftMenu();
   if (!bar || !(bar.Get()->*tab)) return;
@@ -67,7 +69,14 @@ Ref<Node> TutorialOverlay::FindBelow(const Node& node, std::string_view name) {
 
 void TutorialOverlay::OnDestroy() { EndTutorial(); }
 
+void TutorialOverlay::HoldTaps(bool hold) {
+  if (const Ref<Node> layer = FindBelow(GetNode(), kHoldLayer)) layer->SetActive(hold);
+}
+
+// A lesson that ends without going, as one whose last step hands over to a screen that may refuse it, leaves that
+// screen to the player.
 void TutorialOverlay::EndTutorial() {
+  HoldTaps(false);
   if (std::exchange(ended, true) || !HoldsRunningFlag()) return;
   Tutorials().EndTutorial();
 }

@@ -22,13 +22,16 @@ class TutorialOverlay : public Component {
   /// Taps the first button on the node or below it, as the player would.
   static void Press(const NodeRef& target);
   /// Moves a cut-out and its tap area onto a tab of the home screen's bar; without the bar they stay.
-  static void PlaceOnTab(Node& mask, Node& button, Ref<MenuTabIcon> LeftMenu::* tab);
+  static void PlaceOnTab(Node& mask, Node& button, Ref<MenuTabIcon> LeftMenu::*tab);
   /// The first node of that name below this one, depth first.
   static Ref<Node> FindBelow(const Node& node, std::string_view name);
 
  protected:
   void OnDestroy() override;
-  /// Clears the running flag, once.
+  /// Takes the taps that land between the steps, on the layer named `hold` under them, or lets them through again.
+  /// A lesson whose battle goes on under it takes them only from its first step.
+  void HoldTaps(bool hold);
+  /// Lets the taps through, and clears the running flag, once.
   void EndTutorial();
   /// Whether a trigger set the running flag for this overlay, which then clears it.
   virtual bool HoldsRunningFlag() const { return true; }
