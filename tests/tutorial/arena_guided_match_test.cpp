@@ -5,9 +5,8 @@
 #include "arena/match/pvp_player_controller.h"
 #include "data/pvp_level_data_controller.h"
 #include "engine/base/time.h"
-#include "engine/draw/screen.h"
-#include "engine/ui/canvas.h"
 #include "tests/support/game_test.h"
+#include "tests/tutorial/stray_tap.h"
 #include "tutorial/overlays/tutorial_overlay.h"
 
 namespace qm {
@@ -23,13 +22,7 @@ class ArenaGuidedMatch : public GameTest {
   }
   static BrainItemController& Brains() { return *PvpGamePlayController::Instance()->GetPlayer(1)->GetBrainItem(); }
   static int FirstPrice() { return Brains().Buttons().front()->GetBrainRequire(); }
-  /// Taps where the pause button is drawn, covered or not, without waiting for it.
-  void TapPause() {
-    const Ref<Node> pause = TutorialFocus::FindVisible("playerHud/pause");
-    ASSERT_TRUE(pause);
-    const Vec2 middle = ScreenRect(pause).Center();
-    Play(fmt::format("tap {:.0f},{:.0f}", middle.x, Screen::Size().y - middle.y));
-  }
+  void TapPause() { Play(StrayTap("playerHud/pause")); }
   static bool Quitting() { return static_cast<bool>(TutorialFocus::FindVisible("quitPanel/stay")); }
 };
 

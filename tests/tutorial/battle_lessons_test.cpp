@@ -5,6 +5,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/ui/canvas.h"
 #include "tests/support/battle_test.h"
+#include "tests/tutorial/stray_tap.h"
 #include "tutorial/framework/event_manager.h"
 #include "tutorial/framework/game_event.h"
 #include "tutorial/overlays/tutorial_overlay.h"
@@ -15,13 +16,7 @@ namespace {
 /// A battle with a lesson: the pause button, which leads out of it, is the stray tap of choice.
 class BattleLessonTest : public BattleTest {
  protected:
-  /// Taps where the pause button is drawn, covered or not, without waiting for it.
-  void TapPause() {
-    const Ref<Node> pause = TutorialFocus::FindVisible("hud/pause");
-    ASSERT_TRUE(pause);
-    const Vec2 middle = ScreenRect(pause).Center();
-    Play(fmt::format("tap {:.0f},{:.0f}", middle.x, Screen::Size().y - middle.y));
-  }
+  void TapPause() { Play(StrayTap("hud/pause")); }
   static bool Paused() { return static_cast<bool>(TutorialFocus::FindVisible("pausePanel/exit")); }
   static void Learnt(int id) {
     for (const Ref<GameEvent>& event : Tutorials().Events()) {
@@ -141,6 +136,9 @@ TEST_F(SwapLessonTest, TakesTheTapsThatLandBetweenItsSteps) {
   EXPECT_NE(plants(), before) << "the two plants changed places";
 }
 
+// Whatever lands where, the lesson goes on or ends, and the battle can be left.
+TEST_F(SwapLessonTest, RandomTapsLeaveAWayOut) { Play("monkey 200 \n leave"); }
+
 /// The first battle with the angry mode, of a player past level 3.
 class AngryLessonTest : public BattleLessonTest {
  protected:
@@ -173,6 +171,8 @@ TEST_F(AngryLessonTest, TakesTheTapsBetweenItsStepsButNotBeforeTheFirst) {
   TapPause();
   EXPECT_TRUE(Paused()) << "the lesson has gone and the battle is the player's again";
 }
+
+TEST_F(AngryLessonTest, RandomTapsLeaveAWayOut) { Play("wait-for #intro/tap 20 \n monkey 200 \n leave"); }
 
 }  // namespace
 }  // namespace qm

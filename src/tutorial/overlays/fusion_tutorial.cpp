@@ -142,7 +142,7 @@ class FusionTutorialPanel final : public TutorialOverlay, public ReceivedPlantsO
   }
 
   /// Waits, then finds the card of the plant at `index` and keeps it in `card`.
-  Task<> ShowNextPlant(size_t index, Ref<FusionPlantCardController> FusionTutorialPanel::*card) {
+  Task<> ShowNextPlant(size_t index, Ref<FusionPlantCardController> FusionTutorialPanel::* card) {
     co_await Delay(kCardMs);
     this->*card = CardOf(index);
     co_await ShowPlantLayer(index);

@@ -51,7 +51,7 @@ void TutorialOverlay::Press(const NodeRef& target) {
   if (const auto button = target->GetInChildren<Button>()) button->Click();
 }
 
-void TutorialOverlay::PlaceOnTab(Node& mask, Node& button, Ref<MenuTabIcon> LeftMenu::*tab) {
+void TutorialOverlay::PlaceOnTab(Node& mask, Node& button, Ref<MenuTabIcon> LeftMenu::* tab) {
   if (!MngMenu::Instance) return;
   const auto& bar = Menu().GetLeftMenu();
   if (!bar || !(bar.Get()->*tab)) return;

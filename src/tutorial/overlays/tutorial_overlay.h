@@ -22,7 +22,7 @@ class TutorialOverlay : public Component {
   /// Taps the first button on the node or below it, as the player would.
   static void Press(const NodeRef& target);
   /// Moves a cut-out and its tap area onto a tab of the home screen's bar; without the bar they stay.
-  static void PlaceOnTab(Node& mask, Node& button, Ref<MenuTabIcon> LeftMenu::*tab);
+  static void PlaceOnTab(Node& mask, Node& button, Ref<MenuTabIcon> LeftMenu::* tab);
   /// The first node of that name below this one, depth first.
   static Ref<Node> FindBelow(const Node& node, std::string_view name);
 
