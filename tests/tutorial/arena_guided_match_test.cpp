@@ -6,6 +6,8 @@
 #include "data/pvp_level_data_controller.h"
 #include "engine/base/time.h"
 #include "tests/support/game_test.h"
+#include "tests/tutorial/stray_tap.h"
+#include "tutorial/overlays/tutorial_overlay.h"
 
 namespace qm {
 namespace {
@@ -20,6 +22,8 @@ class ArenaGuidedMatch : public GameTest {
   }
   static BrainItemController& Brains() { return *PvpGamePlayController::Instance()->GetPlayer(1)->GetBrainItem(); }
   static int FirstPrice() { return Brains().Buttons().front()->GetBrainRequire(); }
+  void TapPause() { Play(StrayTap("playerHud/pause")); }
+  static bool Quitting() { return static_cast<bool>(TutorialFocus::FindVisible("quitPanel/stay")); }
 };
 
 TEST_F(ArenaGuidedMatch, EachStepHoldsTheMatchUntilItsTapAndAnEarlyTapStopsNothing) {
@@ -50,6 +54,20 @@ TEST_F(ArenaGuidedMatch, EachStepHoldsTheMatchUntilItsTapAndAnEarlyTapStopsNothi
   EXPECT_FALSE(PvpLevels().IsTut());
   EXPECT_EQ(Brains().BrainQuantity(), 0) << "the tap threw the first enemy";
   Play("expect-not #throw/tap");
+}
+
+// While the match stands still between the sides' steps the lesson takes the taps; once it runs on towards the first
+// brain, the match is the player's.
+TEST_F(ArenaGuidedMatch, TakesTheTapsBetweenTheSidesButLeavesTheRunningMatchToThePlayer) {
+  Enter(true);
+  Play("wait 1.5 \n tap #rivalLanes");
+  TapPause();
+  Play("wait 0.5 \n expect #ownLanes/tip");
+  EXPECT_FALSE(Quitting());
+  Play("tap #ownLanes \n wait 0.5");
+  TapPause();
+  EXPECT_TRUE(Quitting()) << "the veil over the running match takes no tap";
+  EXPECT_EQ(Time::Scale(), 1);
 }
 
 TEST_F(ArenaGuidedMatch, WithoutTheTutorialFlagTheCounterOffersNoThrow) {

@@ -62,6 +62,7 @@ class PvpIntroIngameTutorialPanel final : public TutorialOverlay, public BrainTu
     blackLayer->SetActive(true);
     competitorLaneLayer->SetActive(true);
     myBlurBg->SetActive(true);
+    HoldTaps(true);
     Freeze();
   }
 
@@ -79,6 +80,7 @@ class PvpIntroIngameTutorialPanel final : public TutorialOverlay, public BrainTu
   void OnClickMyLaneLayer() {
     myLaneLayer->SetActive(false);
     competitorBlurBg->SetActive(false);
+    HoldTaps(false);
     Resume();
   }
 

@@ -92,6 +92,7 @@ class AngryTimeTutorialController final : public TutorialOverlay {
     hasCompleteTut = false;
     co_await Delay(kIntroMs);
     PauseGame();
+    HoldTaps(true);
     introlayer->SetActive(true);
   }
 

@@ -1,5 +1,6 @@
 // The overlays that teach a lane battle's controls: a plant's skill and the swap of two plants. Each stops the battle
-// while it waits for a tap and lets it run between its steps; their own waits count real time.
+// while it waits for a tap and lets it run between its steps, where it takes the taps that are not its own; their own
+// waits count real time.
 #include "battle/enemies/enemy_controller.h"
 #include "battle/plants/plant_controller.h"
 #include "battle/plants/plant_swapper_controller.h"
@@ -16,8 +17,8 @@ namespace {
 constexpr int kSettleMs = 100;
 constexpr int kSwapLayerMs = 400;
 
-/// Lets the plants gather mana, stops the battle at the skill button, and casts the skill on the enemy that the first
-/// plant is aiming at.
+/// Lets the plants gather mana while the player plays, stops the battle at the skill button, and casts the skill on the
+/// enemy that the first plant is aiming at.
 class SkillIntroTutorialPanel final : public TutorialOverlay {
  public:
   static void Describe(Schema<SkillIntroTutorialPanel>& schema) {
@@ -38,6 +39,7 @@ class SkillIntroTutorialPanel final : public TutorialOverlay {
   Routine WaitForMana() {
     co_await Seconds(kManaSeconds);
     PauseGame();
+    HoldTaps(true);
     skillBtn = FindFirst<SkillButtonController>();
     // The tap area goes with the cut-out: a tap that fell through it would start the button's own aim, which the
     // stopped battle never lets end.

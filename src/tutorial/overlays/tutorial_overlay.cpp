@@ -14,6 +14,8 @@ namespace qm {
 
 namespace {
 
+constexpr std::string_view kHoldLayer = "hold";
+
 void Place(Node& piece, const NodeRef& target, Vec2 offset) {
   // The middle of what it shows, which for a figure of the battle is where it stands.
   const Vec2 middle = target->LocalRect().Center() + target->ToLocal(Vec2(target->Position()) + offset);
@@ -67,7 +69,14 @@ Ref<Node> TutorialOverlay::FindBelow(const Node& node, std::string_view name) {
 
 void TutorialOverlay::OnDestroy() { EndTutorial(); }
 
+void TutorialOverlay::HoldTaps(bool hold) {
+  if (const Ref<Node> layer = FindBelow(GetNode(), kHoldLayer)) layer->SetActive(hold);
+}
+
+// A lesson that ends without going, as one whose last step hands over to a screen that may refuse it, leaves that
+// screen to the player.
 void TutorialOverlay::EndTutorial() {
+  HoldTaps(false);
   if (std::exchange(ended, true) || !HoldsRunningFlag()) return;
   Tutorials().EndTutorial();
 }

@@ -28,7 +28,10 @@ class TutorialOverlay : public Component {
 
  protected:
   void OnDestroy() override;
-  /// Clears the running flag, once.
+  /// Takes the taps that land between the steps, on the layer named `hold` under them, or lets them through again.
+  /// A lesson whose battle goes on under it takes them only from its first step.
+  void HoldTaps(bool hold);
+  /// Lets the taps through, and clears the running flag, once.
   void EndTutorial();
   /// Whether a trigger set the running flag for this overlay, which then clears it.
   virtual bool HoldsRunningFlag() const { return true; }
