@@ -47,7 +47,7 @@ std::string DailyResetText(DateTime utcNow) {
   const auto left =
       std::chrono::duration_cast<std::chrono::seconds>(StartOfDay(utcNow) + std::chrono::days(1) - utcNow);
   const ToolHelper::HoursMinutes shown = ToolHelper::BegunMinutesLeft(left.count());
-  return fmt::format("Reset daily limit at {:02}h {:02}m.", shown.hours, shown.minutes);
+  return Localize("Menu", "shop_energy_reset", fmt::format("{:02}", shown.hours), fmt::format("{:02}", shown.minutes));
 }
 
 QM_COMPONENT(ShopItemDrop);
