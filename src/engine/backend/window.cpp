@@ -76,6 +76,8 @@ struct Window::Native {
     int lastFrame = 0;
     /// Made ahead, and not drawn yet.
     bool ahead = false;
+    /// Made again, at the size that the texture grew to: all that it holds goes before it is drawn from.
+    bool anew = false;
     /// The pixels of the patches after `serial`, by their serials, while they are made.
     std::map<int, std::shared_future<Bitmap>> making;
   };
@@ -111,6 +113,7 @@ struct Window::Native {
       Uploaded& uploaded = textures[call.texture];
       uploaded.lastFrame = frame;
       uploaded.ahead = false;
+      if (Outgrown(uploaded, *call.texture)) uploaded = {.lastFrame = frame, .anew = true};
       if (!uploaded.texture && (complete || made == 0 || made + Bytes(*call.texture) <= kMadeBytes)) {
         uploaded.texture = CreateTexture(call.texture->Size(), SDL_TEXTUREACCESS_STATIC);
         made += Bytes(*call.texture);
@@ -125,7 +128,8 @@ struct Window::Native {
       if (!uploaded.texture) continue;
       // In order, for a later patch may cover part of an earlier one. After a wipe, all of them.
       const std::span<const Texture::Patch> patches = call.texture->PatchesAfter(uploaded.serial);
-      const bool whole = complete || (uploaded.serial > 0 && std::ranges::any_of(patches, &Texture::Patch::wipe));
+      const bool whole =
+          complete || uploaded.anew || (uploaded.serial > 0 && std::ranges::any_of(patches, &Texture::Patch::wipe));
       for (const Texture::Patch& patch : patches) {
         const std::shared_future<Bitmap>& pixels = uploaded.making.at(patch.serial);
         if (!whole &&
@@ -137,7 +141,15 @@ struct Window::Native {
         uploaded.serial = patch.serial;
       }
       std::erase_if(uploaded.making, [&](const auto& made) { return made.first <= uploaded.serial; });
+      uploaded.anew = false;
     }
+  }
+
+  /// The driver's copy is smaller than the texture has grown.
+  static bool Outgrown(const Uploaded& uploaded, const Texture& texture) {
+    Texels size;
+    return uploaded.texture && SDL_QueryTexture(uploaded.texture.get(), nullptr, nullptr, &size.x, &size.y) == 0 &&
+           size != texture.Size();
   }
 
   void GiveUpIdleTextures(Texels windowSize) {
@@ -255,10 +267,12 @@ void Window::MakeAhead(std::span<const Texture* const> textures) {
   if (native->made > 0) return;
   const auto lacking = std::ranges::find_if(textures, [&](const Texture* texture) {
     const auto uploaded = native->textures.find(texture);
-    return uploaded == native->textures.end() || !uploaded->second.texture;
+    return uploaded == native->textures.end() || !uploaded->second.texture ||
+           Native::Outgrown(uploaded->second, *texture);
   });
   if (lacking == textures.end()) return;
   Native::Uploaded& uploaded = native->textures[*lacking];
+  if (Native::Outgrown(uploaded, **lacking)) uploaded = {.anew = true};
   uploaded.texture = native->CreateTexture((*lacking)->Size(), SDL_TEXTUREACCESS_STATIC);
   uploaded.lastFrame = native->frame;
   uploaded.ahead = true;

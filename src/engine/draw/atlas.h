@@ -22,11 +22,13 @@ class Atlas {
   /// in about 25 ms, where a texture as tall as a page would hold up a frame; a band half as tall would hold too little
   /// of a match's pictures, which would then be drawn from two bands in turn, a draw call for each change.
   static constexpr int kBandRows = 2048;
-  /// The first band, which holds the glyphs, has room for twice as many pictures below them. A screen of the menu with
-  /// the one under it draws more pictures than a band holds, and where they lie on two textures with the texts on one
-  /// of them, every change between the two in a stack, such as a card's frame, portrait and name, takes a draw call.
-  /// So the glyphs' band is the only one of most scenes. A scene that fills two bands holds no more than it did in
-  /// two; one that draws little holds more.
+  /// The first band, which holds the glyphs, opens with as many rows for pictures below them as the others, and is
+  /// made taller, with room for twice as many, during the first scene load that wants the room: one whose pictures
+  /// come near its bottom, or that follows a scene which drew from more bands. A screen of the menu with the one under
+  /// it draws more pictures than a band holds, and where they lie on two textures with the texts on one of them, every
+  /// change between the two in a stack, such as a card's frame, portrait and name, takes a draw call. So the glyphs'
+  /// band is the only one of most scenes, while a scene that draws little, such as the login, holds no more than one
+  /// band's rows.
   static constexpr int kFirstBandRows = 2 * kBandRows;
   /// When the newest band has fewer rows than this left, at the full detail, the next is made ready ahead, so that its
   /// texture can be made while a scene loads rather than in a frame of play.
@@ -66,6 +68,7 @@ class Atlas {
   /// What the frame drew from, which is not wiped for a while.
   void Drawn(const Texture* texture);
   /// Wipes the bands of the pictures, once a scene is left, so that those of the next lie together on as few bands.
+  /// After a scene that drew from more than one, the glyphs' band is made taller.
   void Forget();
   TextureRegion Region(const BakedPicture& picture, Picture::Variant variant);
   /// Free room in a band's strip for what is never taken back, the first with room, or else in a new strip; what is
@@ -76,7 +79,8 @@ class Atlas {
   /// Room for all of them on one band, for what is drawn together; each apart when no band holds them all.
   std::vector<Place> Reserve(std::span<const Texels> sizes);
   /// The textures of the bands, and of the next where the newest is nearly full: for a window to make while it has
-  /// time, during a scene load, so that a frame of play seldom has to.
+  /// time, during a scene load, so that a frame of play seldom has to. Asked during a load only, it makes the glyphs'
+  /// band taller where that is the one nearly full.
   std::vector<const Texture*> Bands();
 
  private:
@@ -108,6 +112,12 @@ class Atlas {
   /// one, as the newest band.
   Page& NextBand();
   Page& NewBand();
+  /// The band of the glyphs, the first to keep a strip, if there is one yet.
+  Page* GlyphsBand() const;
+  /// Rows of the glyphs' band once it is made taller, at the detail of what is placed now.
+  int TallRows() const;
+  /// Makes the glyphs' band taller, once, where it is not yet: what it holds stays where it is.
+  void Lengthen(Page& glyphs);
   /// A strip at the top of a band that holds nothing yet, for blocks as tall as this or less, with the pictures below.
   static void Carve(Page& band, int tallest);
   /// Forgets the pictures on it and clears it.

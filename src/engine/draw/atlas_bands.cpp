@@ -102,12 +102,9 @@ Atlas::Page& Atlas::NextBand() {
 }
 
 Atlas::Page& Atlas::NewBand() {
-  // The first has room for the glyphs from the start, which the texts then share with the pictures, and it holds as
-  // many pictures as two of the others besides, though no more rows than the bands are wide, a size every driver makes.
-  const bool first = std::ranges::none_of(Pages(), [](const Page* band) { return band->kept.has_value(); });
-  const int rows =
-      first ? std::min(Shared(kFirstBandRows) + kKeptRows - Texture::kWhiteCorner, AtlasIndex::kSharedPageWidth)
-            : Shared(kBandRows);
+  // The first has room for the glyphs from the start, which the texts then share with the pictures below them.
+  const bool first = GlyphsBand() == nullptr;
+  const int rows = first ? Shared(kBandRows) + kKeptRows - Texture::kWhiteCorner : Shared(kBandRows);
   Page& band = AddPage(Texels(AtlasIndex::kSharedPageWidth, rows));
   if (first) Carve(band, 0);
   return band;
@@ -120,9 +117,24 @@ void Atlas::Carve(Page& band, int tallest) {
   band.spare = SkylinePacker(band.texture.Size(), top + rows);
 }
 
+Atlas::Page* Atlas::GlyphsBand() const {
+  const std::vector<Page*> all = Pages();
+  const auto glyphs = std::ranges::find_if(all, [](const Page* band) { return band->kept.has_value(); });
+  return glyphs == all.end() ? nullptr : *glyphs;
+}
+
+int Atlas::TallRows() const {
+  // As many pictures as two of the others, though no more rows than the bands are wide, a size every driver makes.
+  return std::min(Shared(kFirstBandRows) + kKeptRows - Texture::kWhiteCorner, AtlasIndex::kSharedPageWidth);
+}
+
 std::vector<const Texture*> Atlas::Bands() {
-  const bool nearlyFull =
-      bands.empty() || bands.back()->texture.Size().y - bands.back()->spare.UsedHeight() < Shared(kAheadRows);
+  const auto full = [&] {
+    return bands.empty() || bands.back()->texture.Size().y - bands.back()->spare.UsedHeight() < Shared(kAheadRows);
+  };
+  // The glyphs' band is made taller rather than a next one ready.
+  if (Page* glyphs = GlyphsBand(); glyphs && !bands.empty() && bands.back() == glyphs && full()) Lengthen(*glyphs);
+  const bool nearlyFull = full();
   if (nearlyFull && wiped.empty() && std::ssize(bands) < kMostBands) wiped.push_back(&NewBand());
   std::vector<const Texture*> textures;
   for (const Page* band : bands) textures.push_back(&band->texture);
@@ -131,7 +143,15 @@ std::vector<const Texture*> Atlas::Bands() {
   return textures;
 }
 
+void Atlas::Lengthen(Page& glyphs) {
+  if (glyphs.texture.Size().y >= TallRows()) return;
+  glyphs.texture.Lengthen(TallRows());
+  glyphs.spare.Deepen(TallRows());
+}
+
 void Atlas::Forget() {
+  // A scene that drew from more bands than the glyphs' wants the room of two in it, and so may the next.
+  if (Page* glyphs = GlyphsBand(); glyphs && std::ssize(bands) > 1) Lengthen(*glyphs);
   for (Page* band : bands) {
     Wipe(*band);
     wiped.push_back(band);

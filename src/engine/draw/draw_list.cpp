@@ -80,7 +80,8 @@ void DrawList::Polygon(const TextureRegion& region, std::span<const Vertex> corn
     for (const int index : {0, corner - 1, corner}) batch.indices.push_back(first + index);
   }
   for (const Vertex& corner : polygon) {
-    const Vec2 uv = region.texture ? region.At(corner.uv) : batch.texture->WhiteUv();
+    // In fractions of the texture as it is now, which a band made taller changes.
+    const Vec2 uv = region.texture ? region.At(corner.uv) / Vec2(region.texture->Size()) : batch.texture->WhiteUv();
     batch.vertices.push_back({corner.position, uv, Pack(corner.color * state.tint, state.blend)});
   }
 }

@@ -19,6 +19,8 @@ class SkylinePacker {
   /// The lowest row that anything placed reaches.
   int UsedHeight() const { return used; }
   Texels Area() const { return area; }
+  /// More rows below, where the outline stands on the bottom now.
+  void Deepen(int rows) { area.y = std::max(area.y, rows); }
 
  private:
   /// From `x`, as far as the next one, the area is taken down to `depth`.

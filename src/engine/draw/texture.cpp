@@ -17,10 +17,10 @@ void Texture::Wipe(int fromRow, std::optional<int> toRow) {
 }
 
 TextureRegion Texture::Region(Texels corner, Texels area) const {
-  const Vec2 bottomLeft(corner.x, corner.y + area.y);
-  const Vec2 topRight(corner.x + area.x, corner.y);
-  return {this, {bottomLeft / Vec2(size), topRight / Vec2(size)}};
+  return {this, {Vec2(corner.x, corner.y + area.y), Vec2(corner.x + area.x, corner.y)}};
 }
+
+void Texture::Lengthen(int rows) { size.y = std::max(size.y, rows); }
 
 void Texture::Write(Texels corner, Texels area, std::function<Bitmap()> pixels) {
   const int serial = patches.empty() ? 1 : patches.back().serial + 1;

@@ -14,11 +14,12 @@ class Texture;
 /// A rectangle of a texture. Without a texture it is plain white.
 struct TextureRegion {
   const Texture* texture = nullptr;
-  /// The texture coordinates of the bottom left corner (`min`) and of the top right one (`max`).
-  Rect uv;
+  /// The texels of the bottom left corner (`min`) and of the top right one (`max`), which stay where they are when the
+  /// texture is made taller.
+  Rect texels;
 
-  /// The texture coordinates of a point, given as fractions of the region from its bottom left.
-  Vec2 At(Vec2 fraction) const { return uv.min + uv.Size() * fraction; }
+  /// The texel of a point, given as fractions of the region from its bottom left.
+  Vec2 At(Vec2 fraction) const { return texels.min + texels.Size() * fraction; }
   TextureRegion Part(const Rect& fractions) const { return {texture, {At(fractions.min), At(fractions.max)}}; }
 };
 
@@ -48,6 +49,9 @@ class Texture {
   Vec2 WhiteUv() const { return Vec2(kWhiteCorner / 2) / Vec2(size); }
 
   void Write(Texels corner, Texels area, std::function<Bitmap()> pixels);
+  /// Gives it more rows below those it has, which keeps what it holds where it is: a window that holds it makes its
+  /// copy anew, and sends it whole before it draws from it again. For a scene load, which has time for that.
+  void Lengthen(int rows);
   /// Clears the rows from `fromRow` down to `toRow`, or to the bottom, and all but the white corner from the top. Rows
   /// that were never written since need no clearing, and a window no sending.
   void Wipe(int fromRow = 0, std::optional<int> toRow = std::nullopt);

@@ -10,9 +10,7 @@ namespace {
 Texels End(const Atlas::Place& place, Texels size) { return place.corner + size; }
 
 /// The texels that a region covers.
-Texels TexelsOf(const TextureRegion& region) {
-  return Texels(glm::round(glm::abs(region.uv.Size()) * Vec2(region.texture->Size())));
-}
+Texels TexelsOf(const TextureRegion& region) { return Texels(glm::round(glm::abs(region.texels.Size()))); }
 
 /// Each test opens the baked pictures afresh, so that what one places is not in the way of another.
 class AtlasTest : public testing::Test {
@@ -75,15 +73,15 @@ TEST_F(AtlasTest, LeavingASceneWipesThePicturesAndTheNextSceneFillsTheirPlaceBut
   atlas.NewFrame({1280, 720});
   const std::vector<const BakedPicture*> pictures = SharedPictures();
   const TextureRegion first = atlas.Region(*pictures[0], Picture::Variant::Plain);
-  // The first band keeps a strip at its top for the glyphs, which share it with the pictures below, and holds as many
-  // pictures as two of the others besides.
-  const int pictureRows = static_cast<int>(std::ceil(Atlas::kFirstBandRows * 4 / 9.f));
+  // The first band keeps a strip at its top for the glyphs, which share it with the pictures below, as many rows of
+  // them as the others hold.
+  const int pictureRows = static_cast<int>(std::ceil(Atlas::kBandRows * 4 / 9.f));
   EXPECT_EQ(first.texture->Size(),
             Texels(AtlasIndex::kSharedPageWidth, pictureRows + Atlas::kKeptRows - Texture::kWhiteCorner));
   const Atlas::Place glyphs = atlas.Reserve({256, 256});
   EXPECT_EQ(glyphs.texture, first.texture);
   EXPECT_EQ(glyphs.corner, Texels(0, Texture::kWhiteCorner));
-  EXPECT_GE(first.uv.max.y * static_cast<float>(first.texture->Size().y), Atlas::kKeptRows);
+  EXPECT_GE(first.texels.max.y, Atlas::kKeptRows);
   glyphs.texture->Write(glyphs.corner, {256, 256}, [] { return Bitmap({256, 256}, {255, 255, 255, 255}); });
 
   atlas.Forget();
@@ -91,15 +89,15 @@ TEST_F(AtlasTest, LeavingASceneWipesThePicturesAndTheNextSceneFillsTheirPlaceBut
   EXPECT_TRUE(std::ranges::any_of(left, [&](const Texture::Patch& patch) { return patch.corner == glyphs.corner; }))
       << "what was reserved is never wiped";
   EXPECT_EQ(left.back().corner, Texels(0, Atlas::kKeptRows)) << "the rows below are";
-  const long pictureEnd = std::lround(first.uv.min.y * static_cast<float>(first.texture->Size().y)) + 1;
+  const long pictureEnd = std::lround(first.texels.min.y) + 1;
   EXPECT_EQ(left.back().corner.y + left.back().size.y, pictureEnd) << "as far down as there were pictures";
   const TextureRegion next = atlas.Region(*pictures[1], Picture::Variant::Plain);
   EXPECT_EQ(next.texture, first.texture) << "the wiped band is used again, and its texture with it";
-  EXPECT_EQ(next.uv.min.x, first.uv.min.x);
+  EXPECT_EQ(next.texels.min.x, first.texels.min.x);
   // The first picture is placed anew beside it.
   const TextureRegion again = atlas.Region(*pictures[0], Picture::Variant::Plain);
   EXPECT_EQ(again.texture, first.texture);
-  EXPECT_NE(again.uv.min, first.uv.min);
+  EXPECT_NE(again.texels.min, first.texels.min);
 }
 
 TEST_F(AtlasTest, ABandOfPicturesAloneIsBlankOnceWiped) {
@@ -142,9 +140,9 @@ TEST_F(AtlasTest, OnceThereAreEnoughBandsTheNextIsTheOneDrawnLongestAgoUnlessItW
     }
   }
   // Asked for in this frame, it may yet be drawn in it: the next band is a new one, and it keeps its pictures.
-  EXPECT_EQ(atlas.Region(*firstOnSecond.first, firstOnSecond.second).uv.min, before.uv.min);
+  EXPECT_EQ(atlas.Region(*firstOnSecond.first, firstOnSecond.second).texels.min, before.texels.min);
   bands.push_back(PlaceUntilANewBand(pictures, next, used));
-  EXPECT_EQ(atlas.Region(*firstOnSecond.first, firstOnSecond.second).uv.min, before.uv.min);
+  EXPECT_EQ(atlas.Region(*firstOnSecond.first, firstOnSecond.second).texels.min, before.texels.min);
   atlas.NewFrame({960, 540});
   for (const Texture* band : bands) {
     if (band != bands[1]) atlas.Drawn(band);
@@ -156,7 +154,7 @@ TEST_F(AtlasTest, OnceThereAreEnoughBandsTheNextIsTheOneDrawnLongestAgoUnlessItW
     ASSERT_NE(std::ranges::count(bands, region.texture), 0) << "no new band while one is spent";
   }
   ASSERT_LT(next, pictures.size()) << "the band drawn longest ago is wiped for the next";
-  EXPECT_NE(atlas.Region(*firstOnSecond.first, firstOnSecond.second).uv.min, before.uv.min)
+  EXPECT_NE(atlas.Region(*firstOnSecond.first, firstOnSecond.second).texels.min, before.texels.min)
       << "its pictures are placed anew";
 }
 
@@ -165,8 +163,8 @@ TEST_F(AtlasTest, BlocksFillTheirStripAndThenOneOnAnotherBand) {
   const int rows = Atlas::kKeptRows - Texture::kWhiteCorner;
   const Atlas::Place first = atlas.Reserve({AtlasIndex::kSharedPageWidth, rows - 40});
   EXPECT_EQ(first.corner, Texels(0, Texture::kWhiteCorner));
-  // At the full detail, two bands' pictures and the strip would be taller than the bands are wide.
-  EXPECT_EQ(first.texture->Size(), Texels(AtlasIndex::kSharedPageWidth));
+  EXPECT_EQ(first.texture->Size(),
+            Texels(AtlasIndex::kSharedPageWidth, Atlas::kBandRows + Atlas::kKeptRows - Texture::kWhiteCorner));
 
   // 40 rows are left, beside a small block asked for next to the first: one 40 high fits them exactly, one 41 high
   // goes to a strip on another band, which holds no pictures yet.
@@ -219,6 +217,67 @@ TEST_F(AtlasTest, MakesTheNextBandReadyWhenTheNewestIsNearlyFullAndFillsItNext) 
     last = (++next, atlas.Region(*pictures[next].first, pictures[next].second));
   }
   EXPECT_EQ(last.texture, ready);
+}
+
+TEST_F(AtlasTest, TheGlyphsBandIsMadeTallerInALoadWhenItsPicturesNearItsBottomAndKeepsAllItHolds) {
+  atlas.NewFrame({1280, 720});
+  const auto pictures = InEachVariant(SharedPictures());
+  const TextureRegion first = atlas.Region(*pictures[0].first, pictures[0].second);
+  const Atlas::Place glyphs = atlas.Reserve({256, 256});
+  ASSERT_EQ(glyphs.texture, first.texture);
+  const Texels shortSize = first.texture->Size();
+  const int tallRows =
+      static_cast<int>(std::ceil(Atlas::kFirstBandRows * 4 / 9.f)) + Atlas::kKeptRows - Texture::kWhiteCorner;
+  EXPECT_EQ(atlas.Bands(), std::vector{first.texture});
+  EXPECT_EQ(first.texture->Size(), shortSize) << "a scene that draws little wants no more rows";
+
+  // Fill it as a load would, asking for the bands after each picture, until it is made taller.
+  size_t next = 1;
+  TextureRegion last = first;
+  while (first.texture->Size() == shortSize && next < pictures.size()) {
+    last = atlas.Region(*pictures[next].first, pictures[next].second);
+    ++next;
+    ASSERT_EQ(last.texture, first.texture) << "the pictures come to another band before the first has grown";
+    atlas.Bands();
+  }
+  EXPECT_EQ(first.texture->Size(), Texels(AtlasIndex::kSharedPageWidth, tallRows));
+  const TextureRegion kept = atlas.Region(*pictures[next - 1].first, pictures[next - 1].second);
+  EXPECT_EQ(kept.texture, last.texture);
+  EXPECT_EQ(kept.texels.min, last.texels.min) << "what it holds stays where it is";
+  EXPECT_EQ(kept.texels.max, last.texels.max);
+  EXPECT_EQ(atlas.Bands(), std::vector{first.texture}) << "it has room again, and no next band is wanted yet";
+  // The next pictures fill what gaps are left, and then the rows that it gained.
+  TextureRegion below = last;
+  while (below.texels.min.y <= static_cast<float>(shortSize.y) && next < pictures.size()) {
+    below = atlas.Region(*pictures[next].first, pictures[next].second);
+    ++next;
+    ASSERT_EQ(below.texture, first.texture);
+  }
+  EXPECT_GT(below.texels.min.y, shortSize.y);
+  EXPECT_EQ(atlas.Reserve({256, 256}, glyphs.texture).texture, first.texture) << "and the glyphs' strip is kept";
+}
+
+TEST_F(AtlasTest, TheGlyphsBandIsMadeTallerInTheLoadAfterASceneThatDrewFromTwoBands) {
+  atlas.NewFrame({1920, 1080});
+  const auto pictures = InEachVariant(SharedPictures());
+  size_t next = 0;
+  std::set<const Texture*> used;
+  const Texture* const glyphs = PlaceUntilANewBand(pictures, next, used);
+  const Texels shortSize = glyphs->Size();
+  // In play, with no load to make it taller in, the pictures go on to the next band.
+  const Texture* const second = PlaceUntilANewBand(pictures, next, used);
+  const size_t onShort = next - 1;
+  EXPECT_EQ(second->Size().y, Atlas::kBandRows);
+  EXPECT_EQ(glyphs->Size(), shortSize);
+  atlas.Forget();
+  // At the full detail, two bands' pictures and the strip would be taller than the bands are wide.
+  EXPECT_EQ(glyphs->Size(), Texels(AtlasIndex::kSharedPageWidth));
+  // The next scene's pictures fill it first, and far more of them than it held before.
+  size_t onTall = 0;
+  while (onTall < pictures.size() && atlas.Region(*pictures[onTall].first, pictures[onTall].second).texture == glyphs) {
+    ++onTall;
+  }
+  EXPECT_GT(onTall, onShort + onShort / 2);
 }
 
 TEST_F(AtlasTest, ALargePictureOrBlockGetsATextureOfItsOwn) {

@@ -154,6 +154,19 @@ TEST(DrawList, ClipsShapesAndTheirTextureCoordinates) {
   EXPECT_NEAR(CoveredArea(list), 100 * 100 / 2, 0.1);
 }
 
+TEST(DrawList, ARegionTakenBeforeItsTextureGrewIsDrawnFromTheSameTexels) {
+  Texture texture({100, 100});
+  const TextureRegion region = texture.Region({20, 40}, {10, 10});
+  texture.Lengthen(400);
+  EXPECT_EQ(texture.Size(), Texels(100, 400));
+  DrawList list;
+  list.Quad(region, kSquare);
+  for (const DrawList::PackedVertex& vertex : list.Vertices()) {
+    EXPECT_NEAR(vertex.uv.x * 100, 20 + vertex.position.x / 10, 1e-4);
+    EXPECT_NEAR(vertex.uv.y * 400, 50 - vertex.position.y / 10, 1e-4);
+  }
+}
+
 TEST(DrawList, NineSliceCoversItsRectangleOnceEvenWhenTheBordersDoNotFit) {
   for (const Vec2 size : {Vec2(600, 300), Vec2(20, 300), Vec2(10, 10)}) {
     DrawList list;
@@ -163,7 +176,7 @@ TEST(DrawList, NineSliceCoversItsRectangleOnceEvenWhenTheBordersDoNotFit) {
 }
 
 Rect Normalised(const TextureRegion& region) {
-  return {glm::min(region.uv.min, region.uv.max), glm::max(region.uv.min, region.uv.max)};
+  return {glm::min(region.texels.min, region.texels.max), glm::max(region.texels.min, region.texels.max)};
 }
 
 bool Overlap(const TextureRegion& one, const TextureRegion& other) {
@@ -182,7 +195,7 @@ TEST(DynamicTexture, OpensAnotherBlockWhenItsBlocksAreFullAndReusesThemOnceClear
       EXPECT_FALSE(Overlap(regions[one], regions[other])) << one << " and " << other;
     }
   }
-  EXPECT_EQ(glm::round(Normalised(regions[3]).Size() * Vec2(regions[3].texture->Size())), Vec2(30, 20));
+  EXPECT_EQ(glm::round(Normalised(regions[3]).Size()), Vec2(30, 20));
 
   texture.Clear();
   const TextureRegion again = texture.Add(Bitmap({8, 8}));
