@@ -90,7 +90,8 @@ TEST_F(Cards, ThePetEffectFollowsTheLatestRarityEvenIfSetWhileHidden) {
 
   figure->InitPet(Database().GetPet("pet-206"));
   EXPECT_FALSE(effects->CurrentState());
-  figure->InitPlant(Plant(102));
+  // A plant without a pet.
+  figure->InitPlant(Plant(105));
   EXPECT_FALSE(effects->IsActive());
 }
 
