@@ -158,7 +158,7 @@ std::string RaidAgain(std::string_view bed) {
                 "tap #topBar/back", "wait-scene Farming"});
 }
 const std::string kArena = kVeteranMenu + Steps({"tap #arena/action", "wait 0.4", "wait-gone #veil"});
-const std::string kFreeLobby = kArena + Steps({"tap #free/enter", R"(wait-for "1,450")"});
+const std::string kFreeLobby = kArena + Steps({"tap #free/enter", R"(wait-for "1,480")"});
 
 constexpr int kSomeTutorial = 1;
 const std::string kVeteranProfile = Steps({kVeteranMenu, "tap #profile"});
@@ -461,7 +461,7 @@ const Route kRoutes[] = {
 
     // The arena.
     {"/api/pvp/beginPVPInfo", kArena, "tap #free/enter",
-     Steps({"tap? #notice/ok", "tap? #back", "tap #free/enter", R"(wait-for "1,450")"})},
+     Steps({"tap? #notice/ok", "tap? #back", "tap #free/enter", R"(wait-for "1,480")"})},
     {"/api/pvp/leaderboard/{season}", kFreeLobby, "tap #leaderboard",
      Steps({"tap? #leaderboard/close", "wait-gone #leaderboard/close", "tap #leaderboard", "wait-for #mine/name"})},
     {"/api/pvp/seasonrecent/{page}/histories", kFreeLobby, "tap #history",
