@@ -12,10 +12,11 @@
 namespace qm::driver {
 namespace {
 
-/// The names and labels of what leads out, the likeliest first. A pause leads to the way out of a battle.
-constexpr std::string_view kWaysOut[] = {"close",           "back",  "leave", "exit",        "cancel",  "no",
-                                         "later",           "skip",  "ok",    "closeadvert", "wayhome", "continue",
-                                         "tap to continue", "pause", "resume"};
+/// The names and labels of what leads out, the likeliest first. A pause leads to the way out of a battle; a screen's
+/// home button, last, out of one whose closes only open and shut its own panels.
+constexpr std::string_view kWaysOut[] = {"close",           "back",  "leave",  "exit",        "cancel",  "no",
+                                         "later",           "skip",  "ok",     "closeadvert", "wayhome", "continue",
+                                         "tap to continue", "pause", "resume", "home"};
 /// How long a screen may take to settle after a tap, and to offer anything at all.
 constexpr double kSettleSeconds = 0.5;
 constexpr double kIdleSeconds = 1;
